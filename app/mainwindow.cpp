@@ -1,0 +1,230 @@
+#include "mainwindow.h"
+
+#include "appfolders.h"
+#include "desktopactions.h"
+#include "droppablewidget.h"
+#include "logfile.h"
+#include "tempfileremoval.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QScreen>
+#include <QSizeGrip>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int titleStripHeight = 30;
+
+} // namespace
+
+MainWindow::MainWindow()
+    : m_presets(AppFolders::database()) {
+    setClearColor(Qt::transparent);
+    rootContext()->setContextProperty(QStringLiteral("mainwnd"), this);
+    setResizeMode(QQuickWidget::SizeRootObjectToView);
+    setSource(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+
+    m_dropTarget = new DroppableWidget(this);
+
+    setMinimumSize(800, 552);
+    buildMenus();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QSizeGrip(this), 0, Qt::AlignBottom | Qt::AlignRight);
+
+    if (QQuickItem *page = rootObject()) {
+        connect(page, &QQuickItem::widthChanged, this, &MainWindow::changeDroppableSize);
+        connect(page, &QQuickItem::heightChanged, this, &MainWindow::changeDroppableSize);
+    }
+    connect(m_dropTarget, &DroppableWidget::fileDropped, this, &MainWindow::fileDropped);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildMenus() {
+    m_fileMenu = new QMenu(this);
+    connect(m_fileMenu->addAction(tr("Add Audio File")), &QAction::triggered, this,
+            &MainWindow::addAudioFile);
+    connect(m_fileMenu->addAction(tr("Add Video File")), &QAction::triggered, this,
+            &MainWindow::addVideoFile);
+    m_fileMenu->addSeparator();
+    connect(m_fileMenu->addAction(tr("Exit")), &QAction::triggered, this, &MainWindow::exitAction);
+
+    m_helpMenu = new QMenu(this);
+    m_helpMenu->addAction(tr("About"));
+    m_helpMenu->addSeparator();
+    m_helpMenu->addAction(tr("Manual"));
+    m_helpMenu->addAction(tr("Website"));
+    m_helpMenu->addSeparator();
+    m_helpMenu->addAction(tr("Check for Updates"));
+    m_helpMenu->addAction(tr("Report a Bug"));
+}
+
+QString MainWindow::pathSeparator() const {
+    return QString(QDir::separator());
+}
+
+const QStringList &MainWindow::acceptedExtensions() const {
+    return m_dropTarget->extensions();
+}
+
+void MainWindow::showMaximized() {
+    m_normalGeometry = geometry();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+}
+
+void MainWindow::showNormal() {
+    setGeometry(m_normalGeometry);
+}
+
+QStringList MainWindow::getAddModel() const {
+    return m_presets.addList();
+}
+
+QStringList MainWindow::getDeviceModel() const {
+    return m_presets.deviceList();
+}
+
+QStringList MainWindow::getFormatModel() const {
+    return m_presets.formatList();
+}
+
+QStringList MainWindow::getOutputModel(const QString &id) const {
+    return m_presets.outputList(id);
+}
+
+void MainWindow::incrementCount(int formatId, int outputId) {
+    m_presets.incrementCount(formatId, outputId);
+}
+
+void MainWindow::showMenu(int menu, int x) {
+    QMenu *chosen = menu == 0 ? m_fileMenu : menu == 1 ? m_helpMenu : nullptr;
+    if (chosen)
+        chosen->popup(mapToGlobal(QPoint(x, titleStripHeight)));
+}
+
+QStringList MainWindow::openInputFile(const QString &title, const QString &filter) {
+    QStringList files =
+        QFileDialog::getOpenFileNames(this, title, AppFolders::homeFolder(), filter);
+    for (QString &file : files)
+        file = QDir::toNativeSeparators(file);
+    return files;
+}
+
+QString MainWindow::openOutputFolder() {
+    return QDir::toNativeSeparators(QFileDialog::getExistingDirectory(
+        this, tr("Open Output Folder"), AppFolders::homeFolder(), QFileDialog::ShowDirsOnly));
+}
+
+bool MainWindow::removeFile(const QString &path) {
+    return removeInsideFolder(path, AppFolders::temp());
+}
+
+void MainWindow::openFolder(const QString &path) {
+    DesktopActions::showInFileManager(path);
+}
+
+void MainWindow::close() {
+    emptyTempFolder();
+    m_closeAgreed = true;
+    QQuickWidget::close();
+}
+
+void MainWindow::emptyTempFolder() {
+    const QDir temp(AppFolders::temp());
+    const QStringList entries =
+        temp.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString &entry : entries)
+        removeFile(temp.absolutePath() + QLatin1Char('/') + entry);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event) {
+    if (m_closeAgreed) {
+        QQuickWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    close();
+}
+
+void MainWindow::warning(const QString &text) {
+    QMessageBox::warning(nullptr, QStringLiteral("Warning"), text);
+}
+
+bool MainWindow::yesno(const QString &text) {
+    return QMessageBox::question(nullptr, QStringLiteral("Confirmation Required"), text,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void MainWindow::changeCursor(int shape) {
+    if (shape >= 0 && shape <= Qt::LastCursor)
+        setCursor(Qt::CursorShape(shape));
+}
+
+void MainWindow::log(const QString &text) {
+    appendLogLine(AppFolders::diagnosticLog(), text);
+}
+
+QString MainWindow::getTempFolder() const {
+    return AppFolders::tempWithSeparator();
+}
+
+QString MainWindow::getMusicFolder() const {
+    return AppFolders::musicWithSeparator();
+}
+
+QString MainWindow::getVideoFolder() const {
+    return AppFolders::moviesWithSeparator();
+}
+
+void MainWindow::makeDir(const QString &path) {
+    QDir().mkpath(path);
+}
+
+void MainWindow::changeDroppableSize() {
+    m_dropTarget->setFixedSize(width() - 410, height() - 42);
+}
+
+void MainWindow::exitAction() {
+    close();
+}
+
+void MainWindow::minimize() {
+    showMinimized();
+}
+
+void MainWindow::mousePressEvent(QMouseEvent *event) {
+    QQuickWidget::mousePressEvent(event);
+    m_pressPosition = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && m_pressPosition.y() <= titleStripHeight)
+        m_dragging = true;
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent *event) {
+    QQuickWidget::mouseMoveEvent(event);
+    if (m_dragging)
+        move(pos() + event->position().toPoint() - m_pressPosition);
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent *event) {
+    QQuickWidget::mouseReleaseEvent(event);
+    m_dragging = false;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *) {
+    m_dropTarget->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
+
+void MainWindow::dragLeaveEvent(QDragLeaveEvent *) {
+    m_dropTarget->setAttribute(Qt::WA_TransparentForMouseEvents);
+}

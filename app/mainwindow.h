@@ -1,0 +1,81 @@
+#pragma once
+
+#include "presetcatalogue.h"
+
+#include <QQuickWidget>
+#include <QRect>
+
+class DroppableWidget;
+class QAction;
+class QMenu;
+
+// The program's only window and the one object the scripts reach, published to them as
+// "mainwnd". It draws no chrome of its own: the page is frameless, so dragging by the title
+// strip, maximising by geometry and the resize grip live here.
+class MainWindow : public QQuickWidget {
+    Q_OBJECT
+    // Scripts build paths with this instead of writing a separator of their own.
+    Q_PROPERTY(QString pathSeparator READ pathSeparator CONSTANT)
+
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    QString pathSeparator() const;
+    const QStringList &acceptedExtensions() const;
+    DroppableWidget *dropTarget() const { return m_dropTarget; }
+
+    Q_INVOKABLE void showMaximized();
+    Q_INVOKABLE void showNormal();
+    Q_INVOKABLE QStringList getAddModel() const;
+    Q_INVOKABLE QStringList getDeviceModel() const;
+    Q_INVOKABLE QStringList getFormatModel() const;
+    Q_INVOKABLE QStringList getOutputModel(const QString &id) const;
+    Q_INVOKABLE void incrementCount(int formatId, int outputId);
+    Q_INVOKABLE void showMenu(int menu, int x);
+    Q_INVOKABLE QStringList openInputFile(const QString &title, const QString &filter);
+    Q_INVOKABLE QString openOutputFolder();
+    Q_INVOKABLE bool removeFile(const QString &path);
+    Q_INVOKABLE void openFolder(const QString &path);
+    Q_INVOKABLE void close();
+    Q_INVOKABLE void warning(const QString &text);
+    Q_INVOKABLE bool yesno(const QString &text);
+    Q_INVOKABLE void changeCursor(int shape);
+    Q_INVOKABLE void log(const QString &text);
+    Q_INVOKABLE QString getTempFolder() const;
+    Q_INVOKABLE QString getMusicFolder() const;
+    Q_INVOKABLE QString getVideoFolder() const;
+    Q_INVOKABLE void makeDir(const QString &path);
+
+signals:
+    void fileDropped(const QStringList &file);
+    void addAudioFile();
+    void addVideoFile();
+
+public slots:
+    void changeDroppableSize();
+    void exitAction();
+    void minimize();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    // The window manager's close button and shortcut take the same road as the page's.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenus();
+    void emptyTempFolder();
+
+    DroppableWidget *m_dropTarget = nullptr;
+    QPoint m_pressPosition;
+    bool m_dragging = false;
+    PresetCatalogue m_presets;
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    QRect m_normalGeometry;
+    bool m_closeAgreed = false;
+};

@@ -1,0 +1,23 @@
+#include "myapplication.h"
+
+#include <QMessageBox>
+#include <QSessionManager>
+
+MyApplication::MyApplication(int &argc, char **argv)
+    : QApplication(argc, argv) {
+    connect(this, &QGuiApplication::commitDataRequest, this, &MyApplication::commitData,
+            Qt::DirectConnection);
+}
+
+void MyApplication::commitData(QSessionManager &manager) {
+    if (!manager.allowsInteraction())
+        return;
+    const auto answer = QMessageBox::warning(
+        nullptr, QStringLiteral("Confirmation Required"),
+        QStringLiteral("Your conversion has been cancelled. Are you sure you want to shut down?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+    if (answer == QMessageBox::Yes)
+        manager.release();
+    else
+        manager.cancel();
+}

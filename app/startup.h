@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+
+class QApplication;
+class MainWindow;
+
+// Everything from naming the application to the end of the event loop; returns the exit code.
+int runMivora(QApplication &application);
+
+// Sets the application's name and version, which every per-user path is built from.
+void setApplicationIdentity();
+
+// Accepted media files among the program's arguments (the first is the program itself), made
+// absolute so that the probe can name their folders wherever Mivora was started from.
+QStringList commandLineMediaFiles(const QStringList &arguments);
+
+// Hands the accepted command-line files to the page as if dropped; emits nothing when the
+// program was started without arguments, and an empty list when none was accepted.
+void handOverCommandLineFiles(MainWindow &window, const QStringList &arguments);
+
+// Frameless, translucent, titled and with its icons, ready to be shown.
+void dressMainWindow(MainWindow &window);

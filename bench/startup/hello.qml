@@ -1,0 +1,11 @@
+import QtQuick
+
+Rectangle {
+    width: 800
+    height: 552
+    radius: 10
+    Text {
+        anchors.centerIn: parent
+        text: "Hello"
+    }
+}

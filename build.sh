@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# One entry point for a fresh Debian 12 machine: installs what is missing, then builds and
+# either installs and starts Mivora ("run") or runs the whole test suite ("test").
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+packages=(
+    g++ cmake ninja-build pkg-config sqlite3
+    qt6-base-dev qt6-declarative-dev qt6-svg-dev libqt6svg6 libqt6sql6-sqlite libgl-dev
+    qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
+    qml6-module-qttest
+    ffmpeg
+)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_missing() {
+    local missing=()
+    for package in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q "ok installed" ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+configure_and_build() {
+    local build_dir=$1
+    shift
+    cmake -S "$root" -B "$build_dir" -G Ninja "$@" >/dev/null
+    cmake --build "$build_dir"
+}
+
+case "${1:-}" in
+run)
+    shift
+    install_missing
+    configure_and_build "$root/build" -DCMAKE_BUILD_TYPE=Release
+    prefix="${MIVORA_PREFIX:-$HOME/.local}"
+    cmake --install "$root/build" --prefix "$prefix" >/dev/null
+    exec "$prefix/bin/mivora" "$@"
+    ;;
+test)
+    install_missing
+    build_dir="$root/build-test${MIVORA_SANITIZE:+-$MIVORA_SANITIZE}"
+    configure_and_build "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DMIVORA_SANITIZE="${MIVORA_SANITIZE:-}"
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure \
+        -j "$(nproc)" --timeout 900
+    ;;
+*)
+    echo "usage: $0 run [FILE...] | test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "toolrun.h"
+
+#include <QStringList>
+
+// The one place that knows how Mivora runs FFmpeg: its name, its argument lists, its limits.
+namespace Ffmpeg {
+
+inline constexpr int probeTimeoutMs = 30000;
+inline const QString toolName = QStringLiteral("ffmpeg");
+
+QString program();
+
+// "-i input": FFmpeg describes the input on standard error and fails for want of an output.
+ToolResult probe(const QString &input);
+
+// Writes one small PNG taken at seekSeconds; whether it exists afterwards is what counts.
+ToolResult makeThumbnail(const QString &input, int seekSeconds, const QString &pngPath);
+
+// The conversion's argument list. FFmpeg is told never to overwrite and never to read the
+// terminal, so an output that appeared after its name was chosen makes the run fail clearly
+// instead of being replaced or leaving FFmpeg waiting on its overwrite question.
+QStringList conversionArguments(const QString &input, const QStringList &presetWords,
+                                const QString &output);
+
+} // namespace Ffmpeg

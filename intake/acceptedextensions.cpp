@@ -1,0 +1,39 @@
+#include "acceptedextensions.h"
+
+const QStringList &acceptedExtensions() {
+    static const QStringList extensions{
+        QStringLiteral("3g2"),  QStringLiteral("3gp"),  QStringLiteral("aa"),
+        QStringLiteral("aac"),  QStringLiteral("aax"),  QStringLiteral("aif"),
+        QStringLiteral("aifc"), QStringLiteral("aiff"), QStringLiteral("amr"),
+        QStringLiteral("avi"),  QStringLiteral("cda"),  QStringLiteral("divx"),
+        QStringLiteral("f4a"),  QStringLiteral("f4b"),  QStringLiteral("f4p"),
+        QStringLiteral("f4v"),  QStringLiteral("flac"), QStringLiteral("flv"),
+        QStringLiteral("m1a"),  QStringLiteral("m1v"),  QStringLiteral("m2a"),
+        QStringLiteral("m2ts"), QStringLiteral("m4a"),  QStringLiteral("m4b"),
+        QStringLiteral("m4p"),  QStringLiteral("m4r"),  QStringLiteral("m4v"),
+        QStringLiteral("mk3d"), QStringLiteral("mka"),  QStringLiteral("mkv"),
+        QStringLiteral("mov"),  QStringLiteral("mp1"),  QStringLiteral("mp2"),
+        QStringLiteral("mp3"),  QStringLiteral("mp4"),  QStringLiteral("mpa"),
+        QStringLiteral("mpeg"), QStringLiteral("mpg"),  QStringLiteral("mpv"),
+        QStringLiteral("mts"),  QStringLiteral("oga"),  QStringLiteral("ogg"),
+        QStringLiteral("ogv"),  QStringLiteral("ogx"),  QStringLiteral("qcp"),
+        QStringLiteral("qt"),   QStringLiteral("ra"),   QStringLiteral("ram"),
+        QStringLiteral("rm"),   QStringLiteral("spx"),  QStringLiteral("swf"),
+        QStringLiteral("vob"),  QStringLiteral("wav"),  QStringLiteral("webm"),
+        QStringLiteral("wma"),  QStringLiteral("wmv"),  QStringLiteral("xvid"),
+    };
+    return extensions;
+}
+
+QString extensionOf(const QString &path) {
+    return path.mid(path.lastIndexOf(QLatin1Char('.')) + 1);
+}
+
+QStringList acceptedCommandLineFiles(const QStringList &arguments) {
+    QStringList accepted;
+    for (const QString &argument : arguments) {
+        if (acceptedExtensions().contains(extensionOf(argument)))
+            accepted << argument;
+    }
+    return accepted;
+}

@@ -1,0 +1,80 @@
+#include "droppablewidget.h"
+
+#include "acceptedextensions.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+bool isAcceptedDragUrl(const QUrl &url) {
+    return acceptedExtensions().contains(QFileInfo(url.path()).suffix().toLower());
+}
+
+} // namespace
+
+DroppableWidget::DroppableWidget(QWidget *parent)
+    : QWidget(parent) {
+    setGeometry(400, 32, 390, 510);
+    setAcceptDrops(true);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setMouseTracking(true);
+    show();
+}
+
+const QStringList &DroppableWidget::extensions() const {
+    return acceptedExtensions();
+}
+
+void DroppableWidget::dragEnterEvent(QDragEnterEvent *event) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    const QMimeData *data = event->mimeData();
+    if (!data->hasUrls())
+        return;
+    const QList<QUrl> urls = data->urls();
+    if (std::any_of(urls.begin(), urls.end(), isAcceptedDragUrl))
+        event->acceptProposedAction();
+}
+
+void DroppableWidget::dragLeaveEvent(QDragLeaveEvent *event) {
+    QWidget::dragLeaveEvent(event);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void DroppableWidget::dropEvent(QDropEvent *event) {
+    QStringList files;
+    bool hasCdTrack = false;
+    const QList<QUrl> urls = event->mimeData()->urls();
+    for (const QUrl &url : urls) {
+        const QString path = url.toLocalFile();
+        const QFileInfo file(path);
+        // A folder is no media file, whatever its name ends in.
+        if (path.isEmpty() || !file.isFile())
+            continue;
+        if (path.endsWith(QLatin1String(".cda"))) {
+            hasCdTrack = true;
+            continue;
+        }
+        if (acceptedExtensions().contains(file.suffix().toLower()))
+            files << QDir::toNativeSeparators(path);
+    }
+
+    emit fileDropped(files);
+
+    if (hasCdTrack) {
+        QMessageBox::warning(this, QStringLiteral("CDA File Detected"),
+                             QStringLiteral("Audio CD Tracks cannot be dragged in.\n\n"
+                                            "Please use the CD button in the Add tab."));
+    }
+    event->acceptProposedAction();
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void DroppableWidget::mouseMoveEvent(QMouseEvent *event) {
+    QWidget::mouseMoveEvent(event);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// The per-user folders and files of Mivora. Folder paths that end in "WithSeparator" carry the
+// trailing native separator that the scripts expect; every other path has none.
+namespace AppFolders {
+
+// APPDATA (or appdata) when set and not empty, else the XDG data home.
+QString dataRoot();
+// dataRoot() + separator + application name.
+QString applicationData();
+QString temp();
+QString tempWithSeparator();
+QString database();
+QString threadLog();
+QString diagnosticLog();
+QString musicWithSeparator();
+QString moviesWithSeparator();
+QString homeFolder();
+
+// The folder of the running program, where its own tools and data are installed.
+QString programFolder();
+
+// Creates the temp folder with every missing parent; the outcome is left to later writes.
+void ensureTempFolder();
+
+} // namespace AppFolders

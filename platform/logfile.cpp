@@ -1,0 +1,11 @@
+#include "logfile.h"
+
+#include <QFile>
+#include <QTextStream>
+
+void appendLogLine(const QString &path, const QString &line) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return;
+    QTextStream(&file) << line << '\n';
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The preset database as the scripts see it: every list is flat, each row contributing its
+// values in column order as text, so row r's value at position p sits at r * stride + p.
+class PresetCatalogue {
+public:
+    static constexpr int addStride = 6;
+    static constexpr int categoryStride = 7;
+    static constexpr int outputStride = 9;
+
+    // Opens the database on the default connection and reads the category lists once; a missing
+    // or unusable database leaves them empty. The file is never created here.
+    explicit PresetCatalogue(const QString &databasePath);
+    ~PresetCatalogue();
+
+    QStringList addList() const { return m_addList; }
+    QStringList deviceList() const { return m_deviceList; }
+    QStringList formatList() const { return m_formatList; }
+
+    // Read afresh on every call, so a use counted earlier in this run already reorders them.
+    // An id that is not a whole number gives an empty list.
+    QStringList outputList(const QString &categoryId) const;
+
+    void incrementCount(int formatId, int outputId);
+
+private:
+    QStringList m_addList;
+    QStringList m_deviceList;
+    QStringList m_formatList;
+};

@@ -1,0 +1,203 @@
+#include "droppablewidget.h"
+#include "mainwindow.h"
+#include "messageboxanswerer.h"
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void publishesItselfToThePage();
+    void dropTargetFollowsTheWindow();
+    void titleStripDrags_data();
+    void titleStripDrags();
+    void maximiseAndRestore();
+    void menus();
+    void questions_data();
+    void questions();
+    void foldersForTheScripts();
+    void closeEmptiesTempFolderOnly();
+    void windowManagerCloseTakesTheSameRoad();
+
+private:
+    std::unique_ptr<TestAppData> m_appData;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindow::init() {
+    m_appData = std::make_unique<TestAppData>();
+    m_appData->installPristineDatabase();
+    m_window = std::make_unique<MainWindow>();
+    m_window->resize(800, 552);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestMainWindow::cleanup() {
+    m_window.reset();
+    m_appData.reset();
+}
+
+void TestMainWindow::publishesItselfToThePage() {
+    QVERIFY(m_window->rootObject());
+    QQmlExpression separator(m_window->rootContext(), nullptr, "mainwnd.pathSeparator");
+    QCOMPARE(separator.evaluate().toString(), QString(QDir::separator()));
+    QQmlExpression formats(m_window->rootContext(), nullptr, "mainwnd.getFormatModel().length");
+    QVERIFY(formats.evaluate().toInt() > 0);
+}
+
+void TestMainWindow::dropTargetFollowsTheWindow() {
+    QCOMPARE(m_window->minimumSize(), QSize(800, 552));
+    QTRY_COMPARE(m_window->dropTarget()->geometry(), QRect(400, 32, 390, 510));
+    m_window->resize(1000, 700);
+    QTRY_COMPARE(m_window->dropTarget()->geometry(), QRect(400, 32, 590, 658));
+
+    QMimeData data;
+    QDragEnterEvent enter(QPoint(500, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window.get(), &enter);
+    QVERIFY(!m_window->dropTarget()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    // Whatever became of the drag, the pointer moving over the list gives the clicks back.
+    QMouseEvent move(QEvent::MouseMove, QPointF(50, 50), QPointF(), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window->dropTarget(), &move);
+    QVERIFY(m_window->dropTarget()->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+void TestMainWindow::titleStripDrags_data() {
+    QTest::addColumn<int>("y");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("left at 30") << 30 << Qt::LeftButton << true;
+    QTest::newRow("left at 31") << 31 << Qt::LeftButton << false;
+    QTest::newRow("right at 10") << 10 << Qt::RightButton << false;
+}
+
+void TestMainWindow::titleStripDrags() {
+    QFETCH(int, y);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, moves);
+
+    const QPoint start = m_window->pos();
+    QTest::mousePress(m_window.get(), button, {}, QPoint(200, y));
+    QMouseEvent move(QEvent::MouseMove, QPointF(240, y + 15),
+                     m_window->mapToGlobal(QPointF(240, y + 15)), Qt::NoButton, button,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window.get(), &move);
+    QCOMPARE(m_window->pos(), moves ? start + QPoint(40, 15) : start);
+    QTest::mouseRelease(m_window.get(), button, {}, QPoint(240, y + 15));
+}
+
+void TestMainWindow::maximiseAndRestore() {
+    m_window->setGeometry(120, 80, 900, 600);
+    const QRect before = m_window->geometry();
+    m_window->showMaximized();
+    QCOMPARE(m_window->geometry(), QGuiApplication::primaryScreen()->availableGeometry());
+    QVERIFY(!m_window->isMaximized());
+    m_window->showNormal();
+    QCOMPARE(m_window->geometry(), before);
+}
+
+void TestMainWindow::menus() {
+    const QList<QMenu *> menus = m_window->findChildren<QMenu *>();
+    QCOMPARE(menus.size(), 2);
+    QStringList texts;
+    for (QMenu *menu : menus) {
+        for (QAction *action : menu->actions())
+            texts << (action->isSeparator() ? "-" : action->text());
+    }
+    QCOMPARE(texts, (QStringList{"Add Audio File", "Add Video File", "-", "Exit", "About", "-",
+                                 "Manual", "Website", "-", "Check for Updates", "Report a Bug"}));
+
+    QSignalSpy audio(m_window.get(), &MainWindow::addAudioFile);
+    menus.first()->actions().first()->trigger();
+    QCOMPARE(audio.size(), 1);
+
+    m_window->showMenu(2, 10);
+    QVERIFY(std::none_of(menus.begin(), menus.end(), [](QMenu *m) { return m->isVisible(); }));
+    m_window->showMenu(1, 10);
+    QTRY_VERIFY(menus.last()->isVisible());
+    QCOMPARE(menus.last()->pos(), m_window->mapToGlobal(QPoint(10, 30)));
+    menus.last()->close();
+}
+
+void TestMainWindow::questions_data() {
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("result");
+    QTest::newRow("yes") << QMessageBox::Yes << true;
+    QTest::newRow("no") << QMessageBox::No << false;
+    QTest::newRow("escape") << QMessageBox::NoButton << false;
+}
+
+void TestMainWindow::questions() {
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, result);
+    MessageBoxAnswerer answerer({answer});
+    QCOMPARE(m_window->yesno("Really?"), result);
+    QCOMPARE(answerer.seen().first().title, QStringLiteral("Confirmation Required"));
+
+    m_window->warning("Careful");
+    QCOMPARE(answerer.seen().last().title, QStringLiteral("Warning"));
+    QCOMPARE(answerer.seen().last().text, QStringLiteral("Careful"));
+}
+
+void TestMainWindow::foldersForTheScripts() {
+    QCOMPARE(m_window->getTempFolder(), m_appData->temp() + "/");
+    QVERIFY(m_window->getMusicFolder().endsWith('/'));
+    QVERIFY(m_window->getVideoFolder().endsWith('/'));
+
+    const QString deep = m_appData->temp() + "/1234/a b/ü";
+    m_window->makeDir(deep);
+    QVERIFY(QDir(deep).exists());
+
+    m_window->log("first line");
+    m_window->log("  kept as given  ");
+    QFile log(m_appData->applicationData() + "/log.txt");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll(), QByteArray("first line\n  kept as given  \n"));
+
+    m_window->changeCursor(Qt::WaitCursor);
+    QCOMPARE(m_window->cursor().shape(), Qt::WaitCursor);
+    m_window->changeCursor(4711); // not a cursor shape: ignored
+    QCOMPARE(m_window->cursor().shape(), Qt::WaitCursor);
+}
+
+void TestMainWindow::closeEmptiesTempFolderOnly() {
+    const QString outside = m_appData->root() + "/keep.mp3";
+    QFile(outside).open(QIODevice::WriteOnly);
+    QDir(m_appData->temp()).mkpath("1700000000/sub");
+    QFile(m_appData->temp() + "/1700000000/sub/track.wav").open(QIODevice::WriteOnly);
+    QFile(m_appData->temp() + "/thumb.png").open(QIODevice::WriteOnly);
+    QFile::link(outside, m_appData->temp() + "/link.mp3");
+
+    MessageBoxAnswerer answerer;
+    m_window->close();
+    QVERIFY(answerer.seen().isEmpty()); // nothing running: no question
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(QDir(m_appData->temp())
+                .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+    QVERIFY(QFile::exists(outside));
+}
+
+void TestMainWindow::windowManagerCloseTakesTheSameRoad() {
+    QFile(m_appData->temp() + "/thumb.png").open(QIODevice::WriteOnly);
+    QCloseEvent event;
+    QCoreApplication::sendEvent(m_window.get(), &event);
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(!QFile::exists(m_appData->temp() + "/thumb.png"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

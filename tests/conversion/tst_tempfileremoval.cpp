@@ -1,0 +1,100 @@
+#include "tempfileremoval.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// A temp folder with a file and a folder in it, and a victim folder beside it that nothing may
+// ever delete.
+class Layout {
+public:
+    Layout() {
+        QDir root(m_root.path());
+        root.mkpath(QStringLiteral("Mivora/temp/rip/sub"));
+        root.mkpath(QStringLiteral("victim"));
+        touch(QStringLiteral("Mivora/temp/thumb.png"));
+        touch(QStringLiteral("Mivora/temp/rip/track01.wav"));
+        touch(QStringLiteral("Mivora/temp/rip/sub/.hidden"));
+        touch(QStringLiteral("victim/precious.mp3"));
+        touch(QStringLiteral("Mivora/temp-other/precious.mp3"));
+        QFile::link(path(QStringLiteral("victim/precious.mp3")),
+                    path(QStringLiteral("Mivora/temp/link-to-file")));
+        QFile::link(path(QStringLiteral("victim")),
+                    path(QStringLiteral("Mivora/temp/link-to-dir")));
+    }
+
+    QString path(const QString &relative) const { return m_root.path() + '/' + relative; }
+    QString temp() const { return path(QStringLiteral("Mivora/temp")); }
+    bool victimsIntact() const {
+        return QFile::exists(path(QStringLiteral("victim/precious.mp3"))) &&
+               QFile::exists(path(QStringLiteral("Mivora/temp-other/precious.mp3")));
+    }
+
+private:
+    void touch(const QString &relative) {
+        QDir().mkpath(QFileInfo(path(relative)).path());
+        QFile file(path(relative));
+        file.open(QIODevice::WriteOnly);
+        file.write("data");
+    }
+
+    QTemporaryDir m_root;
+};
+
+class TestTempFileRemoval : public QObject {
+    Q_OBJECT
+
+private slots:
+    void refusesEverythingOutsideTemp_data();
+    void refusesEverythingOutsideTemp();
+    void deletesInsideTemp();
+    void removesLinksNotTheirTargets();
+};
+
+void TestTempFileRemoval::refusesEverythingOutsideTemp_data() {
+    QTest::addColumn<QString>("relative");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("outside") << "victim/precious.mp3";
+    QTest::newRow("dot-dot out of temp") << "Mivora/temp/../../victim/precious.mp3";
+    QTest::newRow("dot-dot folder") << "Mivora/temp/rip/../../../victim";
+    QTest::newRow("through a linked folder") << "Mivora/temp/link-to-dir/precious.mp3";
+    QTest::newRow("sibling sharing the prefix") << "Mivora/temp-other/precious.mp3";
+    QTest::newRow("the temp folder itself") << "Mivora/temp";
+    QTest::newRow("temp with trailing dot") << "Mivora/temp/.";
+    QTest::newRow("temp's parent") << "Mivora/temp/..";
+}
+
+void TestTempFileRemoval::refusesEverythingOutsideTemp() {
+    QFETCH(QString, relative);
+    Layout layout;
+    const QString path = relative.isEmpty() ? QString() : layout.path(relative);
+    QVERIFY(!removeInsideFolder(path, layout.temp()));
+    QVERIFY(layout.victimsIntact());
+    QVERIFY(QFile::exists(layout.temp() + "/thumb.png"));
+}
+
+void TestTempFileRemoval::deletesInsideTemp() {
+    Layout layout;
+    QVERIFY(removeInsideFolder(layout.temp() + "/thumb.png", layout.temp()));
+    QVERIFY(!QFile::exists(layout.temp() + "/thumb.png"));
+
+    QVERIFY(removeInsideFolder(layout.temp() + "/rip", layout.temp()));
+    QVERIFY(!QFileInfo::exists(layout.temp() + "/rip"));
+
+    QVERIFY(!removeInsideFolder(layout.temp() + "/never-there.png", layout.temp()));
+    QVERIFY(QDir(layout.temp()).exists());
+    QVERIFY(layout.victimsIntact());
+}
+
+void TestTempFileRemoval::removesLinksNotTheirTargets() {
+    Layout layout;
+    QVERIFY(removeInsideFolder(layout.temp() + "/link-to-file", layout.temp()));
+    QVERIFY(removeInsideFolder(layout.temp() + "/link-to-dir", layout.temp()));
+    QVERIFY(!QFileInfo(layout.temp() + "/link-to-dir").isSymLink());
+    QVERIFY(!QFileInfo(layout.temp() + "/link-to-file").isSymLink());
+    QVERIFY(layout.victimsIntact());
+}
+
+QTEST_GUILESS_MAIN(TestTempFileRemoval)
+#include "tst_tempfileremoval.moc"

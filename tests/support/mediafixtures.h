@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Small media files made by the real FFmpeg at test time, so no binary fixture is committed.
+namespace MediaFixtures {
+
+// A clip with a test picture of the given size and a tone; returns false when FFmpeg failed.
+bool makeVideoWithAudio(const QString &path, const QString &size = QStringLiteral("320x240"),
+                        double seconds = 2);
+bool makeVideoOnly(const QString &path, const QString &size = QStringLiteral("320x240"),
+                   double seconds = 2);
+bool makeAudio(const QString &path, double seconds = 2);
+
+// True when FFmpeg decodes the whole file without an error.
+bool decodes(const QString &path);
+
+// Runs the real FFmpeg with the arguments, returning its exit code (-1 if it did not start).
+int runFfmpeg(const QStringList &arguments, QString *diagnostic = nullptr);
+
+} // namespace MediaFixtures
