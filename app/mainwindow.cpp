@@ -1,9 +1,12 @@
 #include "mainwindow.h"
 
 #include "appfolders.h"
+#include "conversionthread.h"
 #include "desktopactions.h"
 #include "droppablewidget.h"
+#include "fileinfothread.h"
 #include "logfile.h"
+#include "presetarguments.h"
 #include "tempfileremoval.h"
 
 #include <QAction>
@@ -33,6 +36,8 @@ MainWindow::MainWindow()
     setSource(QUrl(QStringLiteral("qrc:/qml/main.qml")));
 
     m_dropTarget = new DroppableWidget(this);
+    m_fileInfo = new FileInfoThread(this);
+    m_conversion = std::make_unique<ConversionThread>();
 
     setMinimumSize(800, 552);
     buildMenus();
@@ -46,9 +51,22 @@ MainWindow::MainWindow()
         connect(page, &QQuickItem::heightChanged, this, &MainWindow::changeDroppableSize);
     }
     connect(m_dropTarget, &DroppableWidget::fileDropped, this, &MainWindow::fileDropped);
+    connect(m_fileInfo, &FileInfoThread::fileInfoReady, this, &MainWindow::fileInfoReady);
+    connect(m_fileInfo, &FileInfoThread::ffmpegMissing, this, &MainWindow::warnFfmpegMissing);
+    connect(m_conversion.get(), &ConversionThread::startConversion, this,
+            &MainWindow::startConversion);
+    connect(m_conversion.get(), &ConversionThread::conversionProgress, this,
+            &MainWindow::conversionProgress);
+    connect(m_conversion.get(), &ConversionThread::conversionComplete, this,
+            &MainWindow::conversionComplete);
+    connect(m_conversion.get(), &ConversionThread::conversionCancelled, this,
+            &MainWindow::conversionCancelled);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The probe thread is a child and goes before the conversion: no FFmpeg outlives the window.
+    delete m_fileInfo;
+}
 
 void MainWindow::buildMenus() {
     m_fileMenu = new QMenu(this);
@@ -124,6 +142,34 @@ QStringList MainWindow::openInputFile(const QString &title, const QString &filte
 QString MainWindow::openOutputFolder() {
     return QDir::toNativeSeparators(QFileDialog::getExistingDirectory(
         this, tr("Open Output Folder"), AppFolders::homeFolder(), QFileDialog::ShowDirsOnly));
+}
+
+void MainWindow::getFileInfo(const QString &file) {
+    m_fileInfo->getFileInfo(file);
+}
+
+void MainWindow::warnFfmpegMissing() {
+    warning(QStringLiteral("FFMpeg could not be located or is not responding.\n\n"
+                           "Please try re-installing Mivora."));
+}
+
+void MainWindow::startNewConversion(const QString &inFile, const QString &ffmpegArgs,
+                                    const QString &aspect, const QString &outFile,
+                                    const QString &outExt) {
+    // The job fields belong to the thread while it runs: wait before touching them.
+    if (!m_conversion->wait(3000)) {
+        emit conversionComplete(false, outFile,
+                                QStringLiteral("The previous conversion has not stopped yet."));
+        return;
+    }
+    m_conversion->setConversion(inFile, presetWordsFor(ffmpegArgs, aspect), outFile, outExt);
+    m_conversion->setRunning(true);
+    m_conversion->start();
+}
+
+void MainWindow::stopConversion() {
+    m_conversion->setRunning(false);
+    removeFile(m_conversion->outFile());
 }
 
 bool MainWindow::removeFile(const QString &path) {

@@ -2,10 +2,13 @@
 
 #include "presetcatalogue.h"
 
+#include <memory>
 #include <QQuickWidget>
 #include <QRect>
 
+class ConversionThread;
 class DroppableWidget;
+class FileInfoThread;
 class QAction;
 class QMenu;
 
@@ -35,6 +38,11 @@ public:
     Q_INVOKABLE void showMenu(int menu, int x);
     Q_INVOKABLE QStringList openInputFile(const QString &title, const QString &filter);
     Q_INVOKABLE QString openOutputFolder();
+    Q_INVOKABLE void getFileInfo(const QString &file);
+    Q_INVOKABLE void startNewConversion(const QString &inFile, const QString &ffmpegArgs,
+                                        const QString &aspect, const QString &outFile,
+                                        const QString &outExt);
+    Q_INVOKABLE void stopConversion();
     Q_INVOKABLE bool removeFile(const QString &path);
     Q_INVOKABLE void openFolder(const QString &path);
     Q_INVOKABLE void close();
@@ -49,6 +57,12 @@ public:
 
 signals:
     void fileDropped(const QStringList &file);
+    void fileInfoReady(const QStringList &fileInfo, const QStringList &fileVideoInfo,
+                       const QStringList &fileAudioInfo);
+    void startConversion(const QString &outFileName);
+    void conversionProgress(int time);
+    void conversionComplete(bool quitOk, const QString &finalOutput, const QString &errorMsg);
+    void conversionCancelled();
     void addAudioFile();
     void addVideoFile();
 
@@ -69,8 +83,12 @@ protected:
 private:
     void buildMenus();
     void emptyTempFolder();
+    void warnFfmpegMissing();
 
+    // Not a child: its destructor stops FFmpeg and waits, after the window has let go of it.
+    std::unique_ptr<ConversionThread> m_conversion;
     DroppableWidget *m_dropTarget = nullptr;
+    FileInfoThread *m_fileInfo = nullptr;
     QPoint m_pressPosition;
     bool m_dragging = false;
     PresetCatalogue m_presets;

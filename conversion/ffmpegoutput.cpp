@@ -1,0 +1,39 @@
+#include "ffmpegoutput.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+int progressSeconds(const QString &chunk) {
+    const qsizetype label = chunk.indexOf(QLatin1String("time="));
+    if (label < 0)
+        return -1;
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d\\d):([0-5]\\d):([0-5]\\d)\\.\\d\\d$"));
+    const QRegularExpressionMatch match = pattern.match(chunk.mid(label + 5, 11));
+    if (!match.hasMatch())
+        return 0;
+    return match.captured(1).toInt() * 3600 + match.captured(2).toInt() * 60 +
+           match.captured(3).toInt();
+}
+
+QString lastLine(const QString &text) {
+    return text.mid(text.lastIndexOf(QLatin1Char('\n')) + 1);
+}
+
+QString freeOutputPath(const QString &base, const QString &extension) {
+    const QString dotExtension = QLatin1Char('.') + extension;
+    QString path = base + dotExtension;
+    if (!QFileInfo::exists(path))
+        return path;
+    path = base + QStringLiteral(" (New)") + dotExtension;
+    for (int number = 2; QFileInfo::exists(path); ++number)
+        path = base + QStringLiteral(" (New)(%1)").arg(number) + dotExtension;
+    return path;
+}
+
+QString fileNamePart(const QString &path) {
+    qsizetype separator = path.lastIndexOf(QLatin1Char('/'));
+    if (separator < 0)
+        separator = path.lastIndexOf(QLatin1Char('\\'));
+    return path.mid(separator + 1);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Reading what FFmpeg prints while it converts.
+
+// Elapsed output seconds from the first "time=HH:MM:SS.cc" in a chunk of FFmpeg's diagnostic
+// text (fraction cut off; 0 when the text after it is no valid time); -1 without "time=".
+int progressSeconds(const QString &chunk);
+
+// The last line of a diagnostic text: what went wrong, in FFmpeg's own words.
+QString lastLine(const QString &text);
+
+// The first free name of base.ext, base (New).ext, base (New)(2).ext, base (New)(3).ext ...
+QString freeOutputPath(const QString &base, const QString &extension);
+
+// The file name part of a path, cut at the last "/" or, failing that, the last backslash.
+QString fileNamePart(const QString &path);

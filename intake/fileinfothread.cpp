@@ -1,0 +1,88 @@
+#include "fileinfothread.h"
+
+#include "appfolders.h"
+#include "ffmpeg.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMutexLocker>
+
+ProbeReport probeInput(const QString &path, const QString &tempFolder) {
+    const QString input = path.trimmed();
+    const QString diagnostic = Ffmpeg::probe(input).diagnostic;
+
+    ProbeReport report;
+    report.fileInfo = pathParts(path);
+    const QString duration = durationText(diagnostic);
+    report.fileInfo << duration;
+    report.videoInfo = streamFields(diagnostic, QStringLiteral("Video:"));
+    report.audioInfo = streamFields(diagnostic, QStringLiteral("Audio:"));
+
+    QString thumbnail;
+    // Without a picture stream FFmpeg has nothing to draw: skip the second run.
+    if (!report.videoInfo.isEmpty()) {
+        thumbnail = freeThumbnailPath(tempFolder, QDateTime::currentSecsSinceEpoch());
+        Ffmpeg::makeThumbnail(input, thumbnailSeekSeconds(duration), thumbnail);
+        if (!QFileInfo::exists(thumbnail))
+            thumbnail.clear();
+    }
+    report.fileInfo << thumbnail;
+    return report;
+}
+
+FileInfoThread::FileInfoThread(QObject *parent)
+    : QThread(parent) {}
+
+FileInfoThread::~FileInfoThread() {
+    {
+        QMutexLocker locker(&m_lock);
+        m_stopping = true;
+    }
+    wait();
+}
+
+void FileInfoThread::getFileInfo(const QString &file) {
+    {
+        QMutexLocker locker(&m_lock);
+        m_fileList << file;
+        if (m_working || m_stopping)
+            return;
+        m_working = true;
+    }
+    // A run that just gave up the queue may still be returning; let it end before restarting.
+    wait();
+    start();
+}
+
+bool FileInfoThread::takeNext(QString *path) {
+    QMutexLocker locker(&m_lock);
+    if (m_fileList.isEmpty() || m_stopping) {
+        m_working = false;
+        return false;
+    }
+    *path = m_fileList.first();
+    return true;
+}
+
+void FileInfoThread::finishFirst() {
+    QMutexLocker locker(&m_lock);
+    m_fileList.removeFirst();
+}
+
+void FileInfoThread::run() {
+    if (Ffmpeg::program().isEmpty()) {
+        {
+            QMutexLocker locker(&m_lock);
+            m_working = false;
+        }
+        emit ffmpegMissing();
+        return;
+    }
+
+    QString path;
+    while (takeNext(&path)) {
+        const ProbeReport report = probeInput(path, AppFolders::temp());
+        emit fileInfoReady(report.fileInfo, report.videoInfo, report.audioInfo);
+        finishFirst();
+    }
+}

@@ -1,0 +1,185 @@
+#include "conversionthread.h"
+#include "faketools.h"
+#include "ffmpegoutput.h"
+#include "mediafixtures.h"
+#include "testenvironment.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Every signal of one run, in the order it arrived.
+struct Run {
+    explicit Run(ConversionThread &thread)
+        : started(&thread, &ConversionThread::startConversion)
+        , progress(&thread, &ConversionThread::conversionProgress)
+        , complete(&thread, &ConversionThread::conversionComplete)
+        , cancelled(&thread, &ConversionThread::conversionCancelled) {}
+    bool waitForEnd(int ms = 60000) {
+        return QTest::qWaitFor([this] { return complete.size() + cancelled.size() > 0; }, ms);
+    }
+    QSignalSpy started, progress, complete, cancelled;
+};
+
+void start(ConversionThread &thread, const QString &input, const QStringList &words,
+           const QString &outFile, const QString &extension) {
+    thread.setConversion(input, words, outFile, extension);
+    thread.setRunning(true);
+    thread.start();
+}
+
+} // namespace
+
+class TestConversionThread : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void readsProgressAndErrors_data();
+    void readsProgressAndErrors();
+    void outputNamesNeverTakeAnExistingFile();
+    void convertsAndReports();
+    void failureReportsFfmpegsLastLine();
+    void stopCancelsAndLeavesUserFiles();
+    void ffmpegThatCannotStartFails();
+
+private:
+    std::unique_ptr<TestAppData> m_appData;
+    QString m_clip;
+    QString m_longClip;
+};
+
+void TestConversionThread::initTestCase() {
+    m_appData = std::make_unique<TestAppData>();
+    m_clip = m_appData->root() + "/clip.mkv";
+    m_longClip = m_appData->root() + "/long.mkv";
+    QVERIFY(MediaFixtures::makeVideoWithAudio(m_clip, "320x240", 3));
+    QVERIFY(MediaFixtures::makeVideoWithAudio(m_longClip, "640x480", 60));
+}
+
+void TestConversionThread::readsProgressAndErrors_data() {
+    QTest::addColumn<QString>("chunk");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("one line") << "frame=  50 fps=0.0 q=-0.0 size=  256kB time=00:01:23.45 bitrate"
+                              << 83;
+    QTest::newRow("first of two") << "size= 1kB time=00:00:02.00 x\rsize= 2kB time=00:00:04.00 x"
+                                  << 2;
+    QTest::newRow("hours") << "time=01:00:01.99" << 3601;
+    QTest::newRow("not yet known") << "size=N/A time=N/A bitrate=N/A" << 0;
+    QTest::newRow("cut short") << "time=00:00" << 0;
+    QTest::newRow("no progress") << "Press [q] to stop" << -1;
+}
+
+void TestConversionThread::readsProgressAndErrors() {
+    QFETCH(QString, chunk);
+    QFETCH(int, seconds);
+    QCOMPARE(progressSeconds(chunk), seconds);
+
+    QCOMPARE(lastLine("Stream mapping:\nclip.mkv: Invalid argument"),
+             QStringLiteral("clip.mkv: Invalid argument"));
+    QCOMPARE(lastLine("single line"), QStringLiteral("single line"));
+    QCOMPARE(lastLine(""), QString());
+}
+
+void TestConversionThread::outputNamesNeverTakeAnExistingFile() {
+    const QString base = m_appData->root() + "/names/song";
+    QDir().mkpath(m_appData->root() + "/names");
+    const QStringList expected{"song.mp3", "song (New).mp3", "song (New)(2).mp3",
+                               "song (New)(3).mp3"};
+    for (const QString &name : expected) {
+        const QString path = freeOutputPath(base, "mp3");
+        QCOMPARE(fileNamePart(path), name);
+        QFile(path).open(QIODevice::WriteOnly);
+    }
+    QFile::remove(m_appData->root() + "/names/song (New)(2).mp3");
+    QCOMPARE(fileNamePart(freeOutputPath(base, "mp3")), QStringLiteral("song (New)(2).mp3"));
+    QCOMPARE(fileNamePart("C:\\Music\\song.mp3"), QStringLiteral("song.mp3"));
+}
+
+void TestConversionThread::convertsAndReports() {
+    const QString base = m_appData->root() + "/out/clip";
+    QDir().mkpath(m_appData->root() + "/out");
+    QFile(base + ".mp4").open(QIODevice::WriteOnly); // taken: the run must pick another name
+
+    ConversionThread thread;
+    Run run(thread);
+    start(thread, "  " + m_longClip + " ",
+          {"-s", "160x120", "-c:v", "libx264", "-preset", "veryslow", "-c:a", "aac"}, base, "mp4");
+    QVERIFY(run.waitForEnd(120000));
+
+    QCOMPARE(run.cancelled.size(), 0);
+    QCOMPARE(run.complete.size(), 1);
+    QCOMPARE(run.started.size(), 1);
+    QCOMPARE(run.started.first().first().toString(), QStringLiteral("clip (New).mp4"));
+    const QList<QVariant> complete = run.complete.first();
+    QCOMPARE(complete.at(0).toBool(), true);
+    QCOMPARE(complete.at(1).toString(), base + " (New).mp4");
+    QCOMPARE(complete.at(2).toString(), QString());
+    QVERIFY(MediaFixtures::decodes(base + " (New).mp4"));
+    QCOMPARE(QFileInfo(base + ".mp4").size(), 0); // the existing file is untouched
+
+    int previous = -1;
+    for (const QList<QVariant> &progress : run.progress) {
+        QVERIFY(progress.first().toInt() >= previous);
+        QVERIFY(progress.first().toInt() <= 60);
+        previous = progress.first().toInt();
+    }
+
+    QFile log(m_appData->temp() + "/log.txt");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    QVERIFY(text.contains("Starting conversion: ffmpeg -i \"" + m_longClip +
+                          "\" -s 160x120 -c:v libx264 -preset veryslow -c:a aac \"" + base +
+                          " (New).mp4\"\n"));
+    QVERIFY(text.contains("Conversion finished: quitOK=true\n"));
+}
+
+void TestConversionThread::failureReportsFfmpegsLastLine() {
+    ConversionThread thread;
+    Run run(thread);
+    start(thread, m_clip, {"-vn", "-acodec", "no_such_encoder"}, m_appData->root() + "/failed",
+          "mp3");
+    QVERIFY(run.waitForEnd());
+    QCOMPARE(run.complete.size(), 1);
+    QCOMPARE(run.complete.first().at(0).toBool(), false);
+    const QString error = run.complete.first().at(2).toString();
+    QVERIFY2(error.contains("no_such_encoder"), qPrintable(error));
+    QVERIFY(!error.contains('\n'));
+}
+
+void TestConversionThread::stopCancelsAndLeavesUserFiles() {
+    ConversionThread thread;
+    Run run(thread);
+    const QString base = m_appData->root() + "/stopped";
+    start(thread, m_longClip, {"-s", "640x480", "-c:v", "libx264", "-preset", "placebo"}, base,
+          "mp4");
+    QVERIFY(QTest::qWaitFor([&] { return run.started.size() == 1; }, 10000));
+    QTest::qWait(1500);
+    thread.setRunning(false);
+    QVERIFY(run.waitForEnd(5000));
+    QVERIFY(thread.wait(5000));
+    QCOMPARE(run.cancelled.size(), 1);
+    QCOMPARE(run.complete.size(), 0);
+    QCOMPARE(thread.outFile(), base + ".mp4");
+    QVERIFY(QFile::exists(base + ".mp4")); // outside temp: the partial output stays
+}
+
+void TestConversionThread::ffmpegThatCannotStartFails() {
+    const QByteArray path = qgetenv("PATH");
+    QTemporaryDir nowhere;
+    qputenv("PATH", nowhere.path().toLocal8Bit());
+    ConversionThread thread;
+    Run run(thread);
+    start(thread, m_clip, {"-vn"}, m_appData->root() + "/never", "mp3");
+    QVERIFY(run.waitForEnd(5000));
+    qputenv("PATH", path);
+    QCOMPARE(run.complete.size(), 1);
+    QCOMPARE(run.complete.first().at(0).toBool(), false);
+    QVERIFY(run.complete.first().at(2).toString().startsWith("FFmpeg could not be started"));
+    QCOMPARE(run.started.size(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestConversionThread)
+#include "tst_conversionthread.moc"
