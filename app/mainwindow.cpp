@@ -29,7 +29,8 @@ constexpr int titleStripHeight = 30;
 } // namespace
 
 MainWindow::MainWindow()
-    : m_presets(AppFolders::database()) {
+    : m_presets(AppFolders::database())
+{
     setClearColor(Qt::transparent);
     rootContext()->setContextProperty(QStringLiteral("mainwnd"), this);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
@@ -63,12 +64,14 @@ MainWindow::MainWindow()
             &MainWindow::conversionCancelled);
 }
 
-MainWindow::~MainWindow() {
+MainWindow::~MainWindow()
+{
     // The probe thread is a child and goes before the conversion: no FFmpeg outlives the window.
     delete m_fileInfo;
 }
 
-void MainWindow::buildMenus() {
+void MainWindow::buildMenus()
+{
     m_fileMenu = new QMenu(this);
     connect(m_fileMenu->addAction(tr("Add Audio File")), &QAction::triggered, this,
             &MainWindow::addAudioFile);
@@ -87,51 +90,62 @@ void MainWindow::buildMenus() {
     m_helpMenu->addAction(tr("Report a Bug"));
 }
 
-QString MainWindow::pathSeparator() const {
+QString MainWindow::pathSeparator() const
+{
     return QString(QDir::separator());
 }
 
-const QStringList &MainWindow::acceptedExtensions() const {
+const QStringList &MainWindow::acceptedExtensions() const
+{
     return m_dropTarget->extensions();
 }
 
-void MainWindow::showMaximized() {
+void MainWindow::showMaximized()
+{
     m_normalGeometry = geometry();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
 }
 
-void MainWindow::showNormal() {
+void MainWindow::showNormal()
+{
     setGeometry(m_normalGeometry);
 }
 
-QStringList MainWindow::getAddModel() const {
+QStringList MainWindow::getAddModel() const
+{
     return m_presets.addList();
 }
 
-QStringList MainWindow::getDeviceModel() const {
+QStringList MainWindow::getDeviceModel() const
+{
     return m_presets.deviceList();
 }
 
-QStringList MainWindow::getFormatModel() const {
+QStringList MainWindow::getFormatModel() const
+{
     return m_presets.formatList();
 }
 
-QStringList MainWindow::getOutputModel(const QString &id) const {
+QStringList MainWindow::getOutputModel(const QString &id) const
+{
     return m_presets.outputList(id);
 }
 
-void MainWindow::incrementCount(int formatId, int outputId) {
+void MainWindow::incrementCount(int formatId, int outputId)
+{
     m_presets.incrementCount(formatId, outputId);
 }
 
-void MainWindow::showMenu(int menu, int x) {
+void MainWindow::showMenu(int menu, int x)
+{
     QMenu *chosen = menu == 0 ? m_fileMenu : menu == 1 ? m_helpMenu : nullptr;
     if (chosen)
         chosen->popup(mapToGlobal(QPoint(x, titleStripHeight)));
 }
 
-QStringList MainWindow::openInputFile(const QString &title, const QString &filter) {
+QStringList MainWindow::openInputFile(const QString &title, const QString &filter)
+{
     QStringList files =
         QFileDialog::getOpenFileNames(this, title, AppFolders::homeFolder(), filter);
     for (QString &file : files)
@@ -139,23 +153,27 @@ QStringList MainWindow::openInputFile(const QString &title, const QString &filte
     return files;
 }
 
-QString MainWindow::openOutputFolder() {
+QString MainWindow::openOutputFolder()
+{
     return QDir::toNativeSeparators(QFileDialog::getExistingDirectory(
         this, tr("Open Output Folder"), AppFolders::homeFolder(), QFileDialog::ShowDirsOnly));
 }
 
-void MainWindow::getFileInfo(const QString &file) {
+void MainWindow::getFileInfo(const QString &file)
+{
     m_fileInfo->getFileInfo(file);
 }
 
-void MainWindow::warnFfmpegMissing() {
+void MainWindow::warnFfmpegMissing()
+{
     warning(QStringLiteral("FFMpeg could not be located or is not responding.\n\n"
                            "Please try re-installing Mivora."));
 }
 
 void MainWindow::startNewConversion(const QString &inFile, const QString &ffmpegArgs,
                                     const QString &aspect, const QString &outFile,
-                                    const QString &outExt) {
+                                    const QString &outExt)
+{
     // The job fields belong to the thread while it runs: wait before touching them.
     if (!m_conversion->wait(3000)) {
         emit conversionComplete(false, outFile,
@@ -167,26 +185,39 @@ void MainWindow::startNewConversion(const QString &inFile, const QString &ffmpeg
     m_conversion->start();
 }
 
-void MainWindow::stopConversion() {
+void MainWindow::stopConversion()
+{
     m_conversion->setRunning(false);
     removeFile(m_conversion->outFile());
 }
 
-bool MainWindow::removeFile(const QString &path) {
+bool MainWindow::removeFile(const QString &path)
+{
     return removeInsideFolder(path, AppFolders::temp());
 }
 
-void MainWindow::openFolder(const QString &path) {
+void MainWindow::openFolder(const QString &path)
+{
     DesktopActions::showInFileManager(path);
 }
 
-void MainWindow::close() {
+void MainWindow::close()
+{
+    if (m_conversion->isRunning()) {
+        if (!yesno(
+                QStringLiteral("Conversions will be cancelled - are you sure you want to close?")))
+            return;
+        stopConversion();
+        // FFmpeg is killed within a poll; it must not outlive Mivora nor hold files in temp.
+        m_conversion->wait();
+    }
     emptyTempFolder();
     m_closeAgreed = true;
     QQuickWidget::close();
 }
 
-void MainWindow::emptyTempFolder() {
+void MainWindow::emptyTempFolder()
+{
     const QDir temp(AppFolders::temp());
     const QStringList entries =
         temp.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
@@ -194,7 +225,8 @@ void MainWindow::emptyTempFolder() {
         removeFile(temp.absolutePath() + QLatin1Char('/') + entry);
 }
 
-void MainWindow::closeEvent(QCloseEvent *event) {
+void MainWindow::closeEvent(QCloseEvent *event)
+{
     if (m_closeAgreed) {
         QQuickWidget::closeEvent(event);
         return;
@@ -203,74 +235,90 @@ void MainWindow::closeEvent(QCloseEvent *event) {
     close();
 }
 
-void MainWindow::warning(const QString &text) {
+void MainWindow::warning(const QString &text)
+{
     QMessageBox::warning(nullptr, QStringLiteral("Warning"), text);
 }
 
-bool MainWindow::yesno(const QString &text) {
+bool MainWindow::yesno(const QString &text)
+{
     return QMessageBox::question(nullptr, QStringLiteral("Confirmation Required"), text,
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-void MainWindow::changeCursor(int shape) {
+void MainWindow::changeCursor(int shape)
+{
     if (shape >= 0 && shape <= Qt::LastCursor)
         setCursor(Qt::CursorShape(shape));
 }
 
-void MainWindow::log(const QString &text) {
+void MainWindow::log(const QString &text)
+{
     appendLogLine(AppFolders::diagnosticLog(), text);
 }
 
-QString MainWindow::getTempFolder() const {
+QString MainWindow::getTempFolder() const
+{
     return AppFolders::tempWithSeparator();
 }
 
-QString MainWindow::getMusicFolder() const {
+QString MainWindow::getMusicFolder() const
+{
     return AppFolders::musicWithSeparator();
 }
 
-QString MainWindow::getVideoFolder() const {
+QString MainWindow::getVideoFolder() const
+{
     return AppFolders::moviesWithSeparator();
 }
 
-void MainWindow::makeDir(const QString &path) {
+void MainWindow::makeDir(const QString &path)
+{
     QDir().mkpath(path);
 }
 
-void MainWindow::changeDroppableSize() {
+void MainWindow::changeDroppableSize()
+{
     m_dropTarget->setFixedSize(width() - 410, height() - 42);
 }
 
-void MainWindow::exitAction() {
+void MainWindow::exitAction()
+{
     close();
 }
 
-void MainWindow::minimize() {
+void MainWindow::minimize()
+{
     showMinimized();
 }
 
-void MainWindow::mousePressEvent(QMouseEvent *event) {
+void MainWindow::mousePressEvent(QMouseEvent *event)
+{
     QQuickWidget::mousePressEvent(event);
     m_pressPosition = event->position().toPoint();
     if (event->button() == Qt::LeftButton && m_pressPosition.y() <= titleStripHeight)
         m_dragging = true;
 }
 
-void MainWindow::mouseMoveEvent(QMouseEvent *event) {
+void MainWindow::mouseMoveEvent(QMouseEvent *event)
+{
     QQuickWidget::mouseMoveEvent(event);
     if (m_dragging)
         move(pos() + event->position().toPoint() - m_pressPosition);
 }
 
-void MainWindow::mouseReleaseEvent(QMouseEvent *event) {
+void MainWindow::mouseReleaseEvent(QMouseEvent *event)
+{
     QQuickWidget::mouseReleaseEvent(event);
     m_dragging = false;
 }
 
-void MainWindow::dragEnterEvent(QDragEnterEvent *) {
+void MainWindow::dragEnterEvent(QDragEnterEvent *)
+{
     m_dropTarget->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 }
 
-void MainWindow::dragLeaveEvent(QDragLeaveEvent *) {
+void MainWindow::dragLeaveEvent(QDragLeaveEvent *)
+{
     m_dropTarget->setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -15,7 +15,8 @@ class QMenu;
 // The program's only window and the one object the scripts reach, published to them as
 // "mainwnd". It draws no chrome of its own: the page is frameless, so dragging by the title
 // strip, maximising by geometry and the resize grip live here.
-class MainWindow : public QQuickWidget {
+class MainWindow : public QQuickWidget
+{
     Q_OBJECT
     // Scripts build paths with this instead of writing a separator of their own.
     Q_PROPERTY(QString pathSeparator READ pathSeparator CONSTANT)

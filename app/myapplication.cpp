@@ -4,12 +4,14 @@
 #include <QSessionManager>
 
 MyApplication::MyApplication(int &argc, char **argv)
-    : QApplication(argc, argv) {
+    : QApplication(argc, argv)
+{
     connect(this, &QGuiApplication::commitDataRequest, this, &MyApplication::commitData,
             Qt::DirectConnection);
 }
 
-void MyApplication::commitData(QSessionManager &manager) {
+void MyApplication::commitData(QSessionManager &manager)
+{
     if (!manager.allowsInteraction())
         return;
     const auto answer = QMessageBox::warning(

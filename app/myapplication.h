@@ -4,7 +4,8 @@
 
 class QSessionManager;
 
-class MyApplication : public QApplication {
+class MyApplication : public QApplication
+{
     Q_OBJECT
 
 public:

@@ -12,12 +12,14 @@
 
 namespace {
 
-int fatalError(const QString &text) {
+int fatalError(const QString &text)
+{
     QMessageBox::critical(nullptr, QStringLiteral("Fatal Error"), text);
     return 1;
 }
 
-QIcon iconImage(QImageReader &reader, int number) {
+QIcon iconImage(QImageReader &reader, int number)
+{
     if (!reader.jumpToImage(number))
         return {};
     const QImage image = reader.read();
@@ -26,24 +28,28 @@ QIcon iconImage(QImageReader &reader, int number) {
 
 } // namespace
 
-void setApplicationIdentity() {
+void setApplicationIdentity()
+{
     QCoreApplication::setApplicationName(QStringLiteral("Mivora"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.6.3"));
 }
 
-QStringList commandLineMediaFiles(const QStringList &arguments) {
+QStringList commandLineMediaFiles(const QStringList &arguments)
+{
     QStringList files;
     for (const QString &file : acceptedCommandLineFiles(arguments.mid(1)))
         files << QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
     return files;
 }
 
-void handOverCommandLineFiles(MainWindow &window, const QStringList &arguments) {
+void handOverCommandLineFiles(MainWindow &window, const QStringList &arguments)
+{
     if (arguments.size() > 1)
         emit window.fileDropped(commandLineMediaFiles(arguments));
 }
 
-void dressMainWindow(MainWindow &window) {
+void dressMainWindow(MainWindow &window)
+{
     window.setWindowFlags(Qt::FramelessWindowHint);
     window.setAttribute(Qt::WA_TranslucentBackground);
     window.setStyleSheet(QStringLiteral("QQuickWidget { background:transparent; }"));
@@ -55,7 +61,8 @@ void dressMainWindow(MainWindow &window) {
     window.setWindowTitle(QStringLiteral("Mivora"));
 }
 
-int runMivora(QApplication &application) {
+int runMivora(QApplication &application)
+{
     setApplicationIdentity();
     AppFolders::ensureTempFolder();
     if (!QFileInfo(AppFolders::database()).isFile())

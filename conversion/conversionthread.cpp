@@ -12,22 +12,26 @@ namespace {
 
 constexpr int pollMs = 1000;
 
-QString quoted(const QString &text) {
+QString quoted(const QString &text)
+{
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 } // namespace
 
 ConversionThread::ConversionThread(QObject *parent)
-    : QThread(parent) {}
+    : QThread(parent)
+{}
 
-ConversionThread::~ConversionThread() {
+ConversionThread::~ConversionThread()
+{
     m_running = false;
     wait();
 }
 
 void ConversionThread::setConversion(const QString &inFile, const QStringList &argList,
-                                     const QString &outFile, const QString &outExt) {
+                                     const QString &outFile, const QString &outExt)
+{
     m_inFile = inFile.trimmed();
     m_argList.clear();
     for (const QString &word : argList)
@@ -37,16 +41,19 @@ void ConversionThread::setConversion(const QString &inFile, const QStringList &a
     m_outFile = outFile.trimmed();
 }
 
-QString ConversionThread::outFile() const {
+QString ConversionThread::outFile() const
+{
     QMutexLocker locker(&m_outFileLock);
     return m_outFile;
 }
 
-void ConversionThread::writeLog(const QString &text) const {
+void ConversionThread::writeLog(const QString &text) const
+{
     appendLogLine(AppFolders::threadLog(), text.trimmed());
 }
 
-void ConversionThread::run() {
+void ConversionThread::run()
+{
     const QString output = freeOutputPath(outFile(), m_outExt);
     {
         QMutexLocker locker(&m_outFileLock);

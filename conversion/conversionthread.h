@@ -7,7 +7,8 @@
 
 // Runs one conversion job at a time with FFmpeg and ends every run with exactly one of
 // conversionComplete and conversionCancelled.
-class ConversionThread : public QThread {
+class ConversionThread : public QThread
+{
     Q_OBJECT
 
 public:

@@ -2,15 +2,18 @@
 
 namespace Ffmpeg {
 
-QString program() {
+QString program()
+{
     return findTool(toolName);
 }
 
-ToolResult probe(const QString &input) {
+ToolResult probe(const QString &input)
+{
     return runTool(toolName, {QStringLiteral("-i"), input}, probeTimeoutMs);
 }
 
-ToolResult makeThumbnail(const QString &input, int seekSeconds, const QString &pngPath) {
+ToolResult makeThumbnail(const QString &input, int seekSeconds, const QString &pngPath)
+{
     // Lossless PNG needs no quality option; "-frames:v 1" keeps the image2 muxer from failing
     // on a second frame for a file name without a number pattern.
     return runTool(toolName,
@@ -22,7 +25,8 @@ ToolResult makeThumbnail(const QString &input, int seekSeconds, const QString &p
 }
 
 QStringList conversionArguments(const QString &input, const QStringList &presetWords,
-                                const QString &output) {
+                                const QString &output)
+{
     QStringList arguments{QStringLiteral("-nostdin"), QStringLiteral("-n"), QStringLiteral("-i"),
                           input};
     arguments << presetWords << output;

@@ -3,7 +3,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-int progressSeconds(const QString &chunk) {
+int progressSeconds(const QString &chunk)
+{
     const qsizetype label = chunk.indexOf(QLatin1String("time="));
     if (label < 0)
         return -1;
@@ -16,11 +17,13 @@ int progressSeconds(const QString &chunk) {
            match.captured(3).toInt();
 }
 
-QString lastLine(const QString &text) {
+QString lastLine(const QString &text)
+{
     return text.mid(text.lastIndexOf(QLatin1Char('\n')) + 1);
 }
 
-QString freeOutputPath(const QString &base, const QString &extension) {
+QString freeOutputPath(const QString &base, const QString &extension)
+{
     const QString dotExtension = QLatin1Char('.') + extension;
     QString path = base + dotExtension;
     if (!QFileInfo::exists(path))
@@ -31,7 +34,8 @@ QString freeOutputPath(const QString &base, const QString &extension) {
     return path;
 }
 
-QString fileNamePart(const QString &path) {
+QString fileNamePart(const QString &path)
+{
     qsizetype separator = path.lastIndexOf(QLatin1Char('/'));
     if (separator < 0)
         separator = path.lastIndexOf(QLatin1Char('\\'));

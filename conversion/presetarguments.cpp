@@ -10,7 +10,8 @@ struct FrameSize {
     bool isValid() const { return width > 0 && height > 0; }
 };
 
-FrameSize parseFrameSize(const QString &text) {
+FrameSize parseFrameSize(const QString &text)
+{
     static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
@@ -18,13 +19,15 @@ FrameSize parseFrameSize(const QString &text) {
     return {match.captured(1).toInt(), match.captured(2).toInt()};
 }
 
-int evenUp(int value) {
+int evenUp(int value)
+{
     return value % 2 ? value + 1 : value;
 }
 
 } // namespace
 
-QString fittedFrameSize(const QString &box, const QString &sourceSize) {
+QString fittedFrameSize(const QString &box, const QString &sourceSize)
+{
     const FrameSize target = parseFrameSize(box);
     const FrameSize source = parseFrameSize(sourceSize);
     if (!target.isValid() || !source.isValid())
@@ -40,7 +43,8 @@ QString fittedFrameSize(const QString &box, const QString &sourceSize) {
     return QStringLiteral("%1x%2").arg(evenUp(width)).arg(evenUp(height));
 }
 
-QStringList presetWordsFor(const QString &presetArguments, const QString &sourceSize) {
+QStringList presetWordsFor(const QString &presetArguments, const QString &sourceSize)
+{
     QStringList words = presetArguments.split(QLatin1Char(' '));
     for (QString &word : words)
         word = word.trimmed();

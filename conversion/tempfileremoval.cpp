@@ -10,7 +10,8 @@ namespace {
 
 // The path with ".." resolved and every folder on the way followed to where it really is; the
 // last part is kept as it is, so a link names itself rather than its target.
-QString resolvedKeepingLastPart(const QString &path) {
+QString resolvedKeepingLastPart(const QString &path)
+{
     const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     const QFileInfo info(absolute);
     const QString parent = QFileInfo(info.path()).canonicalFilePath();
@@ -19,11 +20,13 @@ QString resolvedKeepingLastPart(const QString &path) {
     return parent + QLatin1Char('/') + info.fileName();
 }
 
-bool isStrictlyInside(const QString &path, const QString &folder) {
+bool isStrictlyInside(const QString &path, const QString &folder)
+{
     return path.startsWith(folder + QLatin1Char('/'));
 }
 
-bool removeFileRetrying(const QString &path) {
+bool removeFileRetrying(const QString &path)
+{
     const QDeadlineTimer deadline(1000);
     while (!QFile::remove(path)) {
         if (deadline.hasExpired())
@@ -33,7 +36,8 @@ bool removeFileRetrying(const QString &path) {
     return true;
 }
 
-bool removeResolved(const QString &path, const QString &folder) {
+bool removeResolved(const QString &path, const QString &folder)
+{
     const QFileInfo info(path);
     if (info.isSymLink())
         return QFile::remove(path);
@@ -51,7 +55,8 @@ bool removeResolved(const QString &path, const QString &folder) {
 
 } // namespace
 
-bool removeInsideFolder(const QString &path, const QString &folder) {
+bool removeInsideFolder(const QString &path, const QString &folder)
+{
     if (path.isEmpty())
         return false;
     const QString root = QFileInfo(folder).canonicalFilePath();

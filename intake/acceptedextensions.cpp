@@ -1,6 +1,7 @@
 #include "acceptedextensions.h"
 
-const QStringList &acceptedExtensions() {
+const QStringList &acceptedExtensions()
+{
     static const QStringList extensions{
         QStringLiteral("3g2"),  QStringLiteral("3gp"),  QStringLiteral("aa"),
         QStringLiteral("aac"),  QStringLiteral("aax"),  QStringLiteral("aif"),
@@ -25,11 +26,13 @@ const QStringList &acceptedExtensions() {
     return extensions;
 }
 
-QString extensionOf(const QString &path) {
+QString extensionOf(const QString &path)
+{
     return path.mid(path.lastIndexOf(QLatin1Char('.')) + 1);
 }
 
-QStringList acceptedCommandLineFiles(const QStringList &arguments) {
+QStringList acceptedCommandLineFiles(const QStringList &arguments)
+{
     QStringList accepted;
     for (const QString &argument : arguments) {
         if (acceptedExtensions().contains(extensionOf(argument)))

@@ -11,14 +11,16 @@
 
 namespace {
 
-bool isAcceptedDragUrl(const QUrl &url) {
+bool isAcceptedDragUrl(const QUrl &url)
+{
     return acceptedExtensions().contains(QFileInfo(url.path()).suffix().toLower());
 }
 
 } // namespace
 
 DroppableWidget::DroppableWidget(QWidget *parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+{
     setGeometry(400, 32, 390, 510);
     setAcceptDrops(true);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -26,11 +28,13 @@ DroppableWidget::DroppableWidget(QWidget *parent)
     show();
 }
 
-const QStringList &DroppableWidget::extensions() const {
+const QStringList &DroppableWidget::extensions() const
+{
     return acceptedExtensions();
 }
 
-void DroppableWidget::dragEnterEvent(QDragEnterEvent *event) {
+void DroppableWidget::dragEnterEvent(QDragEnterEvent *event)
+{
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     const QMimeData *data = event->mimeData();
     if (!data->hasUrls())
@@ -40,12 +44,14 @@ void DroppableWidget::dragEnterEvent(QDragEnterEvent *event) {
         event->acceptProposedAction();
 }
 
-void DroppableWidget::dragLeaveEvent(QDragLeaveEvent *event) {
+void DroppableWidget::dragLeaveEvent(QDragLeaveEvent *event)
+{
     QWidget::dragLeaveEvent(event);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void DroppableWidget::dropEvent(QDropEvent *event) {
+void DroppableWidget::dropEvent(QDropEvent *event)
+{
     QStringList files;
     bool hasCdTrack = false;
     const QList<QUrl> urls = event->mimeData()->urls();
@@ -74,7 +80,8 @@ void DroppableWidget::dropEvent(QDropEvent *event) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void DroppableWidget::mouseMoveEvent(QMouseEvent *event) {
+void DroppableWidget::mouseMoveEvent(QMouseEvent *event)
+{
     QWidget::mouseMoveEvent(event);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -5,7 +5,8 @@
 
 // Lies over the media list area and takes the files dropped there. It is transparent for mouse
 // events except while a drag is over it, so clicks and wheel turns reach the list below.
-class DroppableWidget : public QWidget {
+class DroppableWidget : public QWidget
+{
     Q_OBJECT
 
 public:

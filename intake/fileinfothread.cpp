@@ -7,7 +7,8 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 
-ProbeReport probeInput(const QString &path, const QString &tempFolder) {
+ProbeReport probeInput(const QString &path, const QString &tempFolder)
+{
     const QString input = path.trimmed();
     const QString diagnostic = Ffmpeg::probe(input).diagnostic;
 
@@ -31,9 +32,11 @@ ProbeReport probeInput(const QString &path, const QString &tempFolder) {
 }
 
 FileInfoThread::FileInfoThread(QObject *parent)
-    : QThread(parent) {}
+    : QThread(parent)
+{}
 
-FileInfoThread::~FileInfoThread() {
+FileInfoThread::~FileInfoThread()
+{
     {
         QMutexLocker locker(&m_lock);
         m_stopping = true;
@@ -41,7 +44,8 @@ FileInfoThread::~FileInfoThread() {
     wait();
 }
 
-void FileInfoThread::getFileInfo(const QString &file) {
+void FileInfoThread::getFileInfo(const QString &file)
+{
     {
         QMutexLocker locker(&m_lock);
         m_fileList << file;
@@ -54,7 +58,8 @@ void FileInfoThread::getFileInfo(const QString &file) {
     start();
 }
 
-bool FileInfoThread::takeNext(QString *path) {
+bool FileInfoThread::takeNext(QString *path)
+{
     QMutexLocker locker(&m_lock);
     if (m_fileList.isEmpty() || m_stopping) {
         m_working = false;
@@ -64,12 +69,14 @@ bool FileInfoThread::takeNext(QString *path) {
     return true;
 }
 
-void FileInfoThread::finishFirst() {
+void FileInfoThread::finishFirst()
+{
     QMutexLocker locker(&m_lock);
     m_fileList.removeFirst();
 }
 
-void FileInfoThread::run() {
+void FileInfoThread::run()
+{
     if (Ffmpeg::program().isEmpty()) {
         {
             QMutexLocker locker(&m_lock);

@@ -7,7 +7,8 @@
 
 // Probes queued inputs one after another, in the order they were queued, and reports each with
 // exactly one fileInfoReady: the media list matches results to its loading rows by that order.
-class FileInfoThread : public QThread {
+class FileInfoThread : public QThread
+{
     Q_OBJECT
 
 public:

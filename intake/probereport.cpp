@@ -4,7 +4,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-QStringList pathParts(const QString &path) {
+QStringList pathParts(const QString &path)
+{
     const qsizetype separator = path.lastIndexOf(QDir::separator());
     const QString name = path.mid(separator + 1);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
@@ -15,7 +16,8 @@ namespace {
 
 // FFmpeg writes notes such as "yuv420p(tv, bt709, progressive)" inside one field, so only the
 // commas outside brackets separate fields; empty fields are kept.
-QStringList splitOutsideBrackets(const QString &line) {
+QStringList splitOutsideBrackets(const QString &line)
+{
     QStringList fields;
     int depth = 0;
     qsizetype start = 0;
@@ -36,12 +38,14 @@ QStringList splitOutsideBrackets(const QString &line) {
 
 } // namespace
 
-QString durationText(const QString &diagnostic) {
+QString durationText(const QString &diagnostic)
+{
     const qsizetype label = diagnostic.indexOf(QLatin1String("Duration:"));
     return label < 0 ? QString() : diagnostic.mid(label + 10, 8);
 }
 
-QStringList streamFields(const QString &diagnostic, const QString &label) {
+QStringList streamFields(const QString &diagnostic, const QString &label)
+{
     const qsizetype start = diagnostic.indexOf(label);
     if (start <= 0)
         return {};
@@ -50,7 +54,8 @@ QStringList streamFields(const QString &diagnostic, const QString &label) {
     return splitOutsideBrackets(diagnostic.mid(from, lineEnd < 0 ? -1 : lineEnd - from));
 }
 
-int durationSeconds(const QString &duration) {
+int durationSeconds(const QString &duration)
+{
     static const QRegularExpression pattern(QStringLiteral("^(\\d\\d):([0-5]\\d):([0-5]\\d)$"));
     const QRegularExpressionMatch match = pattern.match(duration);
     if (!match.hasMatch())
@@ -59,12 +64,14 @@ int durationSeconds(const QString &duration) {
            match.captured(3).toInt();
 }
 
-int thumbnailSeekSeconds(const QString &duration) {
+int thumbnailSeekSeconds(const QString &duration)
+{
     const int seconds = durationSeconds(duration);
     return seconds < 20 ? 1 : seconds / 20;
 }
 
-QString freeThumbnailPath(const QString &tempFolder, qint64 secondsSinceEpoch) {
+QString freeThumbnailPath(const QString &tempFolder, qint64 secondsSinceEpoch)
+{
     const QString stamp = QString::number(secondsSinceEpoch);
     QString base = tempFolder + QDir::separator() + stamp;
     while (QFileInfo::exists(base + QStringLiteral(".png")))

@@ -6,11 +6,13 @@
 
 namespace {
 
-QString withSeparator(const QString &folder) {
+QString withSeparator(const QString &folder)
+{
     return QDir::toNativeSeparators(folder) + QDir::separator();
 }
 
-QString join(const QString &folder, const QString &name) {
+QString join(const QString &folder, const QString &name)
+{
     return folder + QDir::separator() + name;
 }
 
@@ -18,7 +20,8 @@ QString join(const QString &folder, const QString &name) {
 
 namespace AppFolders {
 
-QString dataRoot() {
+QString dataRoot()
+{
     for (const char *name : {"APPDATA", "appdata"}) {
         const QString value = qEnvironmentVariable(name);
         if (!value.isEmpty())
@@ -28,47 +31,58 @@ QString dataRoot() {
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 }
 
-QString applicationData() {
+QString applicationData()
+{
     return join(dataRoot(), QCoreApplication::applicationName());
 }
 
-QString temp() {
+QString temp()
+{
     return join(applicationData(), QStringLiteral("temp"));
 }
 
-QString tempWithSeparator() {
+QString tempWithSeparator()
+{
     return temp() + QDir::separator();
 }
 
-QString database() {
+QString database()
+{
     return join(applicationData(), QStringLiteral("data.db"));
 }
 
-QString threadLog() {
+QString threadLog()
+{
     return join(temp(), QStringLiteral("log.txt"));
 }
 
-QString diagnosticLog() {
+QString diagnosticLog()
+{
     return join(applicationData(), QStringLiteral("log.txt"));
 }
 
-QString musicWithSeparator() {
+QString musicWithSeparator()
+{
     return withSeparator(QStandardPaths::writableLocation(QStandardPaths::MusicLocation));
 }
 
-QString moviesWithSeparator() {
+QString moviesWithSeparator()
+{
     return withSeparator(QStandardPaths::writableLocation(QStandardPaths::MoviesLocation));
 }
 
-QString homeFolder() {
+QString homeFolder()
+{
     return QDir::homePath();
 }
 
-QString programFolder() {
+QString programFolder()
+{
     return QCoreApplication::applicationDirPath();
 }
 
-void ensureTempFolder() {
+void ensureTempFolder()
+{
     QDir().mkpath(temp());
 }
 

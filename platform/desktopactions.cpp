@@ -9,7 +9,8 @@
 
 namespace DesktopActions {
 
-void showInFileManager(const QString &path) {
+void showInFileManager(const QString &path)
+{
     const QFileInfo file(path);
     const QUrl fileUrl = QUrl::fromLocalFile(file.absoluteFilePath());
 
@@ -28,7 +29,8 @@ void showInFileManager(const QString &path) {
     });
 }
 
-void openWebPage(const QString &url) {
+void openWebPage(const QString &url)
+{
     QDesktopServices::openUrl(QUrl(url));
 }
 

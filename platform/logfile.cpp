@@ -3,7 +3,8 @@
 #include <QFile>
 #include <QTextStream>
 
-void appendLogLine(const QString &path, const QString &line) {
+void appendLogLine(const QString &path, const QString &line)
+{
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return;

@@ -5,17 +5,20 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-QString findTool(const QString &name) {
+QString findTool(const QString &name)
+{
     const QString beside = QStandardPaths::findExecutable(name, {AppFolders::programFolder()});
     return beside.isEmpty() ? QStandardPaths::findExecutable(name) : beside;
 }
 
-QString decodeToolText(const QByteArray &bytes) {
+QString decodeToolText(const QByteArray &bytes)
+{
     const qsizetype nul = bytes.indexOf('\0');
     return QString::fromLocal8Bit(nul < 0 ? bytes : bytes.left(nul));
 }
 
-void prepareToolProcess(QProcess &process, const QString &program, const QStringList &arguments) {
+void prepareToolProcess(QProcess &process, const QString &program, const QStringList &arguments)
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     process.setProcessEnvironment(environment);
@@ -25,13 +28,15 @@ void prepareToolProcess(QProcess &process, const QString &program, const QString
     process.setStandardInputFile(QProcess::nullDevice());
 }
 
-ToolOutcome outcomeOfFinished(const QProcess &process) {
+ToolOutcome outcomeOfFinished(const QProcess &process)
+{
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
                ? ToolOutcome::Succeeded
                : ToolOutcome::Failed;
 }
 
-ToolResult runTool(const QString &name, const QStringList &arguments, int timeoutMs) {
+ToolResult runTool(const QString &name, const QStringList &arguments, int timeoutMs)
+{
     ToolResult result;
     const QString program = findTool(name);
     if (program.isEmpty())

@@ -9,7 +9,8 @@
 namespace {
 
 // Rows are read by position; a short row is padded so that the stride stays exact.
-QStringList flattenRows(QSqlQuery &query, int stride) {
+QStringList flattenRows(QSqlQuery &query, int stride)
+{
     QStringList values;
     while (query.next()) {
         const int columns = query.record().count();
@@ -19,14 +20,16 @@ QStringList flattenRows(QSqlQuery &query, int stride) {
     return values;
 }
 
-QStringList readRows(const QString &statement, int stride) {
+QStringList readRows(const QString &statement, int stride)
+{
     QSqlQuery query;
     if (!query.exec(statement))
         return {};
     return flattenRows(query, stride);
 }
 
-void incrementRow(const QString &statement, int id) {
+void incrementRow(const QString &statement, int id)
+{
     QSqlQuery query;
     if (!query.prepare(statement))
         return;
@@ -36,7 +39,8 @@ void incrementRow(const QString &statement, int id) {
 
 } // namespace
 
-PresetCatalogue::PresetCatalogue(const QString &databasePath) {
+PresetCatalogue::PresetCatalogue(const QString &databasePath)
+{
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     if (!QFileInfo(databasePath).isFile())
         return;
@@ -53,12 +57,14 @@ PresetCatalogue::PresetCatalogue(const QString &databasePath) {
                             categoryStride);
 }
 
-PresetCatalogue::~PresetCatalogue() {
+PresetCatalogue::~PresetCatalogue()
+{
     QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).close();
     QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
 }
 
-QStringList PresetCatalogue::outputList(const QString &categoryId) const {
+QStringList PresetCatalogue::outputList(const QString &categoryId) const
+{
     bool isNumber = false;
     const qlonglong id = categoryId.toLongLong(&isNumber);
     if (!isNumber)
@@ -74,7 +80,8 @@ QStringList PresetCatalogue::outputList(const QString &categoryId) const {
     return flattenRows(query, outputStride);
 }
 
-void PresetCatalogue::incrementCount(int formatId, int outputId) {
+void PresetCatalogue::incrementCount(int formatId, int outputId)
+{
     incrementRow(QStringLiteral("UPDATE tbl_FormatCategories SET count=(count+1) WHERE id=?"),
                  formatId);
     incrementRow(QStringLiteral("UPDATE tbl_OutputCategories SET count=(count+1) WHERE id=?"),

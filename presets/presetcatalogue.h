@@ -5,7 +5,8 @@
 
 // The preset database as the scripts see it: every list is flat, each row contributing its
 // values in column order as text, so row r's value at position p sits at r * stride + p.
-class PresetCatalogue {
+class PresetCatalogue
+{
 public:
     static constexpr int addStride = 6;
     static constexpr int categoryStride = 7;

@@ -17,13 +17,15 @@
 
 namespace {
 
-void copyFile(const std::string &path, std::ostream &to) {
+void copyFile(const std::string &path, std::ostream &to)
+{
     std::ifstream in(path, std::ios::binary);
     to << in.rdbuf();
     to.flush();
 }
 
-void record(const std::string &path, int argc, char **argv) {
+void record(const std::string &path, int argc, char **argv)
+{
     std::ofstream out(path, std::ios::app);
     for (int i = 1; i < argc; ++i)
         out << argv[i] << '\n';
@@ -32,7 +34,8 @@ void record(const std::string &path, int argc, char **argv) {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     std::ifstream scenario(std::string(argv[0]) + ".scenario");
     std::string line;
     while (std::getline(scenario, line)) {

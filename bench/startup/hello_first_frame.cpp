@@ -3,7 +3,8 @@
 #include <QApplication>
 
 // The yardstick: the smallest Qt Quick widget window, dressed like Mivora's.
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     QApplication application(argc, argv);
     QuitAfterFirstFrame quitter;
     application.installEventFilter(&quitter);

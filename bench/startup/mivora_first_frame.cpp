@@ -2,7 +2,8 @@
 #include "myapplication.h"
 #include "startup.h"
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     MyApplication application(argc, argv);
     QuitAfterFirstFrame quitter;
     application.installEventFilter(&quitter);

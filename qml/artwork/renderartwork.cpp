@@ -13,7 +13,8 @@
 
 namespace {
 
-QImage render(QSvgRenderer &svg, QSize size) {
+QImage render(QSvgRenderer &svg, QSize size)
+{
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -22,7 +23,8 @@ QImage render(QSvgRenderer &svg, QSize size) {
     return image;
 }
 
-QByteArray pngBytes(const QImage &image) {
+QByteArray pngBytes(const QImage &image)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -30,7 +32,8 @@ QByteArray pngBytes(const QImage &image) {
     return bytes;
 }
 
-bool writeIco(QSvgRenderer &svg, const QString &path, const QList<int> &sizes) {
+bool writeIco(QSvgRenderer &svg, const QString &path, const QList<int> &sizes)
+{
     QList<QByteArray> images;
     for (int size : sizes)
         images << pngBytes(render(svg, QSize(size, size)));
@@ -55,7 +58,8 @@ bool writeIco(QSvgRenderer &svg, const QString &path, const QList<int> &sizes) {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();

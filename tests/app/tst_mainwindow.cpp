@@ -14,7 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -37,7 +38,8 @@ private:
     std::unique_ptr<MainWindow> m_window;
 };
 
-void TestMainWindow::init() {
+void TestMainWindow::init()
+{
     m_appData = std::make_unique<TestAppData>();
     m_appData->installPristineDatabase();
     m_window = std::make_unique<MainWindow>();
@@ -46,12 +48,14 @@ void TestMainWindow::init() {
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
-void TestMainWindow::cleanup() {
+void TestMainWindow::cleanup()
+{
     m_window.reset();
     m_appData.reset();
 }
 
-void TestMainWindow::publishesItselfToThePage() {
+void TestMainWindow::publishesItselfToThePage()
+{
     QVERIFY(m_window->rootObject());
     QQmlExpression separator(m_window->rootContext(), nullptr, "mainwnd.pathSeparator");
     QCOMPARE(separator.evaluate().toString(), QString(QDir::separator()));
@@ -59,7 +63,8 @@ void TestMainWindow::publishesItselfToThePage() {
     QVERIFY(formats.evaluate().toInt() > 0);
 }
 
-void TestMainWindow::dropTargetFollowsTheWindow() {
+void TestMainWindow::dropTargetFollowsTheWindow()
+{
     QCOMPARE(m_window->minimumSize(), QSize(800, 552));
     QTRY_COMPARE(m_window->dropTarget()->geometry(), QRect(400, 32, 390, 510));
     m_window->resize(1000, 700);
@@ -76,7 +81,8 @@ void TestMainWindow::dropTargetFollowsTheWindow() {
     QVERIFY(m_window->dropTarget()->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
-void TestMainWindow::titleStripDrags_data() {
+void TestMainWindow::titleStripDrags_data()
+{
     QTest::addColumn<int>("y");
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<bool>("moves");
@@ -85,7 +91,8 @@ void TestMainWindow::titleStripDrags_data() {
     QTest::newRow("right at 10") << 10 << Qt::RightButton << false;
 }
 
-void TestMainWindow::titleStripDrags() {
+void TestMainWindow::titleStripDrags()
+{
     QFETCH(int, y);
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, moves);
@@ -100,7 +107,8 @@ void TestMainWindow::titleStripDrags() {
     QTest::mouseRelease(m_window.get(), button, {}, QPoint(240, y + 15));
 }
 
-void TestMainWindow::maximiseAndRestore() {
+void TestMainWindow::maximiseAndRestore()
+{
     m_window->setGeometry(120, 80, 900, 600);
     const QRect before = m_window->geometry();
     m_window->showMaximized();
@@ -110,7 +118,8 @@ void TestMainWindow::maximiseAndRestore() {
     QCOMPARE(m_window->geometry(), before);
 }
 
-void TestMainWindow::menus() {
+void TestMainWindow::menus()
+{
     const QList<QMenu *> menus = m_window->findChildren<QMenu *>();
     QCOMPARE(menus.size(), 2);
     QStringList texts;
@@ -133,7 +142,8 @@ void TestMainWindow::menus() {
     menus.last()->close();
 }
 
-void TestMainWindow::questions_data() {
+void TestMainWindow::questions_data()
+{
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<bool>("result");
     QTest::newRow("yes") << QMessageBox::Yes << true;
@@ -141,7 +151,8 @@ void TestMainWindow::questions_data() {
     QTest::newRow("escape") << QMessageBox::NoButton << false;
 }
 
-void TestMainWindow::questions() {
+void TestMainWindow::questions()
+{
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(bool, result);
     MessageBoxAnswerer answerer({answer});
@@ -153,7 +164,8 @@ void TestMainWindow::questions() {
     QCOMPARE(answerer.seen().last().text, QStringLiteral("Careful"));
 }
 
-void TestMainWindow::foldersForTheScripts() {
+void TestMainWindow::foldersForTheScripts()
+{
     QCOMPARE(m_window->getTempFolder(), m_appData->temp() + "/");
     QVERIFY(m_window->getMusicFolder().endsWith('/'));
     QVERIFY(m_window->getVideoFolder().endsWith('/'));
@@ -174,7 +186,8 @@ void TestMainWindow::foldersForTheScripts() {
     QCOMPARE(m_window->cursor().shape(), Qt::WaitCursor);
 }
 
-void TestMainWindow::closeEmptiesTempFolderOnly() {
+void TestMainWindow::closeEmptiesTempFolderOnly()
+{
     const QString outside = m_appData->root() + "/keep.mp3";
     QFile(outside).open(QIODevice::WriteOnly);
     QDir(m_appData->temp()).mkpath("1700000000/sub");
@@ -191,7 +204,8 @@ void TestMainWindow::closeEmptiesTempFolderOnly() {
     QVERIFY(QFile::exists(outside));
 }
 
-void TestMainWindow::windowManagerCloseTakesTheSameRoad() {
+void TestMainWindow::windowManagerCloseTakesTheSameRoad()
+{
     QFile(m_appData->temp() + "/thumb.png").open(QIODevice::WriteOnly);
     QCloseEvent event;
     QCoreApplication::sendEvent(m_window.get(), &event);

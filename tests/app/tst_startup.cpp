@@ -10,7 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
-class TestStartup : public QObject {
+class TestStartup : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -22,7 +23,8 @@ private slots:
     void iconFileHoldsSeveralImages();
 };
 
-void TestStartup::commandLineFiles_data() {
+void TestStartup::commandLineFiles_data()
+{
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("files");
     const QString cwd = QDir::currentPath();
@@ -37,13 +39,15 @@ void TestStartup::commandLineFiles_data() {
         << QStringList{"/usr/lib/mivora/mivora"} << QStringList{};
 }
 
-void TestStartup::commandLineFiles() {
+void TestStartup::commandLineFiles()
+{
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, files);
     QCOMPARE(commandLineMediaFiles(arguments), files);
 }
 
-void TestStartup::handsOverOnlyWhenGivenArguments() {
+void TestStartup::handsOverOnlyWhenGivenArguments()
+{
     TestAppData appData;
     appData.installPristineDatabase();
     MainWindow window;
@@ -58,7 +62,8 @@ void TestStartup::handsOverOnlyWhenGivenArguments() {
     QCOMPARE(dropped.last().first().toStringList(), QStringList{"/m/a.mp3"});
 }
 
-void TestStartup::missingDatabaseIsFatal() {
+void TestStartup::missingDatabaseIsFatal()
+{
     TestAppData appData;
     QDir(appData.applicationData()).removeRecursively();
     MessageBoxAnswerer answerer;
@@ -74,7 +79,8 @@ void TestStartup::missingDatabaseIsFatal() {
                          [](QWidget *w) { return qobject_cast<MainWindow *>(w); }));
 }
 
-void TestStartup::startsWithDressedWindowAndCommandLineFiles() {
+void TestStartup::startsWithDressedWindowAndCommandLineFiles()
+{
     TestAppData appData;
     appData.installPristineDatabase();
     bool checked = false;
@@ -101,7 +107,8 @@ void TestStartup::startsWithDressedWindowAndCommandLineFiles() {
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.6.3"));
 }
 
-void TestStartup::iconFileHoldsSeveralImages() {
+void TestStartup::iconFileHoldsSeveralImages()
+{
     QImageReader reader(QStringLiteral(ICON_FILE));
     QVERIFY(reader.imageCount() >= 3);
     for (int image = 0; image < 2; ++image) {

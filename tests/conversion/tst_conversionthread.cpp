@@ -16,15 +16,18 @@ struct Run {
         : started(&thread, &ConversionThread::startConversion)
         , progress(&thread, &ConversionThread::conversionProgress)
         , complete(&thread, &ConversionThread::conversionComplete)
-        , cancelled(&thread, &ConversionThread::conversionCancelled) {}
-    bool waitForEnd(int ms = 60000) {
+        , cancelled(&thread, &ConversionThread::conversionCancelled)
+    {}
+    bool waitForEnd(int ms = 60000)
+    {
         return QTest::qWaitFor([this] { return complete.size() + cancelled.size() > 0; }, ms);
     }
     QSignalSpy started, progress, complete, cancelled;
 };
 
 void start(ConversionThread &thread, const QString &input, const QStringList &words,
-           const QString &outFile, const QString &extension) {
+           const QString &outFile, const QString &extension)
+{
     thread.setConversion(input, words, outFile, extension);
     thread.setRunning(true);
     thread.start();
@@ -32,7 +35,8 @@ void start(ConversionThread &thread, const QString &input, const QStringList &wo
 
 } // namespace
 
-class TestConversionThread : public QObject {
+class TestConversionThread : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -51,7 +55,8 @@ private:
     QString m_longClip;
 };
 
-void TestConversionThread::initTestCase() {
+void TestConversionThread::initTestCase()
+{
     m_appData = std::make_unique<TestAppData>();
     m_clip = m_appData->root() + "/clip.mkv";
     m_longClip = m_appData->root() + "/long.mkv";
@@ -59,7 +64,8 @@ void TestConversionThread::initTestCase() {
     QVERIFY(MediaFixtures::makeVideoWithAudio(m_longClip, "640x480", 60));
 }
 
-void TestConversionThread::readsProgressAndErrors_data() {
+void TestConversionThread::readsProgressAndErrors_data()
+{
     QTest::addColumn<QString>("chunk");
     QTest::addColumn<int>("seconds");
     QTest::newRow("one line") << "frame=  50 fps=0.0 q=-0.0 size=  256kB time=00:01:23.45 bitrate"
@@ -72,7 +78,8 @@ void TestConversionThread::readsProgressAndErrors_data() {
     QTest::newRow("no progress") << "Press [q] to stop" << -1;
 }
 
-void TestConversionThread::readsProgressAndErrors() {
+void TestConversionThread::readsProgressAndErrors()
+{
     QFETCH(QString, chunk);
     QFETCH(int, seconds);
     QCOMPARE(progressSeconds(chunk), seconds);
@@ -83,7 +90,8 @@ void TestConversionThread::readsProgressAndErrors() {
     QCOMPARE(lastLine(""), QString());
 }
 
-void TestConversionThread::outputNamesNeverTakeAnExistingFile() {
+void TestConversionThread::outputNamesNeverTakeAnExistingFile()
+{
     const QString base = m_appData->root() + "/names/song";
     QDir().mkpath(m_appData->root() + "/names");
     const QStringList expected{"song.mp3", "song (New).mp3", "song (New)(2).mp3",
@@ -98,7 +106,8 @@ void TestConversionThread::outputNamesNeverTakeAnExistingFile() {
     QCOMPARE(fileNamePart("C:\\Music\\song.mp3"), QStringLiteral("song.mp3"));
 }
 
-void TestConversionThread::convertsAndReports() {
+void TestConversionThread::convertsAndReports()
+{
     const QString base = m_appData->root() + "/out/clip";
     QDir().mkpath(m_appData->root() + "/out");
     QFile(base + ".mp4").open(QIODevice::WriteOnly); // taken: the run must pick another name
@@ -136,7 +145,8 @@ void TestConversionThread::convertsAndReports() {
     QVERIFY(text.contains("Conversion finished: quitOK=true\n"));
 }
 
-void TestConversionThread::failureReportsFfmpegsLastLine() {
+void TestConversionThread::failureReportsFfmpegsLastLine()
+{
     ConversionThread thread;
     Run run(thread);
     start(thread, m_clip, {"-vn", "-acodec", "no_such_encoder"}, m_appData->root() + "/failed",
@@ -149,7 +159,8 @@ void TestConversionThread::failureReportsFfmpegsLastLine() {
     QVERIFY(!error.contains('\n'));
 }
 
-void TestConversionThread::stopCancelsAndLeavesUserFiles() {
+void TestConversionThread::stopCancelsAndLeavesUserFiles()
+{
     ConversionThread thread;
     Run run(thread);
     const QString base = m_appData->root() + "/stopped";
@@ -166,7 +177,8 @@ void TestConversionThread::stopCancelsAndLeavesUserFiles() {
     QVERIFY(QFile::exists(base + ".mp4")); // outside temp: the partial output stays
 }
 
-void TestConversionThread::ffmpegThatCannotStartFails() {
+void TestConversionThread::ffmpegThatCannotStartFails()
+{
     const QByteArray path = qgetenv("PATH");
     QTemporaryDir nowhere;
     qputenv("PATH", nowhere.path().toLocal8Bit());

@@ -6,7 +6,8 @@
 #include <QTest>
 
 // The real FFmpeg with the argument lists Mivora gives it.
-class TestFfmpeg : public QObject {
+class TestFfmpeg : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -21,13 +22,15 @@ private:
     QString m_clip;
 };
 
-void TestFfmpeg::initTestCase() {
+void TestFfmpeg::initTestCase()
+{
     QVERIFY(!Ffmpeg::program().isEmpty());
     m_clip = m_folder.filePath("clip.mkv");
     QVERIFY(MediaFixtures::makeVideoWithAudio(m_clip, "320x240", 3));
 }
 
-void TestFfmpeg::probeDescribesTheInput() {
+void TestFfmpeg::probeDescribesTheInput()
+{
     const ToolResult result = Ffmpeg::probe(m_clip);
     QCOMPARE(int(result.outcome), int(ToolOutcome::Failed)); // no output named: expected
     QVERIFY(result.diagnostic.contains("Duration: 00:00:03"));
@@ -35,7 +38,8 @@ void TestFfmpeg::probeDescribesTheInput() {
     QVERIFY(result.diagnostic.contains("Audio: "));
 }
 
-void TestFfmpeg::thumbnailIsWritten() {
+void TestFfmpeg::thumbnailIsWritten()
+{
     const QString png = m_folder.filePath("1700000000.png");
     Ffmpeg::makeThumbnail(m_clip, 1, png);
     QVERIFY(QFile::exists(png));
@@ -43,7 +47,8 @@ void TestFfmpeg::thumbnailIsWritten() {
     QCOMPARE(picture.size(), QSize(88, 66));
 }
 
-void TestFfmpeg::conversionNeverOverwrites() {
+void TestFfmpeg::conversionNeverOverwrites()
+{
     const QString existing = m_folder.filePath("taken.mp3");
     QFile file(existing);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -59,7 +64,8 @@ void TestFfmpeg::conversionNeverOverwrites() {
     QCOMPARE(file.readAll(), QByteArray("the user's own file"));
 }
 
-void TestFfmpeg::awkwardNamesTravelUntouched() {
+void TestFfmpeg::awkwardNamesTravelUntouched()
+{
     const QString input = m_folder.filePath("-leading dash 'quote\" Ünïcode.mkv");
     QVERIFY(QFile::copy(m_clip, input));
     const QString output = m_folder.filePath("-out $(touch pwned) ; ü.mp3");

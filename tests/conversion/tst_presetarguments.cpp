@@ -2,7 +2,8 @@
 
 #include <QTest>
 
-class TestPresetArguments : public QObject {
+class TestPresetArguments : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -12,7 +13,8 @@ private slots:
     void choosesRule();
 };
 
-void TestPresetArguments::fitsFrameSize_data() {
+void TestPresetArguments::fitsFrameSize_data()
+{
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("fitted");
@@ -46,14 +48,16 @@ void TestPresetArguments::fitsFrameSize_data() {
                                         << "";
 }
 
-void TestPresetArguments::fitsFrameSize() {
+void TestPresetArguments::fitsFrameSize()
+{
     QFETCH(QString, box);
     QFETCH(QString, source);
     QFETCH(QString, fitted);
     QCOMPARE(fittedFrameSize(box, source), fitted);
 }
 
-void TestPresetArguments::choosesRule_data() {
+void TestPresetArguments::choosesRule_data()
+{
     QTest::addColumn<QString>("preset");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QStringList>("words");
@@ -87,7 +91,8 @@ void TestPresetArguments::choosesRule_data() {
         << "" << QStringList{"-vn", "", "-ab", "128k"};
 }
 
-void TestPresetArguments::choosesRule() {
+void TestPresetArguments::choosesRule()
+{
     QFETCH(QString, preset);
     QFETCH(QString, source);
     QFETCH(QStringList, words);

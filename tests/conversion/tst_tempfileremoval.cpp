@@ -7,9 +7,11 @@
 
 // A temp folder with a file and a folder in it, and a victim folder beside it that nothing may
 // ever delete.
-class Layout {
+class Layout
+{
 public:
-    Layout() {
+    Layout()
+    {
         QDir root(m_root.path());
         root.mkpath(QStringLiteral("Mivora/temp/rip/sub"));
         root.mkpath(QStringLiteral("victim"));
@@ -26,13 +28,15 @@ public:
 
     QString path(const QString &relative) const { return m_root.path() + '/' + relative; }
     QString temp() const { return path(QStringLiteral("Mivora/temp")); }
-    bool victimsIntact() const {
+    bool victimsIntact() const
+    {
         return QFile::exists(path(QStringLiteral("victim/precious.mp3"))) &&
                QFile::exists(path(QStringLiteral("Mivora/temp-other/precious.mp3")));
     }
 
 private:
-    void touch(const QString &relative) {
+    void touch(const QString &relative)
+    {
         QDir().mkpath(QFileInfo(path(relative)).path());
         QFile file(path(relative));
         file.open(QIODevice::WriteOnly);
@@ -42,7 +46,8 @@ private:
     QTemporaryDir m_root;
 };
 
-class TestTempFileRemoval : public QObject {
+class TestTempFileRemoval : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -52,7 +57,8 @@ private slots:
     void removesLinksNotTheirTargets();
 };
 
-void TestTempFileRemoval::refusesEverythingOutsideTemp_data() {
+void TestTempFileRemoval::refusesEverythingOutsideTemp_data()
+{
     QTest::addColumn<QString>("relative");
     QTest::newRow("empty") << QString();
     QTest::newRow("outside") << "victim/precious.mp3";
@@ -65,7 +71,8 @@ void TestTempFileRemoval::refusesEverythingOutsideTemp_data() {
     QTest::newRow("temp's parent") << "Mivora/temp/..";
 }
 
-void TestTempFileRemoval::refusesEverythingOutsideTemp() {
+void TestTempFileRemoval::refusesEverythingOutsideTemp()
+{
     QFETCH(QString, relative);
     Layout layout;
     const QString path = relative.isEmpty() ? QString() : layout.path(relative);
@@ -74,7 +81,8 @@ void TestTempFileRemoval::refusesEverythingOutsideTemp() {
     QVERIFY(QFile::exists(layout.temp() + "/thumb.png"));
 }
 
-void TestTempFileRemoval::deletesInsideTemp() {
+void TestTempFileRemoval::deletesInsideTemp()
+{
     Layout layout;
     QVERIFY(removeInsideFolder(layout.temp() + "/thumb.png", layout.temp()));
     QVERIFY(!QFile::exists(layout.temp() + "/thumb.png"));
@@ -87,7 +95,8 @@ void TestTempFileRemoval::deletesInsideTemp() {
     QVERIFY(layout.victimsIntact());
 }
 
-void TestTempFileRemoval::removesLinksNotTheirTargets() {
+void TestTempFileRemoval::removesLinksNotTheirTargets()
+{
     Layout layout;
     QVERIFY(removeInsideFolder(layout.temp() + "/link-to-file", layout.temp()));
     QVERIFY(removeInsideFolder(layout.temp() + "/link-to-dir", layout.temp()));

@@ -10,7 +10,8 @@
 
 namespace {
 
-QMimeData *urlData(const QStringList &paths) {
+QMimeData *urlData(const QStringList &paths)
+{
     auto *data = new QMimeData;
     QList<QUrl> urls;
     for (const QString &path : paths)
@@ -21,7 +22,8 @@ QMimeData *urlData(const QStringList &paths) {
 
 } // namespace
 
-class TestDroppableWidget : public QObject {
+class TestDroppableWidget : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -40,20 +42,23 @@ private:
     QWidget m_window;
 };
 
-void TestDroppableWidget::init() {
+void TestDroppableWidget::init()
+{
     m_window.resize(800, 552);
     m_window.show();
     m_folder = std::make_unique<QTemporaryDir>();
 }
 
-QString TestDroppableWidget::touch(const QString &name) {
+QString TestDroppableWidget::touch(const QString &name)
+{
     const QString path = m_folder->filePath(name);
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     return path;
 }
 
-QStringList TestDroppableWidget::drop(DroppableWidget &widget, const QStringList &paths) {
+QStringList TestDroppableWidget::drop(DroppableWidget &widget, const QStringList &paths)
+{
     QSignalSpy dropped(&widget, &DroppableWidget::fileDropped);
     std::unique_ptr<QMimeData> data(urlData(paths));
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data.get(), Qt::LeftButton,
@@ -66,7 +71,8 @@ QStringList TestDroppableWidget::drop(DroppableWidget &widget, const QStringList
     return dropped.first().first().toStringList();
 }
 
-void TestDroppableWidget::startsTransparentOverTheListArea() {
+void TestDroppableWidget::startsTransparentOverTheListArea()
+{
     DroppableWidget widget(&m_window);
     QCOMPARE(widget.geometry(), QRect(400, 32, 390, 510));
     QVERIFY(widget.testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -74,7 +80,8 @@ void TestDroppableWidget::startsTransparentOverTheListArea() {
     QCOMPARE(widget.extensions().size(), 57);
 }
 
-void TestDroppableWidget::dragEnterAcceptsKnownMedia_data() {
+void TestDroppableWidget::dragEnterAcceptsKnownMedia_data()
+{
     QTest::addColumn<QStringList>("paths");
     QTest::addColumn<bool>("accepted");
     QTest::newRow("text file") << QStringList{"/x/notes.txt"} << false;
@@ -85,7 +92,8 @@ void TestDroppableWidget::dragEnterAcceptsKnownMedia_data() {
     QTest::newRow("dot in folder only") << QStringList{"/x/clips.mp4/readme"} << false;
 }
 
-void TestDroppableWidget::dragEnterAcceptsKnownMedia() {
+void TestDroppableWidget::dragEnterAcceptsKnownMedia()
+{
     QFETCH(QStringList, paths);
     QFETCH(bool, accepted);
     DroppableWidget widget(&m_window);
@@ -108,7 +116,8 @@ void TestDroppableWidget::dragEnterAcceptsKnownMedia() {
     QVERIFY(widget.testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
-void TestDroppableWidget::dropPassesUsableFiles() {
+void TestDroppableWidget::dropPassesUsableFiles()
+{
     DroppableWidget widget(&m_window);
     const QString spaced = touch("my holiday clip.MP4");
     const QString quoted = touch("it's \"quoted\" – Ünïcode.flac");
@@ -129,7 +138,8 @@ void TestDroppableWidget::dropPassesUsableFiles() {
     QCOMPARE(drop(widget, {vanished}), QStringList());
 }
 
-void TestDroppableWidget::dropOfCdTracksWarnsOnce() {
+void TestDroppableWidget::dropOfCdTracksWarnsOnce()
+{
     DroppableWidget widget(&m_window);
     const QString song = touch("song.ogg");
     MessageBoxAnswerer answerer;

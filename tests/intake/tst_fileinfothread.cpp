@@ -20,7 +20,8 @@ struct Truth {
 };
 
 // What ffprobe says of the same file, to hold the parsed fields against.
-Truth ffprobeTruth(const QString &path) {
+Truth ffprobeTruth(const QString &path)
+{
     QProcess ffprobe;
     ffprobe.start("ffprobe",
                   {"-v", "error", "-print_format", "json", "-show_streams", "-show_format", path});
@@ -43,7 +44,8 @@ Truth ffprobeTruth(const QString &path) {
 
 } // namespace
 
-class TestFileInfoThread : public QObject {
+class TestFileInfoThread : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -60,7 +62,8 @@ private:
     QString m_media;
 };
 
-void TestFileInfoThread::initTestCase() {
+void TestFileInfoThread::initTestCase()
+{
     m_appData = std::make_unique<TestAppData>();
     m_media = m_appData->root() + "/my media";
     QDir().mkpath(m_media);
@@ -76,7 +79,8 @@ void TestFileInfoThread::initTestCase() {
     broken.write("this is not a media file at all");
 }
 
-void TestFileInfoThread::probesLikeFfprobe_data() {
+void TestFileInfoThread::probesLikeFfprobe_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("hasThumbnail");
     QTest::newRow("video and audio") << "both.mkv" << true;
@@ -87,7 +91,8 @@ void TestFileInfoThread::probesLikeFfprobe_data() {
 }
 
 QList<QStringList> TestFileInfoThread::probe(FileInfoThread &thread, const QStringList &paths,
-                                             int expected) {
+                                             int expected)
+{
     QSignalSpy ready(&thread, &FileInfoThread::fileInfoReady);
     for (const QString &path : paths)
         thread.getFileInfo(path);
@@ -101,7 +106,8 @@ QList<QStringList> TestFileInfoThread::probe(FileInfoThread &thread, const QStri
     return results;
 }
 
-void TestFileInfoThread::probesLikeFfprobe() {
+void TestFileInfoThread::probesLikeFfprobe()
+{
     QFETCH(QString, name);
     QFETCH(bool, hasThumbnail);
     const QString path = m_media + "/" + name;
@@ -133,7 +139,8 @@ void TestFileInfoThread::probesLikeFfprobe() {
         QVERIFY2(audio.at(0).startsWith(truth.audioCodec), qPrintable(audio.at(0)));
 }
 
-void TestFileInfoThread::keepsQueueOrder() {
+void TestFileInfoThread::keepsQueueOrder()
+{
     FileInfoThread thread;
     const QStringList names{"tone.mp3", "both.mkv", "broken.mp4", "picture.mp4"};
     QStringList paths;
@@ -150,7 +157,8 @@ void TestFileInfoThread::keepsQueueOrder() {
     QCOMPARE(probe(thread, {paths.first()}, 1).value(0).value(0), names.first());
 }
 
-void TestFileInfoThread::missingFfmpegKeepsTheQueue() {
+void TestFileInfoThread::missingFfmpegKeepsTheQueue()
+{
     FileInfoThread thread;
     QSignalSpy missing(&thread, &FileInfoThread::ffmpegMissing);
     QSignalSpy ready(&thread, &FileInfoThread::fileInfoReady);

@@ -19,7 +19,8 @@ const char *const capturedProbe = "Input #0, matroska,webm, from '/home/anna/Vid
 
 } // namespace
 
-class TestProbeReport : public QObject {
+class TestProbeReport : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -31,7 +32,8 @@ private slots:
     void thumbnailNameRepeatsTheSecond();
 };
 
-void TestProbeReport::readsCapturedDescription() {
+void TestProbeReport::readsCapturedDescription()
+{
     const QString text = QString::fromLatin1(capturedProbe);
     QCOMPARE(durationText(text), QStringLiteral("00:10:00"));
     QCOMPARE(streamFields(text, "Video:"),
@@ -45,7 +47,8 @@ void TestProbeReport::readsCapturedDescription() {
     QCOMPARE(streamFields("x Video: a,,b)c, d\n", "Video:"), (QStringList{"a", "", "b)c", "d"}));
 }
 
-void TestProbeReport::durations_data() {
+void TestProbeReport::durations_data()
+{
     QTest::addColumn<QString>("diagnostic");
     QTest::addColumn<QString>("duration");
     QTest::addColumn<int>("seek");
@@ -67,7 +70,8 @@ void TestProbeReport::durations_data() {
                                         << "" << 1;
 }
 
-void TestProbeReport::durations() {
+void TestProbeReport::durations()
+{
     QFETCH(QString, diagnostic);
     QFETCH(QString, duration);
     QFETCH(int, seek);
@@ -75,7 +79,8 @@ void TestProbeReport::durations() {
     QCOMPARE(thumbnailSeekSeconds(duration), seek);
 }
 
-void TestProbeReport::pathParts_data() {
+void TestProbeReport::pathParts_data()
+{
     QTest::addColumn<QString>("path");
     QTest::addColumn<QStringList>("parts");
     QTest::newRow("ordinary") << "/home/anna/clip.avi"
@@ -85,13 +90,15 @@ void TestProbeReport::pathParts_data() {
     QTest::newRow("no separator") << "clip.avi" << QStringList{"clip.avi", "", "clip"};
 }
 
-void TestProbeReport::pathParts() {
+void TestProbeReport::pathParts()
+{
     QFETCH(QString, path);
     QFETCH(QStringList, parts);
     QCOMPARE(::pathParts(path), parts);
 }
 
-void TestProbeReport::thumbnailNameRepeatsTheSecond() {
+void TestProbeReport::thumbnailNameRepeatsTheSecond()
+{
     QTemporaryDir temp;
     const QString first = freeThumbnailPath(temp.path(), 1700000000);
     QCOMPARE(first, temp.path() + "/1700000000.png");

@@ -10,7 +10,8 @@
 #include <QProcess>
 #include <QTest>
 
-class TestPlatform : public QObject {
+class TestPlatform : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -26,13 +27,15 @@ private slots:
     void logLinesAppend();
 };
 
-void TestPlatform::foldersFollowAppData_data() {
+void TestPlatform::foldersFollowAppData_data()
+{
     QTest::addColumn<QByteArray>("variable");
     QTest::newRow("APPDATA") << QByteArray("APPDATA");
     QTest::newRow("appdata") << QByteArray("appdata");
 }
 
-void TestPlatform::foldersFollowAppData() {
+void TestPlatform::foldersFollowAppData()
+{
     QFETCH(QByteArray, variable);
     TestAppData appData;
     qunsetenv("APPDATA");
@@ -46,7 +49,8 @@ void TestPlatform::foldersFollowAppData() {
     qunsetenv(variable);
 }
 
-void TestPlatform::emptyAppDataFallsBackToXdgDataHome() {
+void TestPlatform::emptyAppDataFallsBackToXdgDataHome()
+{
     TestAppData appData;
     const QByteArray previous = qgetenv("XDG_DATA_HOME");
     qputenv("APPDATA", "");
@@ -58,7 +62,8 @@ void TestPlatform::emptyAppDataFallsBackToXdgDataHome() {
     qputenv("XDG_DATA_HOME", previous);
 }
 
-void TestPlatform::folderGettersEndInSeparator() {
+void TestPlatform::folderGettersEndInSeparator()
+{
     TestAppData appData;
     for (const QString &folder : {AppFolders::tempWithSeparator(), AppFolders::musicWithSeparator(),
                                   AppFolders::moviesWithSeparator()}) {
@@ -68,7 +73,8 @@ void TestPlatform::folderGettersEndInSeparator() {
     }
 }
 
-void TestPlatform::toolLookupPrefersProgramFolder() {
+void TestPlatform::toolLookupPrefersProgramFolder()
+{
     FakeTools onPath;
     onPath.add(QStringLiteral("mivora-lookup-probe"), {});
     QCOMPARE(findTool(QStringLiteral("mivora-lookup-probe")),
@@ -82,7 +88,8 @@ void TestPlatform::toolLookupPrefersProgramFolder() {
     QVERIFY(findTool(QStringLiteral("mivora-no-such-tool")).isEmpty());
 }
 
-void TestPlatform::toolRunOutcomes_data() {
+void TestPlatform::toolRunOutcomes_data()
+{
     QTest::addColumn<QStringList>("scenario");
     QTest::addColumn<int>("outcome");
     QTest::addColumn<int>("exitCode");
@@ -95,7 +102,8 @@ void TestPlatform::toolRunOutcomes_data() {
     QTest::newRow("crashed") << QStringList{"crash"} << int(ToolOutcome::Failed) << -1 << "";
 }
 
-void TestPlatform::toolRunOutcomes() {
+void TestPlatform::toolRunOutcomes()
+{
     QFETCH(QStringList, scenario);
     QFETCH(int, outcome);
     QFETCH(int, exitCode);
@@ -113,7 +121,8 @@ void TestPlatform::toolRunOutcomes() {
              int(ToolOutcome::CouldNotStart));
 }
 
-void TestPlatform::hungToolIsKilledAndReaped() {
+void TestPlatform::hungToolIsKilledAndReaped()
+{
     FakeTools tools;
     tools.add(QStringLiteral("stuck"), {"write started", "sleep 60000"});
     QElapsedTimer clock;
@@ -129,7 +138,8 @@ void TestPlatform::hungToolIsKilledAndReaped() {
     QVERIFY2(pgrep.readAllStandardOutput().isEmpty(), "the hung tool outlived its run");
 }
 
-void TestPlatform::toolTextStopsAtNul() {
+void TestPlatform::toolTextStopsAtNul()
+{
     QCOMPARE(decodeToolText(QByteArray("time=00:00:01.00\0garbage", 24)),
              QStringLiteral("time=00:00:01.00"));
     QCOMPARE(decodeToolText("Stream #0:0: Audio: mp3\n"),
@@ -137,7 +147,8 @@ void TestPlatform::toolTextStopsAtNul() {
     QCOMPARE(decodeToolText(QByteArray("\0", 1)), QString());
 }
 
-void TestPlatform::logLinesAppend() {
+void TestPlatform::logLinesAppend()
+{
     TestAppData appData;
     const QString path = appData.temp() + "/log.txt";
     appendLogLine(path, QStringLiteral("first"));

@@ -28,13 +28,15 @@ const char *const fixtureSql[] = {
     " (12, 'Low', 1, 'mp4-low.png', 'mp4', 0, 1, '', '-s 320x240')",
 };
 
-QString column(const QStringList &list, int stride, int row, int position) {
+QString column(const QStringList &list, int stride, int row, int position)
+{
     return list.at(row * stride + position);
 }
 
 } // namespace
 
-class TestPresetCatalogue : public QObject {
+class TestPresetCatalogue : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -52,7 +54,8 @@ private:
     QString m_path;
 };
 
-void TestPresetCatalogue::init() {
+void TestPresetCatalogue::init()
+{
     m_path = m_folder.filePath(QStringLiteral("data.db"));
     QFile::remove(m_path);
     {
@@ -67,7 +70,8 @@ void TestPresetCatalogue::init() {
     QSqlDatabase::removeDatabase("fixture");
 }
 
-void TestPresetCatalogue::readsListsInOrder() {
+void TestPresetCatalogue::readsListsInOrder()
+{
     const PresetCatalogue catalogue(m_path);
 
     const QStringList add = catalogue.addList();
@@ -88,7 +92,8 @@ void TestPresetCatalogue::readsListsInOrder() {
     QCOMPARE(column(formats, 7, 2, 0), QStringLiteral("2"));
 }
 
-void TestPresetCatalogue::outputsOfOneCategory() {
+void TestPresetCatalogue::outputsOfOneCategory()
+{
     const PresetCatalogue catalogue(m_path);
     const QStringList outputs = catalogue.outputList(QStringLiteral("2"));
     QCOMPARE(outputs.size(), 2 * PresetCatalogue::outputStride);
@@ -101,7 +106,8 @@ void TestPresetCatalogue::outputsOfOneCategory() {
     QVERIFY(catalogue.outputList(QStringLiteral("999")).isEmpty()); // unknown category
 }
 
-void TestPresetCatalogue::idsNeverBecomeSql_data() {
+void TestPresetCatalogue::idsNeverBecomeSql_data()
+{
     QTest::addColumn<QString>("id");
     QTest::newRow("empty") << QString();
     QTest::newRow("word") << "mp3";
@@ -111,14 +117,16 @@ void TestPresetCatalogue::idsNeverBecomeSql_data() {
     QTest::newRow("fraction") << "2.5";
 }
 
-void TestPresetCatalogue::idsNeverBecomeSql() {
+void TestPresetCatalogue::idsNeverBecomeSql()
+{
     QFETCH(QString, id);
     const PresetCatalogue catalogue(m_path);
     QVERIFY(catalogue.outputList(id).isEmpty());
     QCOMPARE(catalogue.outputList(QStringLiteral("2")).size(), 2 * PresetCatalogue::outputStride);
 }
 
-void TestPresetCatalogue::countsReorder() {
+void TestPresetCatalogue::countsReorder()
+{
     PresetCatalogue catalogue(m_path);
     catalogue.incrementCount(2, 10);
     catalogue.incrementCount(0, 0); // nothing chosen yet: no row changes
@@ -134,14 +142,16 @@ void TestPresetCatalogue::countsReorder() {
     QCOMPARE(column(nextStart.formatList(), 7, 0, 4), QStringLiteral("2"));
 }
 
-void TestPresetCatalogue::unusableDatabasesGiveEmptyLists_data() {
+void TestPresetCatalogue::unusableDatabasesGiveEmptyLists_data()
+{
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("missing") << QByteArray();
     QTest::newRow("not a database") << QByteArray("this is a text file, not SQLite\n");
     QTest::newRow("empty database") << QByteArray("");
 }
 
-void TestPresetCatalogue::unusableDatabasesGiveEmptyLists() {
+void TestPresetCatalogue::unusableDatabasesGiveEmptyLists()
+{
     QFETCH(QByteArray, content);
     const QString path = m_folder.filePath(QStringLiteral("broken.db"));
     QFile::remove(path);

@@ -11,7 +11,8 @@
 
 // The shipped presets: their shape, and that every one of them converts with the real FFmpeg
 // exactly as a conversion passes it. A preset that fails here is a defect of the content.
-class TestPresetContent : public QObject {
+class TestPresetContent : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -34,7 +35,8 @@ private:
     std::unique_ptr<PresetCatalogue> m_catalogue;
 };
 
-void TestPresetContent::initTestCase() {
+void TestPresetContent::initTestCase()
+{
     m_catalogue = std::make_unique<PresetCatalogue>(QStringLiteral(PRISTINE_DATABASE));
     QVERIFY(!m_catalogue->formatList().isEmpty());
     m_videoClip = m_folder.filePath("source clip.mkv");
@@ -43,7 +45,8 @@ void TestPresetContent::initTestCase() {
     QVERIFY(MediaFixtures::makeAudio(m_audioClip, 1));
 }
 
-QList<TestPresetContent::Output> TestPresetContent::allOutputs() const {
+QList<TestPresetContent::Output> TestPresetContent::allOutputs() const
+{
     QList<Output> outputs;
     const QStringList categories = m_catalogue->deviceList() + m_catalogue->formatList();
     for (int row = 0; row < categories.size() / PresetCatalogue::categoryStride; ++row) {
@@ -57,7 +60,8 @@ QList<TestPresetContent::Output> TestPresetContent::allOutputs() const {
     return outputs;
 }
 
-void TestPresetContent::addCategoriesOpenEveryMediaType() {
+void TestPresetContent::addCategoriesOpenEveryMediaType()
+{
     const QStringList add = m_catalogue->addList();
     QVERIFY(add.size() >= 2 * PresetCatalogue::addStride);
     QVERIFY(add.at(1).contains("Audio", Qt::CaseInsensitive));
@@ -76,7 +80,8 @@ void TestPresetContent::addCategoriesOpenEveryMediaType() {
     }
 }
 
-void TestPresetContent::burnFormatsKeepTheirIds() {
+void TestPresetContent::burnFormatsKeepTheirIds()
+{
     const QStringList dvd = m_catalogue->outputList(QStringLiteral("7"));
     QStringList dvdNames;
     for (int row = 0; row < dvd.size() / PresetCatalogue::outputStride; ++row) {
@@ -93,7 +98,8 @@ void TestPresetContent::burnFormatsKeepTheirIds() {
     QVERIFY(cd.at(8).startsWith("-vn "));
 }
 
-void TestPresetContent::everyOutputConverts_data() {
+void TestPresetContent::everyOutputConverts_data()
+{
     QTest::addColumn<QStringList>("row");
     for (const Output &output : allOutputs()) {
         const QString name = output.category + " / " + output.row.at(1) + " #" + output.row.at(0);
@@ -101,7 +107,8 @@ void TestPresetContent::everyOutputConverts_data() {
     }
 }
 
-void TestPresetContent::everyOutputConverts() {
+void TestPresetContent::everyOutputConverts()
+{
     QFETCH(QStringList, row);
     const QString extension = row.at(4);
     const QString arguments = row.at(8);

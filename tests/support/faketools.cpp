@@ -4,15 +4,18 @@
 #include <QTextStream>
 
 FakeTools::FakeTools()
-    : m_previousPath(qgetenv("PATH")) {
+    : m_previousPath(qgetenv("PATH"))
+{
     qputenv("PATH", m_folder.path().toLocal8Bit() + ':' + m_previousPath);
 }
 
-FakeTools::~FakeTools() {
+FakeTools::~FakeTools()
+{
     qputenv("PATH", m_previousPath);
 }
 
-void FakeTools::add(const QString &name, const QStringList &scenario) {
+void FakeTools::add(const QString &name, const QStringList &scenario)
+{
     const QString tool = m_folder.filePath(name);
     QFile::remove(tool);
     QFile::copy(QStringLiteral(FAKETOOL_PATH), tool);
@@ -22,7 +25,8 @@ void FakeTools::add(const QString &name, const QStringList &scenario) {
     QTextStream(&steps) << scenario.join(QLatin1Char('\n')) << '\n';
 }
 
-QList<QStringList> FakeTools::recordedRuns(const QString &recordFile) const {
+QList<QStringList> FakeTools::recordedRuns(const QString &recordFile) const
+{
     QFile file(recordFile);
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -6,7 +6,8 @@
 
 // Puts stand-ins for external programs first on PATH for the life of the object. Each tool
 // follows a scenario of steps (see tools/faketool.cpp), for example {"write oops", "exit 1"}.
-class FakeTools {
+class FakeTools
+{
 public:
     FakeTools();
     ~FakeTools();

@@ -5,7 +5,8 @@
 
 namespace MediaFixtures {
 
-int runFfmpeg(const QStringList &arguments, QString *diagnostic) {
+int runFfmpeg(const QStringList &arguments, QString *diagnostic)
+{
     QProcess process;
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(QStringLiteral("/usr/bin/ffmpeg"),
@@ -20,37 +21,43 @@ int runFfmpeg(const QStringList &arguments, QString *diagnostic) {
 
 namespace {
 
-QStringList picture(const QString &size, double seconds) {
+QStringList picture(const QString &size, double seconds)
+{
     return {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
             QStringLiteral("testsrc=size=%1:rate=25:duration=%2").arg(size).arg(seconds)};
 }
 
-QStringList tone(double seconds) {
+QStringList tone(double seconds)
+{
     return {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
             QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(seconds)};
 }
 
 } // namespace
 
-bool makeVideoWithAudio(const QString &path, const QString &size, double seconds) {
+bool makeVideoWithAudio(const QString &path, const QString &size, double seconds)
+{
     return runFfmpeg(QStringList{QStringLiteral("-y")}
                      << picture(size, seconds) << tone(seconds)
                      << QStringList{QStringLiteral("-shortest"), QStringLiteral("-pix_fmt"),
                                     QStringLiteral("yuv420p"), path}) == 0;
 }
 
-bool makeVideoOnly(const QString &path, const QString &size, double seconds) {
+bool makeVideoOnly(const QString &path, const QString &size, double seconds)
+{
     return runFfmpeg(QStringList{QStringLiteral("-y")}
                      << picture(size, seconds)
                      << QStringList{QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), path}) ==
            0;
 }
 
-bool makeAudio(const QString &path, double seconds) {
+bool makeAudio(const QString &path, double seconds)
+{
     return runFfmpeg(QStringList{QStringLiteral("-y")} << tone(seconds) << path) == 0;
 }
 
-bool decodes(const QString &path) {
+bool decodes(const QString &path)
+{
     QString diagnostic;
     const int code =
         runFfmpeg({QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,

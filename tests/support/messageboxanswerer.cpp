@@ -5,12 +5,14 @@
 #include <QTest>
 
 MessageBoxAnswerer::MessageBoxAnswerer(QList<QMessageBox::StandardButton> answers)
-    : m_answers(std::move(answers)) {
+    : m_answers(std::move(answers))
+{
     connect(&m_poll, &QTimer::timeout, this, &MessageBoxAnswerer::answerOpenBox);
     m_poll.start(20);
 }
 
-void MessageBoxAnswerer::answerOpenBox() {
+void MessageBoxAnswerer::answerOpenBox()
+{
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         auto *box = qobject_cast<QMessageBox *>(widget);
         if (!box || !box->isVisible())

@@ -7,7 +7,8 @@
 // Answers the modal message boxes a test provokes, so none is ever left to block: every box
 // that opens while the object lives is answered with the next of the given buttons (the last
 // one repeats; NoButton means the Escape key) and its title and text are kept for the test.
-class MessageBoxAnswerer : public QObject {
+class MessageBoxAnswerer : public QObject
+{
     Q_OBJECT
 
 public:

@@ -5,25 +5,30 @@
 #include <QFile>
 
 TestAppData::TestAppData()
-    : m_previousAppData(qgetenv("APPDATA")) {
+    : m_previousAppData(qgetenv("APPDATA"))
+{
     QCoreApplication::setApplicationName(QStringLiteral("Mivora"));
     qputenv("APPDATA", m_root.path().toLocal8Bit());
     QDir().mkpath(temp());
 }
 
-TestAppData::~TestAppData() {
+TestAppData::~TestAppData()
+{
     qputenv("APPDATA", m_previousAppData);
 }
 
-QString TestAppData::applicationData() const {
+QString TestAppData::applicationData() const
+{
     return m_root.path() + QStringLiteral("/Mivora");
 }
 
-QString TestAppData::temp() const {
+QString TestAppData::temp() const
+{
     return applicationData() + QStringLiteral("/temp");
 }
 
-void TestAppData::installPristineDatabase() const {
+void TestAppData::installPristineDatabase() const
+{
     const QString target = applicationData() + QStringLiteral("/data.db");
     QFile::remove(target);
     QFile::copy(QStringLiteral(PRISTINE_DATABASE), target);

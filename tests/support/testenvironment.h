@@ -5,7 +5,8 @@
 
 // A private per-user folder for one test: APPDATA points into a fresh temporary folder, the
 // application is named as in the product, and nothing the test does touches the real home.
-class TestAppData {
+class TestAppData
+{
 public:
     TestAppData();
     ~TestAppData();
