@@ -1,0 +1,109 @@
+// Drives the engine the way the page does and reports wall time and the longest stall of the
+// event loop that the page's thread runs, so it can be held against FFmpeg run by a shell.
+//   bench_engine batch OUTPUT_FOLDER PRESET CLIP...   one conversion after another
+//   bench_engine intake FILE...                          probe and thumbnail every file
+#include "conversionthread.h"
+#include "fileinfothread.h"
+#include "presetarguments.h"
+
+#include <cstdio>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+// Measures the longest gap between ticks of a timer meant to fire every millisecond.
+class StallMeter : public QObject
+{
+public:
+    StallMeter()
+    {
+        m_clock.start();
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const qint64 now = m_clock.elapsed();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+        m_timer.start(1);
+    }
+    qint64 longest() const { return m_longest; }
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+int batch(const QString &folder, const QString &preset, const QStringList &clips)
+{
+    ConversionThread thread;
+    int next = 0;
+    auto startNext = [&] {
+        if (next == clips.size()) {
+            QCoreApplication::quit();
+            return;
+        }
+        const QString clip = clips.at(next++);
+        thread.setConversion(clip, presetWordsFor(preset, QStringLiteral("320x240")),
+                             folder + QLatin1Char('/') + QFileInfo(clip).completeBaseName(),
+                             QStringLiteral("mp4"));
+        thread.wait();
+        thread.setRunning(true);
+        thread.start();
+    };
+    int failures = 0;
+    QObject::connect(
+        &thread, &ConversionThread::conversionComplete, qApp,
+        [&](bool ok) {
+            failures += ok ? 0 : 1;
+            startNext();
+        },
+        Qt::QueuedConnection);
+    QElapsedTimer clock;
+    clock.start();
+    StallMeter stalls;
+    QTimer::singleShot(0, qApp, startNext);
+    QCoreApplication::exec();
+    std::printf("engine batch: %d clips in %lld ms, %d failed, longest event-loop stall %lld ms\n",
+                int(clips.size()), clock.elapsed(), failures, stalls.longest());
+    return failures ? 1 : 0;
+}
+
+int intake(const QStringList &files)
+{
+    FileInfoThread thread;
+    int reported = 0;
+    QObject::connect(&thread, &FileInfoThread::fileInfoReady, qApp, [&] {
+        if (++reported == files.size())
+            QCoreApplication::quit();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    StallMeter stalls;
+    QTimer::singleShot(0, qApp, [&] {
+        for (const QString &file : files)
+            thread.getFileInfo(file);
+    });
+    QCoreApplication::exec();
+    std::printf("engine intake: %d files in %lld ms, longest event-loop stall %lld ms\n",
+                int(files.size()), clock.elapsed(), stalls.longest());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Mivora"));
+    const QStringList arguments = application.arguments();
+    if (arguments.size() > 4 && arguments.at(1) == QLatin1String("batch"))
+        return batch(arguments.at(2), arguments.at(3), arguments.mid(4));
+    if (arguments.size() > 2 && arguments.at(1) == QLatin1String("intake"))
+        return intake(arguments.mid(2));
+    std::fprintf(stderr, "usage: bench_engine batch FOLDER PRESET CLIP... | intake FILE...\n");
+    return 2;
+}
