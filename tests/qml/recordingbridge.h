@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+// Stands in for the main window's bridge in page tests: it records every call the pages make,
+// answers with what the test set, and owns the same signals so that a test can play the
+// workers' part by emitting them (a signal is callable from QML).
+class RecordingBridge : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString pathSeparator READ pathSeparator CONSTANT)
+    Q_PROPERTY(QStringList calls MEMBER m_calls NOTIFY callsChanged)
+    Q_PROPERTY(QStringList warnings MEMBER m_warnings NOTIFY callsChanged)
+    Q_PROPERTY(bool yesnoAnswer MEMBER m_yesnoAnswer)
+    Q_PROPERTY(QStringList chosenFiles MEMBER m_chosenFiles)
+    Q_PROPERTY(QString chosenFolder MEMBER m_chosenFolder)
+    Q_PROPERTY(QString burnDrive MEMBER m_burnDrive)
+    Q_PROPERTY(QStringList addModel MEMBER m_addModel)
+    Q_PROPERTY(QStringList deviceModel MEMBER m_deviceModel)
+    Q_PROPERTY(QStringList formatModel MEMBER m_formatModel)
+    Q_PROPERTY(QVariantMap outputModels MEMBER m_outputModels)
+
+public:
+    QString pathSeparator() const { return QStringLiteral("/"); }
+
+    Q_INVOKABLE void reset();
+
+    Q_INVOKABLE void showMaximized() { record("showMaximized"); }
+    Q_INVOKABLE void showNormal() { record("showNormal"); }
+    Q_INVOKABLE void showMinimized() { record("showMinimized"); }
+    Q_INVOKABLE QStringList getAddModel() const { return m_addModel; }
+    Q_INVOKABLE QStringList getDeviceModel() const { return m_deviceModel; }
+    Q_INVOKABLE QStringList getFormatModel() const { return m_formatModel; }
+    Q_INVOKABLE QStringList getOutputModel(const QString &id) const;
+    Q_INVOKABLE void incrementCount(int formatId, int outputId);
+    Q_INVOKABLE void showMenu(int menu, int x);
+    Q_INVOKABLE QStringList openInputFile(const QString &title, const QString &filter);
+    Q_INVOKABLE QString openOutputFolder();
+    Q_INVOKABLE QString selectCd();
+    Q_INVOKABLE QString selectDvd();
+    Q_INVOKABLE void getFileInfo(const QString &file) { record("getFileInfo", {file}); }
+    Q_INVOKABLE void startNewConversion(const QString &inFile, const QString &ffmpegArgs,
+                                        const QString &aspect, const QString &outFile,
+                                        const QString &outExt);
+    Q_INVOKABLE void stopConversion() { record("stopConversion"); }
+    Q_INVOKABLE bool removeFile(const QString &path);
+    Q_INVOKABLE void openFolder(const QString &path) { record("openFolder", {path}); }
+    Q_INVOKABLE void close() { record("close"); }
+    Q_INVOKABLE void warning(const QString &text);
+    Q_INVOKABLE bool yesno(const QString &text);
+    Q_INVOKABLE QString getTempFolder() const { return QStringLiteral("/appdata/Mivora/temp/"); }
+    Q_INVOKABLE QString getMusicFolder() const { return QStringLiteral("/home/anna/Music/"); }
+    Q_INVOKABLE QString getVideoFolder() const { return QStringLiteral("/home/anna/Videos/"); }
+    Q_INVOKABLE void makeDir(const QString &path) { record("makeDir", {path}); }
+    Q_INVOKABLE QString selectBurnDisc(const QString &type, int seconds);
+    Q_INVOKABLE void startBurnDisc(const QString &type, const QString &drive,
+                                   const QString &folder, const QString &output);
+    Q_INVOKABLE void playDisc(const QString &drive) { record("playDisc", {drive}); }
+
+signals:
+    void callsChanged();
+    void fileDropped(const QStringList &file);
+    void fileInfoReady(const QStringList &fileInfo, const QStringList &fileVideoInfo,
+                       const QStringList &fileAudioInfo);
+    void startConversion(const QString &outFileName);
+    void conversionProgress(int time);
+    void conversionComplete(bool quitOk, const QString &finalOutput, const QString &errorMsg);
+    void conversionCancelled();
+    void addAudioFile();
+    void addVideoFile();
+
+private:
+    void record(const QString &name, const QStringList &arguments = {});
+
+    QStringList m_calls;
+    QStringList m_warnings;
+    bool m_yesnoAnswer = true;
+    QStringList m_chosenFiles;
+    QString m_chosenFolder;
+    QString m_burnDrive;
+    QStringList m_addModel;
+    QStringList m_deviceModel;
+    QStringList m_formatModel;
+    QVariantMap m_outputModels;
+};

@@ -1,0 +1,294 @@
+import QtQuick
+import QtTest
+
+// The main page, the media list and the Convert tab working together on a recorded bridge.
+TestCase {
+    id: testCase
+    name: "MediaPage"
+    width: 800
+    height: 552
+    visible: true
+    when: windowShown
+
+    property Component pageComponent: Qt.createComponent("qrc:/qml/main.qml")
+    property var page
+    property var list
+    property var convert
+    property var format
+
+    function init() {
+        mainwnd.reset()
+        mainwnd.addModel = ["1", "Audio File", "audio", "images/icons/audio-file.png", "Open Audio", "Audio (*.mp3)",
+                            "2", "Video File", "video", "images/icons/video-file.png", "Open Video", "Video (*.mp4)"]
+        mainwnd.deviceModel = []
+        mainwnd.formatModel = ["20", "MP3", "0", "images/icons/mp3.png", "0", "1", "",
+                               "7", "DVD", "0", "images/icons/dvd.png", "0", "2", ""]
+        mainwnd.outputModels = {
+            "20": ["2001", "128 kbps", "20", "images/icons/mp3-128.png", "mp3", "0", "1", "", "-vn -b:a 128k"],
+            "7": ["701", "PAL 16:9", "7", "images/icons/dvd-pal.png", "mpg", "0", "1", "", "-s 720x576 -aspect 16:9"]
+        }
+        page = createTemporaryObject(pageComponent, testCase)
+        verify(page !== null, pageComponent.errorString())
+        list = findChild(page, "mediaList")
+        convert = findChild(page, "convertTab")
+        format = findChild(page, "formatTab")
+        page.ffmpegArgs = "-vn -b:a 128k"
+        page.outExt = "mp3"
+        page.formatId = 20
+        page.outputId = 2001
+    }
+
+    // An item added and then filled in by a probe result, as the bridge would deliver it.
+    function addProbed(path, duration, source, video) {
+        list.addFile([path], source)
+        var slash = path.lastIndexOf("/")
+        var name = path.substring(slash + 1)
+        var dot = name.lastIndexOf(".")
+        mainwnd.fileInfoReady([name, path.substring(0, slash + 1), dot < 0 ? name : name.substring(0, dot),
+                               duration, ""],
+                              video ? ["h264 (High)", "yuv420p(tv, progressive)", "1280x720 [SAR 1:1 DAR 16:9]"] : [],
+                              ["aac (LC)", "44100 Hz"])
+    }
+
+    function item(i) {
+        return list.mediaListModel.get(i)
+    }
+
+    function callsNamed(name) {
+        return mainwnd.calls.filter(function(call) { return call.indexOf(name + "(") === 0 })
+    }
+
+    function lastConversion() {
+        var calls = callsNamed("startNewConversion")
+        return calls.length ? calls[calls.length - 1] : ""
+    }
+
+    function test_probeResultsFillRowsInOrder() {
+        list.addFile(["/m/a.mp3", "/m/b b.mkv"], "file")
+        compare(callsNamed("getFileInfo"), ["getFileInfo(/m/a.mp3)", "getFileInfo(/m/b b.mkv)"])
+        compare(item(0).loading, true)
+        mainwnd.fileInfoReady(["a.mp3", "/m/", "a", "00:01:00", ""], [], ["mp3"])
+        compare(item(0).loading, false)
+        compare(item(1).loading, true)
+        compare(item(0).newFileName, "a")
+        compare(page.overallDuration, 60)
+        compare(convert.convertButton.opacity, 1.0)
+
+        mainwnd.fileInfoReady(["b b.mkv", "/m/", "b b", "00:00:10", "/t/1.png"],
+                              ["h264", "yuv420p", "640x480 [SAR 1:1]"], [])
+        compare(item(1).wxh, "640x480 [SAR 1:1]")
+        compare(item(1).audioCodec, "")
+        compare(page.overallDuration, 70)
+    }
+
+    function test_unreadableFileIsDroppedWithWarning() {
+        addProbed("/m/good.mp3", "00:00:30", "file", false)
+        list.addFile(["/m/broken.mp4"], "file")
+        mainwnd.fileInfoReady(["broken.mp4", "/m/", "broken", "", ""], [], [])
+        compare(list.mediaListModel.count, 1)
+        compare(page.overallDuration, 30)
+        compare(mainwnd.warnings, ["FFmpeg is unable to extract any valid video or audio stream from the input file broken.mp4.\n\nThis file has NOT been added to the Media List."])
+    }
+
+    function test_outputPaths_data() {
+        return [
+            { tag: "next to the input", source: "file", same: true, burn: false, expected: "/in/clip" },
+            { tag: "chosen folder", source: "file", same: false, burn: false, expected: "/out/clip" },
+            { tag: "burn job folder", source: "file", same: true, burn: true, expected: "/appdata/Mivora/temp/4711/clip" },
+            { tag: "dvd title to videos", source: "dvd", same: true, burn: false, expected: "/home/anna/Videos/clip" },
+            { tag: "dvd title to chosen folder", source: "dvd", same: false, burn: false, expected: "/out/clip" }
+        ]
+    }
+
+    function test_outputPaths(data) {
+        addProbed("/in/clip.mkv", "00:00:10", data.source, true)
+        format.outputSameFolder.checked = data.same
+        page.outPath = data.same ? "" : "/out/"
+        page.burnOutput = data.burn
+        page.desTemp = "4711"
+        page.startNextConversion()
+        compare(lastConversion(), "startNewConversion(/in/clip.mkv|-vn -b:a 128k|1280x720|" + data.expected + "|mp3)")
+        compare(page.conversionInProgress, true)
+    }
+
+    function test_cdTracksOfOneRipShareAnAlbumFolder() {
+        addProbed("/appdata/Mivora/temp/1700000000/Track01.wav", "00:00:10", "cd", false)
+        addProbed("/appdata/Mivora/temp/1700000000/Track02.wav", "00:00:10", "cd", false)
+        addProbed("/appdata/Mivora/temp/1700000999/Track01.wav", "00:00:10", "cd", false)
+        format.outputSameFolder.checked = true
+        page.startNextConversion()
+        mainwnd.conversionComplete(true, "/x/Track01.mp3", "")
+        mainwnd.conversionComplete(true, "/x/Track02.mp3", "")
+        mainwnd.conversionComplete(true, "/x/Track01.mp3", "")
+
+        var folders = callsNamed("makeDir")
+        compare(folders.length, 2)
+        verify(/^makeDir\(\/home\/anna\/Music\/Album \d{4}-\d{1,2}-\d{1,2} \d{1,2}-\d{1,2}-\d{1,2}\)$/.test(folders[0]), folders[0])
+        var conversions = callsNamed("startNewConversion")
+        compare(conversions.length, 3)
+        var album = folders[0].substring("makeDir(".length, folders[0].length - 1)
+        verify(conversions[0].indexOf("|" + album + "/Track01|") > 0, conversions[0])
+        verify(conversions[1].indexOf("|" + album + "/Track02|") > 0, conversions[1])
+        compare(page.conversionInProgress, false)
+    }
+
+    function test_progress_data() {
+        return [
+            { tag: "a quarter", duration: "00:02:00", time: 30, status: "25%" },
+            { tag: "beyond the end", duration: "00:02:00", time: 500, status: "100%" },
+            { tag: "no duration", duration: "00:00:00", time: 5, status: "0%" },
+            { tag: "unknown duration", duration: "N/A, sta", time: 5, status: "0%" }
+        ]
+    }
+
+    function test_progress(data) {
+        addProbed("/m/a.mp3", data.duration, "file", false)
+        page.startNextConversion()
+        mainwnd.conversionProgress(data.time)
+        compare(item(0).currentStatus, data.status)
+    }
+
+    function test_runWalksTheListAndFillsTheBar() {
+        addProbed("/m/a.mp3", "00:01:00", "file", false)
+        addProbed("/m/b.mp3", "00:03:00", "file", false)
+        convert.convertButton.enabled = true
+        convert.startRun()
+        compare(callsNamed("incrementCount"), ["incrementCount(20|2001)"])
+        mainwnd.startConversion("a.mp3")
+        compare(item(0).newFileName, "a.mp3")
+        mainwnd.conversionProgress(60)
+        compare(convert.currentOverallProgress, 25)
+        mainwnd.conversionComplete(true, "/m/a.mp3", "")
+        compare(list.current, 1)
+        mainwnd.conversionProgress(90)
+        compare(convert.currentOverallProgress, 62)
+        mainwnd.conversionComplete(false, "/m/b.mp3", "Conversion failed!")
+        compare(item(0).currentStatus, "complete")
+        compare(item(1).currentStatus, "error")
+        compare(item(1).errorMsg, "Conversion failed!")
+        compare(callsNamed("removeFile"), ["removeFile(/m/b.mp3)"])
+        compare(page.conversionInProgress, false)
+        compare(convert.currentOverallProgress, 100)
+        compare(convert.convertButton.enabled, false)
+        compare(convert.convertButton.opacity, 0.2)
+
+        // A second run passes finished rows by without converting them again.
+        page.startNextConversion()
+        compare(callsNamed("startNewConversion").length, 2)
+        compare(page.conversionInProgress, false)
+    }
+
+    function test_removingTheRunningItem() {
+        addProbed("/m/a.mp3", "00:01:00", "file", false)
+        addProbed("/m/b.mp3", "00:01:00", "file", false)
+        page.startNextConversion()
+
+        mainwnd.yesnoAnswer = false
+        list.removeFromList(0)
+        compare(item(0).currentStatus, "wait")
+        compare(callsNamed("stopConversion").length, 0)
+
+        mainwnd.yesnoAnswer = true
+        list.removeFromList(0)
+        compare(item(0).currentStatus, "remove")
+        compare(callsNamed("stopConversion").length, 1)
+        compare(page.overallDuration, 60)
+        mainwnd.conversionCancelled()
+        compare(list.mediaListModel.count, 1)
+        verify(lastConversion().indexOf("startNewConversion(/m/b.mp3|") === 0, lastConversion())
+    }
+
+    function test_removingAboveTheRunningItemShiftsCurrent() {
+        addProbed("/m/a.mp3", "00:01:00", "file", false)
+        addProbed("/m/b.mp3", "00:01:00", "file", false)
+        page.startNextConversion()
+        mainwnd.conversionComplete(true, "/m/a.mp3", "")
+        mainwnd.conversionProgress(30)
+        list.removeFromList(0)
+        compare(list.current, 0)
+        compare(item(0).currentStatus, "50%")
+        compare(callsNamed("yesno").length, 0)
+    }
+
+    function test_cancelResetsTheRunningItem() {
+        addProbed("/m/a.mp3", "00:01:00", "file", false)
+        addProbed("/m/b.long.mp3", "00:01:00", "file", false)
+        addProbed("/m/c.mp3", "00:01:00", "file", false)
+        page.startNextConversion()
+        mainwnd.conversionComplete(true, "/m/a.mp3", "")
+        mainwnd.startConversion("b.long (New).mp3")
+
+        mainwnd.yesnoAnswer = false
+        verify(!convert.cancelWholeConversion())
+        compare(page.conversionInProgress, true)
+
+        mainwnd.yesnoAnswer = true
+        verify(convert.cancelWholeConversion())
+        compare(item(0).currentStatus, "complete")
+        compare(item(1).currentStatus, "wait")
+        compare(item(1).newFileName, "b.long")
+        compare(page.conversionInProgress, false)
+        compare(list.current, 0)
+        mainwnd.conversionCancelled() // the thread's own report changes nothing more
+        compare(list.mediaListModel.count, 3)
+    }
+
+    function test_clearCompleted() {
+        var names = ["a", "b", "c", "d"]
+        for (var i = 0; i < names.length; ++i)
+            addProbed("/m/" + names[i] + ".mp3", "00:00:10", "file", false)
+        list.mediaListModel.setProperty(0, "currentStatus", "complete")
+        list.mediaListModel.setProperty(2, "currentStatus", "error")
+        list.mediaListModel.setProperty(3, "currentStatus", "complete")
+        convert.clearFinished()
+        compare(list.mediaListModel.count, 1)
+        compare(item(0).origFileName, "b.mp3")
+        compare(page.overallDuration, 10)
+    }
+
+    function test_burnFormatAddsTheBurnRow() {
+        addProbed("/m/a.mkv", "00:01:00", "file", true)
+        page.formatId = 7
+        page.outputId = 701
+        page.ffmpegArgs = "-s 720x576 -aspect 16:9"
+        page.outExt = "mpg"
+
+        convert.startRun() // no drive chosen: nothing starts
+        compare(list.mediaListModel.count, 1)
+        compare(callsNamed("startNewConversion").length, 0)
+
+        mainwnd.burnDrive = "/dev/sr0"
+        convert.startRun()
+        compare(list.mediaListModel.count, 2)
+        compare(item(1).newFileName, "Burning Phase")
+        compare(item(1).duration, "Waiting to burn...")
+        compare(item(1).source, "burn_dvd")
+        compare(page.overallDuration, 660)
+        verify(lastConversion().indexOf("|/appdata/Mivora/temp/" + page.desTemp + "/a|mpg)") > 0, lastConversion())
+
+        mainwnd.conversionComplete(true, "/appdata/Mivora/temp/" + page.desTemp + "/a.mpg", "")
+        compare(callsNamed("startBurnDisc").length, 1)
+        // While the disc burns, a cancel is refused with an explanation and touches nothing.
+        verify(!convert.cancelWholeConversion())
+        compare(callsNamed("stopConversion").length, 0)
+        compare(list.mediaListModel.count, 2)
+        compare(mainwnd.warnings.length, 1)
+    }
+
+    function test_overallDuration() {
+        page.updateOverallDuration("add", "01:02:03")
+        compare(page.overallDuration, 3723)
+        page.updateOverallDuration("sub", "00:00:03")
+        compare(page.overallDuration, 3720)
+        page.updateOverallDuration("mul", "00:00:03")
+        compare(page.overallDuration, 3720)
+    }
+
+    function test_fileMenuUsesTheAddCategories() {
+        mainwnd.chosenFiles = ["/m/x.mp4", "/m/y.mp4"]
+        mainwnd.addVideoFile()
+        compare(callsNamed("openInputFile"), ["openInputFile(Open Video|Video (*.mp4))"])
+        compare(list.mediaListModel.count, 2)
+        compare(item(1).fileName, "/m/y.mp4")
+    }
+}
