@@ -211,12 +211,14 @@ Item {
         id: mediaListModel
     }
 
+    // A hover handler stays hovered over the rows' own mouse areas, where a MouseArea's
+    // hover would end.
+    HoverHandler {
+        onHoveredChanged: scrollBar.opacity = hovered ? 1.0 : 0.0
+    }
+
     MouseArea {
-        id: listHover
         anchors.fill: parent
-        hoverEnabled: true
-        onEntered: scrollBar.opacity = 1.0
-        onExited: scrollBar.opacity = 0.0
         onPressed: function(mouse) {
             mediaListRoot.clearSelections()
             mouse.accepted = false
@@ -240,7 +242,7 @@ Item {
         height: 20
         fillMode: Image.TileHorizontally
         source: "images/transparency-top.png"
-        visible: mediaListModel.count > 0 && listView.contentY !== mediaListRoot.addToContentY
+        visible: mediaListModel.count > 0 && !listView.atYBeginning
     }
 
     Image {

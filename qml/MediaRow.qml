@@ -10,6 +10,10 @@ Rectangle {
     readonly property bool isBurn: source === "burn_dvd" || source === "burn_cd"
     readonly property bool running: mainPage.conversionInProgress
 
+    // A tip hangs below its row: lift the row over the next one while a tip shows.
+    z: durationTip.showToolTip || videoTip.showToolTip || audioTip.showToolTip
+       || completeTip.showToolTip || errorTip.showToolTip ? 1 : 0
+
     // Thumbnails are files; stock pictures live beside the scripts.
     function pictureSource() {
         if (isBurn)
@@ -183,6 +187,7 @@ Rectangle {
                     }
                 }
                 ToolTip {
+                    id: completeTip
                     toolTip: row.isBurn ? "Play Disc" : "Open Containing Folder"
                 }
             }
@@ -192,6 +197,7 @@ Rectangle {
                 source: "images/warning.png"
                 visible: currentStatus === "error"
                 ToolTip {
+                    id: errorTip
                     toolTip: errorMsg
                 }
             }
@@ -233,6 +239,7 @@ Rectangle {
                 font.pixelSize: 11
                 color: "#dddddd"
                 ToolTip {
+                    id: durationTip
                     toolTip: "Duration: " + duration
                 }
             }
@@ -251,6 +258,7 @@ Rectangle {
                 color: "#dddddd"
                 visible: videoCodec !== ""
                 ToolTip {
+                    id: videoTip
                     toolTip: "Video Codec: " + videoCodec
                 }
             }
@@ -269,6 +277,7 @@ Rectangle {
                 color: "#dddddd"
                 visible: audioCodec !== ""
                 ToolTip {
+                    id: audioTip
                     toolTip: "Audio Codec: " + audioCodec
                 }
             }

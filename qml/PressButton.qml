@@ -9,7 +9,7 @@ Image {
     property string pressedSource
     signal activated
 
-    source: mouseArea.pressed ? pressedSource : normalSource
+    source: mouseArea.pressed && mouseArea.containsMouse ? pressedSource : normalSource
 
     MouseArea {
         id: mouseArea

@@ -1,0 +1,105 @@
+import QtQuick
+
+// First tab: where media comes from. One icon per add category of the preset database, each
+// opening a file chooser with its own caption and filter, then the two disc rippers. The
+// File menu's add entries borrow the first two rows of addModel.
+Rectangle {
+    id: addTab
+
+    property alias addModel: addListModel
+    // Index of the icon whose chooser or dialog is open, -1 when none is.
+    property int busyIndex: -1
+
+    color: "#686663"
+
+    function addIconsToAddList() {
+        var rows = mainwnd.getAddModel()
+        var stride = 6
+        addListModel.clear()
+        for (var r = 0; (r + 1) * stride <= rows.length; ++r) {
+            var at = r * stride
+            addListModel.append({
+                "gIconImage": rows[at + 3],
+                "gIconText": rows[at + 1],
+                "gOpenTitle": rows[at + 4],
+                "gOpenFilter": rows[at + 5],
+                "type": "file"
+            })
+        }
+        addListModel.append({ "gIconImage": "images/icons/cd.png", "gIconText": "CD",
+                              "gOpenTitle": "", "gOpenFilter": "", "type": "cd" })
+        addListModel.append({ "gIconImage": "images/icons/dvd-in.png", "gIconText": "DVD",
+                              "gOpenTitle": "", "gOpenFilter": "", "type": "dvd" })
+    }
+
+    // What a click on icon i does. The choosers and rip dialogs are modal, so the icon stays
+    // highlighted for as long as one of them is open.
+    function chooseSource(i) {
+        var element = addListModel.get(i)
+        busyIndex = i
+        if (element.type === "file") {
+            var files = mainwnd.openInputFile(element.gOpenTitle, element.gOpenFilter)
+            if (files.length > 0)
+                mediaList.addFile(files, "file")
+        } else if (element.type === "cd") {
+            mainwnd.selectCd()
+        } else if (element.type === "dvd") {
+            mainwnd.selectDvd()
+        }
+        busyIndex = -1
+    }
+
+    function goNext() {
+        if (mediaList.mediaListModel.count > 0)
+            idTabs.current = 1
+        else
+            mainwnd.warning("You must have items in the Media List to proceed!")
+    }
+
+    Component.onCompleted: addIconsToAddList()
+
+    ListModel {
+        id: addListModel
+    }
+
+    Text {
+        x: 17
+        y: 10
+        text: "Select type"
+        color: "white"
+        style: Text.Raised
+        styleColor: "black"
+        font.pointSize: 13
+    }
+
+    Grid {
+        objectName: "addGrid"
+        x: 6
+        y: 37
+        columns: 4
+        spacing: 0
+
+        Repeater {
+            model: addListModel
+
+            Icon {
+                objectName: "addIcon" + index
+                iconImage: model.gIconImage
+                iconText: model.gIconText
+                selected: index === addTab.busyIndex
+                onClicked: addTab.chooseSource(index)
+            }
+        }
+    }
+
+    PressButton {
+        id: nextButton
+        objectName: "nextButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 10
+        normalSource: "images/nextButton.png"
+        pressedSource: "images/nextButtonClicked.png"
+        onActivated: addTab.goNext()
+    }
+}

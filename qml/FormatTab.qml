@@ -1,0 +1,600 @@
+import QtQuick
+
+// Second tab: what to produce. The first page lists the makers of target devices and the
+// file formats; opening one shows its outputs (device models or quality levels) on the second
+// page, together with the settings panel for the argument text and the output folder.
+// Picking an output is what fills the main page's preset properties; opening a category only
+// browses, so the preset already chosen stays in force until another output is clicked.
+Rectangle {
+    id: formatTab
+
+    property alias outputSameFolder: checkSameFolder
+    property alias deviceModel: deviceListModel
+    property alias formatModel: formatListModel
+    property alias outputModel: outputListModel
+    property alias outputSelected: outputListModel.selectedNumber
+    property bool deviceFormatPage: true
+    property string secondPageTitle: ""
+    property bool settingsShown: false
+
+    // Every icon cell is this wide; the rows scroll by whole cells.
+    readonly property int cellWidth: 92
+
+    readonly property bool deviceArrowsShown: deviceListModel.count > 4
+    readonly property bool formatArrowsShown: formatListModel.count > 8
+    readonly property bool outputArrowsShown: outputListModel.count > 4
+    readonly property bool deviceLeftEnabled: canMoveLeft(deviceView)
+    readonly property bool deviceRightEnabled: canMoveRight(deviceView)
+    readonly property bool formatLeftEnabled: canMoveLeft(formatView)
+    readonly property bool formatRightEnabled: canMoveRight(formatView)
+    readonly property bool outputLeftEnabled: canMoveLeft(outputView)
+    readonly property bool outputRightEnabled: canMoveRight(outputView)
+
+    color: "#686663"
+
+    // The database hands its rows over as one flat list of texts; ids are kept as numbers so
+    // they compare with, and can be stored in, the main page's integer properties.
+    function toId(text) {
+        var id = parseInt(text, 10)
+        return isNaN(id) ? 0 : id
+    }
+
+    function fillCategoryModel(model, rows) {
+        var stride = 7
+        model.clear()
+        for (var r = 0; (r + 1) * stride <= rows.length; ++r) {
+            var at = r * stride
+            model.append({
+                "gIconImage": rows[at + 3],
+                "gIconText": rows[at + 1],
+                "gId": toId(rows[at])
+            })
+        }
+    }
+
+    function addIconsToDeviceList() {
+        fillCategoryModel(deviceListModel, mainwnd.getDeviceModel())
+    }
+
+    function addIconsToFormatList() {
+        fillCategoryModel(formatListModel, mainwnd.getFormatModel())
+    }
+
+    function addIconsToOutputPage(id, title, device) {
+        var stride = 9
+        outputAnimation.stop()
+        outputListModel.clear()
+        secondPageTitle = device ? title : title + " Quality"
+        var rows = mainwnd.getOutputModel(String(id))
+        for (var r = 0; (r + 1) * stride <= rows.length; ++r) {
+            var at = r * stride
+            outputListModel.append({
+                "gFormatId": toId(id),
+                "gOutputId": toId(rows[at]),
+                "gIconImage": rows[at + 3],
+                "gIconText": rows[at + 1],
+                "gArgList": rows[at + 8],
+                "gAssociatedExt": rows[at + 4],
+                "gId": toId(rows[at])
+            })
+        }
+        outputListModel.selectedNumber = -1
+        outputView.positionViewAtBeginning()
+        deviceFormatPage = false
+    }
+
+    // A click on output i makes it the preset of the run.
+    function chooseOutput(i) {
+        var element = outputListModel.get(i)
+        mainPage.ffmpegArgs = element.gArgList
+        mainPage.outExt = element.gAssociatedExt
+        outputListModel.selectedNumber = i
+        mainPage.formatId = element.gFormatId
+        mainPage.outputId = element.gOutputId
+    }
+
+    // Hand-edited arguments no longer match any output's caption, but the ids stay: the usage
+    // count still goes to the preset the edit started from.
+    function editArguments(text) {
+        mainPage.ffmpegArgs = text
+        outputListModel.selectedNumber = -1
+    }
+
+    // Folder paths handed around always end in the separator; a root folder already does.
+    function setOutputFolder(folder) {
+        if (!folder.endsWith(mainwnd.pathSeparator))
+            folder += mainwnd.pathSeparator
+        mainPage.outPath = folder
+    }
+
+    function chooseOutputFolder() {
+        if (checkSameFolder.checked)
+            return
+        var folder = mainwnd.openOutputFolder()
+        if (folder !== "")
+            setOutputFolder(folder)
+    }
+
+    // Unticking means "put the results somewhere else", which needs a folder; without one the
+    // box goes back to ticked.
+    function toggleSameFolder() {
+        checkSameFolder.checked = !checkSameFolder.checked
+        if (checkSameFolder.checked) {
+            mainPage.outPath = ""
+            return
+        }
+        var folder = mainwnd.openOutputFolder()
+        if (folder === "")
+            checkSameFolder.checked = true
+        else
+            setOutputFolder(folder)
+    }
+
+    function toggleSettings() {
+        settingsShown = !settingsShown
+    }
+
+    // Where a flick of the format grid that stopped at p comes to rest: the nearest whole
+    // column, rounding down from exactly half a cell.
+    function snapPosition(p) {
+        var rest = p % cellWidth
+        return rest > cellWidth / 2 ? p - rest + cellWidth : p - rest
+    }
+
+    function snapFormats() {
+        var last = Math.max(0, formatView.contentWidth - formatView.width)
+        var x = Math.max(0, Math.min(snapPosition(formatView.contentX), last))
+        glide(formatAnimation, x)
+    }
+
+    // Where one arrow press takes a row: one cell further in the given direction (-1 left,
+    // +1 right), never before the first cell nor past the last full view.
+    function stepPosition(x, direction, contentWidth, viewWidth) {
+        var next = x + direction * cellWidth
+        if (direction > 0)
+            next = Math.min(next, contentWidth - viewWidth)
+        return Math.max(0, next)
+    }
+
+    function canMoveLeft(view) {
+        return view.contentX > 0.5
+    }
+
+    function canMoveRight(view) {
+        return view.contentX < view.contentWidth - view.width - 0.5
+    }
+
+    function glide(animation, x) {
+        animation.stop()
+        animation.to = x
+        animation.start()
+    }
+
+    // Quick repeated presses add up: the next step starts where the running glide is going.
+    function moveRow(animation, view, direction) {
+        var from = animation.running ? animation.to : view.contentX
+        glide(animation, stepPosition(from, direction, view.contentWidth, view.width))
+    }
+
+    function moveDevices(direction) {
+        moveRow(deviceAnimation, deviceView, direction)
+    }
+
+    function moveFormats(direction) {
+        moveRow(formatAnimation, formatView, direction)
+    }
+
+    function moveOutputs(direction) {
+        moveRow(outputAnimation, outputView, direction)
+    }
+
+    function goBack() {
+        if (!deviceFormatPage)
+            deviceFormatPage = true
+        else
+            idTabs.current = 0
+    }
+
+    function goNext() {
+        if (mainPage.ffmpegArgs !== "")
+            idTabs.current = 2
+        else
+            mainwnd.warning("You must select an output device or format to proceed!")
+    }
+
+    Component.onCompleted: {
+        addIconsToDeviceList()
+        addIconsToFormatList()
+    }
+
+    ListModel {
+        id: deviceListModel
+    }
+
+    ListModel {
+        id: formatListModel
+    }
+
+    ListModel {
+        id: outputListModel
+        property int selectedNumber: -1
+    }
+
+    NumberAnimation {
+        id: deviceAnimation
+        target: deviceView
+        property: "contentX"
+        duration: 100
+    }
+
+    NumberAnimation {
+        id: formatAnimation
+        target: formatView
+        property: "contentX"
+        duration: 100
+    }
+
+    NumberAnimation {
+        id: outputAnimation
+        target: outputView
+        property: "contentX"
+        duration: 100
+    }
+
+    // A scroll arrow: dim while its row is already at that end, and acting only when the
+    // button is let go over it.
+    component Arrow: Image {
+        id: arrow
+
+        property bool active: true
+
+        signal pressedDown
+        signal activated
+
+        opacity: {
+            if (!active)
+                return 0.2
+            if (arrowArea.pressed)
+                return arrowArea.containsMouse ? 0.5 : 1.0
+            return arrowArea.containsMouse ? 0.8 : 1.0
+        }
+
+        MouseArea {
+            id: arrowArea
+            anchors.fill: parent
+            enabled: arrow.active
+            hoverEnabled: true
+            onPressed: arrow.pressedDown()
+            onReleased: {
+                if (containsMouse)
+                    arrow.activated()
+            }
+        }
+    }
+
+    component Heading: Text {
+        color: "white"
+        style: Text.Raised
+        styleColor: "black"
+        font.pointSize: 13
+    }
+
+    component Label: Text {
+        color: "white"
+        style: Text.Raised
+        styleColor: "black"
+    }
+
+    // First page: device makers and file formats.
+    Item {
+        id: deviceFormatPageItem
+        objectName: "deviceFormatPage"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: parent.height - 72
+        visible: formatTab.deviceFormatPage
+
+        Heading {
+            x: 17
+            y: 10
+            text: "Devices"
+        }
+
+        ListView {
+            id: deviceView
+            objectName: "deviceView"
+            x: 6
+            y: 37
+            width: 368
+            height: 120
+            clip: true
+            orientation: ListView.Horizontal
+            snapMode: ListView.SnapToItem
+            model: deviceListModel
+            onMovementStarted: mediaList.clearSelections()
+
+            delegate: Icon {
+                iconImage: model.gIconImage
+                iconText: model.gIconText
+                selected: model.gId === mainPage.formatId
+                onClicked: formatTab.addIconsToOutputPage(model.gId, model.gIconText, true)
+            }
+        }
+
+        Arrow {
+            objectName: "deviceLeftArrow"
+            x: 280
+            y: 10
+            source: "images/arrow-left.png"
+            visible: formatTab.deviceArrowsShown
+            active: formatTab.deviceLeftEnabled
+            onPressedDown: mediaList.clearSelections()
+            onActivated: formatTab.moveDevices(-1)
+        }
+
+        Arrow {
+            objectName: "deviceRightArrow"
+            x: 310
+            y: 10
+            source: "images/arrow-right.png"
+            visible: formatTab.deviceArrowsShown
+            active: formatTab.deviceRightEnabled
+            onPressedDown: mediaList.clearSelections()
+            onActivated: formatTab.moveDevices(1)
+        }
+
+        Heading {
+            x: 17
+            y: 150
+            text: "Formats"
+        }
+
+        GridView {
+            id: formatView
+            objectName: "formatView"
+            x: 6
+            y: 170
+            width: 368
+            height: 200
+            clip: true
+            flow: GridView.FlowTopToBottom
+            cellWidth: formatTab.cellWidth
+            cellHeight: 98
+            model: formatListModel
+            onMovementStarted: mediaList.clearSelections()
+            onMovementEnded: formatTab.snapFormats()
+
+            delegate: Icon {
+                iconImage: model.gIconImage
+                iconText: model.gIconText
+                selected: model.gId === mainPage.formatId
+                onClicked: formatTab.addIconsToOutputPage(model.gId, model.gIconText, false)
+            }
+        }
+
+        Arrow {
+            objectName: "formatLeftArrow"
+            x: 280
+            y: 150
+            source: "images/arrow-left.png"
+            visible: formatTab.formatArrowsShown
+            active: formatTab.formatLeftEnabled
+            onPressedDown: mediaList.clearSelections()
+            onActivated: formatTab.moveFormats(-1)
+        }
+
+        Arrow {
+            objectName: "formatRightArrow"
+            x: 310
+            y: 150
+            source: "images/arrow-right.png"
+            visible: formatTab.formatArrowsShown
+            active: formatTab.formatRightEnabled
+            onPressedDown: mediaList.clearSelections()
+            onActivated: formatTab.moveFormats(1)
+        }
+    }
+
+    // Second page: the outputs of one category, with the settings panel.
+    Item {
+        id: outputPageItem
+        objectName: "outputPage"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: parent.height - 72
+        visible: !formatTab.deviceFormatPage
+
+        Heading {
+            x: 17
+            y: 10
+            text: formatTab.secondPageTitle
+        }
+
+        ListView {
+            id: outputView
+            objectName: "outputView"
+            x: 6
+            y: 37
+            width: 368
+            height: 120
+            clip: true
+            orientation: ListView.Horizontal
+            snapMode: ListView.SnapToItem
+            model: outputListModel
+            onMovementStarted: mediaList.clearSelections()
+
+            delegate: Icon {
+                iconImage: model.gIconImage
+                iconText: model.gIconText
+                selected: model.gId === mainPage.outputId
+                onClicked: formatTab.chooseOutput(index)
+            }
+        }
+
+        Arrow {
+            objectName: "outputLeftArrow"
+            x: 280
+            y: 10
+            source: "images/arrow-left.png"
+            visible: formatTab.outputArrowsShown
+            active: formatTab.outputLeftEnabled
+            onPressedDown: mediaList.clearSelections()
+            onActivated: formatTab.moveOutputs(-1)
+        }
+
+        Arrow {
+            objectName: "outputRightArrow"
+            x: 310
+            y: 10
+            source: "images/arrow-right.png"
+            visible: formatTab.outputArrowsShown
+            active: formatTab.outputRightEnabled
+            onPressedDown: mediaList.clearSelections()
+            onActivated: formatTab.moveOutputs(1)
+        }
+
+        Rectangle {
+            id: settingsPanel
+            objectName: "settingsPanel"
+            anchors.top: outputView.bottom
+            anchors.bottom: settingsIcon.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            color: "#686663"
+            visible: formatTab.settingsShown
+
+            Heading {
+                id: settingsHeading
+                x: 17
+                y: 10
+                text: "Settings"
+            }
+
+            Label {
+                id: argumentsLabel
+                x: 17
+                anchors.top: settingsHeading.bottom
+                anchors.topMargin: 10
+                text: "FFmpeg Arguments:"
+            }
+
+            Rectangle {
+                id: argumentsField
+                anchors.left: argumentsLabel.right
+                anchors.leftMargin: 10
+                anchors.right: parent.right
+                anchors.rightMargin: 17
+                anchors.verticalCenter: argumentsLabel.verticalCenter
+                height: 20
+                color: "#555555"
+                border.width: 1
+                border.color: "grey"
+                radius: 5
+
+                TextInput {
+                    id: argumentsInput
+                    objectName: "argumentsInput"
+                    anchors.fill: parent
+                    anchors.leftMargin: 5
+                    anchors.rightMargin: 5
+                    verticalAlignment: TextInput.AlignVCenter
+                    clip: true
+                    color: "white"
+                    selectionColor: "white"
+                    selectedTextColor: "#555555"
+                    selectByMouse: true
+                    text: mainPage.ffmpegArgs
+                    onTextEdited: formatTab.editArguments(text)
+                }
+            }
+
+            Label {
+                id: folderLabel
+                x: 17
+                anchors.top: argumentsLabel.bottom
+                anchors.topMargin: 20
+                text: "Output Folder:"
+            }
+
+            Rectangle {
+                id: folderField
+                objectName: "folderField"
+                width: argumentsField.width
+                anchors.right: parent.right
+                anchors.rightMargin: 17
+                anchors.verticalCenter: folderLabel.verticalCenter
+                height: 20
+                color: "#555555"
+                border.width: 1
+                border.color: "grey"
+                radius: 5
+
+                TextInput {
+                    objectName: "folderInput"
+                    anchors.fill: parent
+                    anchors.leftMargin: 5
+                    anchors.rightMargin: 5
+                    verticalAlignment: TextInput.AlignVCenter
+                    clip: true
+                    readOnly: true
+                    color: "white"
+                    selectionColor: "white"
+                    selectedTextColor: "#555555"
+                    text: mainPage.outPath
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: formatTab.chooseOutputFolder()
+                }
+            }
+
+            CheckBox {
+                id: checkSameFolder
+                objectName: "checkSameFolder"
+                x: settingsPanel.width - argumentsField.width - 17
+                anchors.top: folderLabel.bottom
+                anchors.topMargin: 10
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: formatTab.toggleSameFolder()
+                }
+            }
+        }
+
+        Icon {
+            id: settingsIcon
+            objectName: "settingsIcon"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 10
+            iconImage: "images/icons/settings.png"
+            iconText: "Settings"
+            selected: formatTab.settingsShown
+            onClicked: formatTab.toggleSettings()
+        }
+    }
+
+    PressButton {
+        objectName: "backButton"
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: 10
+        normalSource: "images/backButton.png"
+        pressedSource: "images/backButtonClicked.png"
+        onActivated: formatTab.goBack()
+    }
+
+    PressButton {
+        objectName: "nextButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 10
+        normalSource: "images/nextButton.png"
+        pressedSource: "images/nextButtonClicked.png"
+        onActivated: formatTab.goNext()
+    }
+}

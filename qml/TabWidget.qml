@@ -1,0 +1,99 @@
+import QtQuick
+
+// The three-tab container of the main page. Every child declared inside becomes a page; each
+// page names its header pictures in the properties tabImage and tabImageSelected. The tab
+// buttons do not simply switch pages: selectTab() keeps the user away from a tab whose
+// prerequisites are missing, and on the Convert tab while a run is going.
+Item {
+    id: tabWidget
+
+    default property alias content: stack.children
+    property int current: 0
+
+    readonly property int count: stack.children.length
+
+    // What a click on tab button i does. Warnings come after current has moved, so the
+    // page the user is sent to is already showing behind the message box.
+    function selectTab(i) {
+        mediaList.clearSelections()
+        tabWidget.current = i
+
+        var listEmpty = mediaList.mediaListModel.count === 0
+        if (listEmpty || mainPage.ffmpegArgs === "") {
+            if ((tabWidget.current === 1 || tabWidget.current === 2) && listEmpty) {
+                tabWidget.current = 0
+                mainwnd.warning("You must have items in the Media List to proceed!")
+            } else if (tabWidget.current === 2 && mainPage.ffmpegArgs === "") {
+                tabWidget.current = 1
+                mainwnd.warning("You must select an output device or format to proceed!")
+            }
+        }
+
+        if (mainPage.conversionInProgress) {
+            if (tabWidget.current === 0) {
+                tabWidget.current = 2
+                mainwnd.warning("Please wait for the current conversion to finish before adding "
+                                + "more media.")
+            } else if (tabWidget.current === 1) {
+                tabWidget.current = 2
+                mainwnd.warning("You cannot change the output format mid-conversion!")
+            }
+        }
+
+        if (tabWidget.current !== 2)
+            convertTab.currentOverallProgress = 0
+    }
+
+    // Pages lie on top of each other. Opacity alone would leave the hidden pages' mouse areas
+    // catching clicks meant for the page underneath, so the hidden ones are made invisible too.
+    function showCurrentPage() {
+        for (var i = 0; i < stack.children.length; ++i) {
+            var shown = i === tabWidget.current
+            stack.children[i].opacity = shown ? 1 : 0
+            stack.children[i].visible = shown
+        }
+    }
+
+    onCurrentChanged: showCurrentPage()
+    onCountChanged: showCurrentPage()
+    Component.onCompleted: showCurrentPage()
+
+    Row {
+        id: header
+        objectName: "tabHeader"
+        spacing: 4
+
+        Repeater {
+            model: tabWidget.count
+
+            Rectangle {
+                objectName: "tabButton" + index
+                width: tabWidget.width / tabWidget.count
+                height: 60
+                color: "#555555"
+
+                Image {
+                    anchors.centerIn: parent
+                    source: {
+                        var page = stack.children[index]
+                        if (!page)
+                            return ""
+                        return tabWidget.current === index ? page.tabImageSelected : page.tabImage
+                    }
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: tabWidget.selectTab(index)
+                }
+            }
+        }
+    }
+
+    Item {
+        id: stack
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+    }
+}

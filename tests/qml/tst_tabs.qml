@@ -1,0 +1,175 @@
+import QtQuick
+import QtTest
+
+// The tab rules and the Add and Format tabs on a recorded bridge.
+TestCase {
+    id: testCase
+    name: "Tabs"
+    width: 800
+    height: 552
+    visible: true
+    when: windowShown
+
+    property Component pageComponent: Qt.createComponent("qrc:/qml/main.qml")
+    property var page
+    property var tabs
+    property var list
+    property var add
+    property var format
+
+    function category(id, name, device) {
+        return [String(id), name, device ? "1" : "0", "images/icons/" + name + ".png", "0", String(id), ""]
+    }
+
+    function makePage(devices) {
+        mainwnd.reset()
+        mainwnd.addModel = ["1", "Audio File", "audio", "a.png", "Open Audio", "Audio (*.mp3)",
+                            "2", "Video File", "video", "v.png", "Open Video", "Video (*.mp4)",
+                            "3", "Playlist", "list", "p.png", "Open List", "Lists (*.m3u)"]
+        var deviceRows = []
+        for (var i = 0; i < devices; ++i)
+            deviceRows = deviceRows.concat(category(101 + i, "maker" + i, true))
+        mainwnd.deviceModel = deviceRows
+        mainwnd.formatModel = category(20, "MP3", false).concat(category(1, "MP4", false))
+        mainwnd.outputModels = {
+            "20": ["2001", "128 kbps", "20", "x.png", "mp3", "0", "1", "", "-vn -b:a 128k",
+                   "2002", "320 kbps", "20", "y.png", "mp3", "0", "2", "", "-vn -b:a 320k"],
+            "101": ["10101", "Phone X", "101", "p.png", "mp4", "0", "1", "", "-s 1280x720 -c:v libx264"]
+        }
+        page = createTemporaryObject(pageComponent, testCase)
+        verify(page !== null, pageComponent.errorString())
+        tabs = findChild(page, "idTabs")
+        list = findChild(page, "mediaList")
+        add = findChild(page, "addTab")
+        format = findChild(page, "formatTab")
+    }
+
+    function init() {
+        makePage(4)
+    }
+
+    function test_tabRules_data() {
+        return [
+            { tag: "format with empty list", items: 0, args: "", running: false, click: 1, lands: 0,
+              warning: "You must have items in the Media List to proceed!" },
+            { tag: "convert with empty list", items: 0, args: "-vn", running: false, click: 2, lands: 0,
+              warning: "You must have items in the Media List to proceed!" },
+            { tag: "convert without preset", items: 1, args: "", running: false, click: 2, lands: 1,
+              warning: "You must select an output device or format to proceed!" },
+            { tag: "format with items", items: 1, args: "", running: false, click: 1, lands: 1, warning: "" },
+            { tag: "add during a run", items: 1, args: "-vn", running: true, click: 0, lands: 2,
+              warning: "Please wait for the current conversion to finish before adding more media." },
+            { tag: "format during a run", items: 1, args: "-vn", running: true, click: 1, lands: 2,
+              warning: "You cannot change the output format mid-conversion!" },
+            { tag: "convert during a run", items: 1, args: "-vn", running: true, click: 2, lands: 2, warning: "" }
+        ]
+    }
+
+    function test_tabRules(data) {
+        for (var i = 0; i < data.items; ++i)
+            list.addFile(["/m/" + i + ".mp3"], "file")
+        page.ffmpegArgs = data.args
+        page.conversionInProgress = data.running
+        tabs.selectTab(data.click)
+        compare(tabs.current, data.lands)
+        compare(mainwnd.warnings, data.warning === "" ? [] : [data.warning])
+    }
+
+    function test_addTabOffersCategoriesThenDiscs() {
+        compare(add.addModel.count, 5)
+        compare(add.addModel.get(3).gIconText, "CD")
+        compare(add.addModel.get(4).type, "dvd")
+        mainwnd.chosenFiles = ["/m/one.mp3", "/m/two.mp3"]
+        add.chooseSource(0)
+        compare(mainwnd.calls[0], "openInputFile(Open Audio|Audio (*.mp3))")
+        compare(list.mediaListModel.count, 2)
+        compare(list.mediaListModel.get(1).fileName, "/m/two.mp3")
+        add.chooseSource(3)
+        verify(mainwnd.calls.indexOf("selectCd()") >= 0)
+    }
+
+    function test_nextButtons() {
+        add.goNext()
+        compare(tabs.current, 0)
+        compare(mainwnd.warnings, ["You must have items in the Media List to proceed!"])
+        list.addFile(["/m/still loading.mp3"], "file")
+        add.goNext()
+        compare(tabs.current, 1)
+
+        format.goNext()
+        compare(tabs.current, 1)
+        compare(mainwnd.warnings[1], "You must select an output device or format to proceed!")
+        format.addIconsToOutputPage(20, "MP3", false)
+        format.chooseOutput(1)
+        format.goNext()
+        compare(tabs.current, 2)
+    }
+
+    function test_choosingAnOutput() {
+        format.addIconsToOutputPage(20, "MP3", false)
+        compare(format.secondPageTitle, "MP3 Quality")
+        compare(format.deviceFormatPage, false)
+        format.chooseOutput(1)
+        compare(page.ffmpegArgs, "-vn -b:a 320k")
+        compare(page.outExt, "mp3")
+        compare(page.formatId, 20)
+        compare(page.outputId, 2002)
+        compare(format.outputSelected, 1)
+
+        format.editArguments("-vn -b:a 256k")
+        compare(page.ffmpegArgs, "-vn -b:a 256k")
+        compare(format.outputSelected, -1)
+        compare(page.formatId, 20)
+        compare(page.outputId, 2002)
+
+        // Opening another category shows its outputs but keeps the chosen preset.
+        format.addIconsToOutputPage(101, "maker0", true)
+        compare(format.secondPageTitle, "maker0")
+        compare(page.outputId, 2002)
+        format.goBack()
+        compare(format.deviceFormatPage, true)
+    }
+
+    function test_outputFolder() {
+        compare(format.outputSameFolder.checked, true)
+        mainwnd.chosenFolder = ""
+        format.toggleSameFolder()
+        compare(format.outputSameFolder.checked, true) // chooser cancelled
+        compare(page.outPath, "")
+
+        mainwnd.chosenFolder = "/home/anna/Converted"
+        format.toggleSameFolder()
+        compare(format.outputSameFolder.checked, false)
+        compare(page.outPath, "/home/anna/Converted/")
+
+        mainwnd.chosenFolder = "/"
+        format.chooseOutputFolder()
+        compare(page.outPath, "/")
+
+        format.toggleSameFolder()
+        compare(format.outputSameFolder.checked, true)
+        compare(page.outPath, "")
+    }
+
+    function test_arrows_data() {
+        return [
+            { tag: "four devices", devices: 4, shown: false },
+            { tag: "five devices", devices: 5, shown: true }
+        ]
+    }
+
+    function test_arrows(data) {
+        makePage(data.devices)
+        compare(format.deviceArrowsShown, data.shown)
+        if (data.shown) {
+            compare(format.deviceLeftEnabled, false)
+            tryCompare(format, "deviceRightEnabled", true)
+        }
+    }
+
+    function test_formatGridSnaps() {
+        compare(format.snapPosition(46), 0)
+        compare(format.snapPosition(47), 92)
+        compare(format.snapPosition(92 + 47), 184)
+    }
+}
