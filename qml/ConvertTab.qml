@@ -111,6 +111,7 @@ Rectangle {
 
             PressButton {
                 id: convertButtonImage
+                objectName: "convertButton"
                 anchors.centerIn: parent
                 normalSource: "images/convert-button.png"
                 pressedSource: "images/convert-button-clicked.png"

@@ -2,8 +2,15 @@
 // program and the desktop use, so the repository holds only editable sources.
 //   renderartwork png SOURCE.svg OUT.png [WIDTH HEIGHT]   (default: the SVG's own size)
 //   renderartwork ico SOURCE.svg OUT.ico SIZE...          (one PNG-compressed image per size)
+//   renderartwork gif SOURCE.svg OUT.gif FRAMES DELAY_MS MATTE
+//       a looping animation of FRAMES pictures, the drawing turned by 360/FRAMES degrees about
+//       its centre from one picture to the next, each shown for DELAY_MS; edge pixels are
+//       blended onto MATTE (#rrggbb), the colour the animation is shown on
+#include "gifwriter.h"
+
 #include <cstdio>
 #include <QBuffer>
+#include <QColor>
 #include <QDataStream>
 #include <QFile>
 #include <QGuiApplication>
@@ -13,13 +20,18 @@
 
 namespace {
 
-QImage render(QSvgRenderer &svg, QSize size)
+QImage render(QSvgRenderer &svg, QSize size, qreal turnDegrees = 0)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    svg.render(&painter);
+    if (turnDegrees != 0) {
+        painter.translate(size.width() / 2.0, size.height() / 2.0);
+        painter.rotate(turnDegrees);
+        painter.translate(-size.width() / 2.0, -size.height() / 2.0);
+    }
+    svg.render(&painter, QRectF(QPointF(0, 0), size));
     return image;
 }
 
@@ -56,6 +68,18 @@ bool writeIco(QSvgRenderer &svg, const QString &path, const QList<int> &sizes)
     return out.status() == QDataStream::Ok;
 }
 
+bool writeGif(QSvgRenderer &svg, const QString &path, int frameCount, int delayMs, QRgb matte)
+{
+    if (frameCount < 1 || delayMs < 1)
+        return false;
+    QList<QImage> frames;
+    for (int i = 0; i < frameCount; ++i)
+        frames << render(svg, svg.defaultSize(), 360.0 * i / frameCount);
+    const QByteArray bytes = gif::encodeAnimation(frames, delayMs, matte);
+    QFile file(path);
+    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -64,7 +88,7 @@ int main(int argc, char **argv)
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() < 4) {
-        std::fprintf(stderr, "usage: renderartwork png|ico SOURCE.svg OUT [SIZES...]\n");
+        std::fprintf(stderr, "usage: renderartwork png|ico|gif SOURCE.svg OUT [ARGUMENTS...]\n");
         return 2;
     }
     QSvgRenderer svg(arguments.at(2));
@@ -79,6 +103,14 @@ int main(int argc, char **argv)
         for (const QString &size : arguments.mid(4))
             sizes << size.toInt();
         written = writeIco(svg, arguments.at(3), sizes);
+    } else if (arguments.at(1) == QLatin1String("gif")) {
+        const QColor matte(arguments.value(6));
+        if (arguments.size() != 7 || !matte.isValid()) {
+            std::fprintf(stderr, "usage: renderartwork gif SOURCE.svg OUT FRAMES DELAY_MS MATTE\n");
+            return 2;
+        }
+        written = writeGif(svg, arguments.at(3), arguments.at(4).toInt(), arguments.at(5).toInt(),
+                           matte.rgb());
     } else {
         const QSize size = arguments.size() >= 6
                                ? QSize(arguments.at(4).toInt(), arguments.at(5).toInt())

@@ -131,7 +131,11 @@ void TestMainWindow::menus()
                                  "Manual", "Website", "-", "Check for Updates", "Report a Bug"}));
 
     QSignalSpy audio(m_window.get(), &MainWindow::addAudioFile);
-    menus.first()->actions().first()->trigger();
+    {
+        MessageBoxAnswerer answerer; // the page opens the chooser of the audio category
+        menus.first()->actions().first()->trigger();
+        QCOMPARE(answerer.seen().value(0).title, QStringLiteral("Open Audio Files"));
+    }
     QCOMPARE(audio.size(), 1);
 
     m_window->showMenu(2, 10);

@@ -55,8 +55,8 @@ public:
     Q_INVOKABLE QString getVideoFolder() const { return QStringLiteral("/home/anna/Videos/"); }
     Q_INVOKABLE void makeDir(const QString &path) { record("makeDir", {path}); }
     Q_INVOKABLE QString selectBurnDisc(const QString &type, int seconds);
-    Q_INVOKABLE void startBurnDisc(const QString &type, const QString &drive,
-                                   const QString &folder, const QString &output);
+    Q_INVOKABLE void startBurnDisc(const QString &type, const QString &drive, const QString &folder,
+                                   const QString &output);
     Q_INVOKABLE void playDisc(const QString &drive) { record("playDisc", {drive}); }
 
 signals:

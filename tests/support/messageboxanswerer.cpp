@@ -14,8 +14,16 @@ MessageBoxAnswerer::MessageBoxAnswerer(QList<QMessageBox::StandardButton> answer
 void MessageBoxAnswerer::answerOpenBox()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible())
+            continue;
         auto *box = qobject_cast<QMessageBox *>(widget);
-        if (!box || !box->isVisible())
+        if (auto *dialog = qobject_cast<QDialog *>(widget); dialog && !box) {
+            // A chooser: the test plays the user who cancels it.
+            m_seen << Seen{dialog->windowTitle(), QString()};
+            dialog->reject();
+            return;
+        }
+        if (!box)
             continue;
         m_seen << Seen{box->windowTitle(), box->text()};
         const auto answer = m_answers.size() > 1 ? m_answers.takeFirst() : m_answers.first();

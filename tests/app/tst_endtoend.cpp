@@ -1,0 +1,218 @@
+#include "droppablewidget.h"
+#include "mainwindow.h"
+#include "mediafixtures.h"
+#include "messageboxanswerer.h"
+#include "testenvironment.h"
+
+#include <QMimeData>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QTest>
+
+// Mivora as a user meets it: the real window, the real pages, the real presets and FFmpeg.
+// Files arrive by a drop, the preset is chosen by clicks, and the convert button starts the run.
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void convertsDroppedFilesNextToThem();
+    void failuresEndRowsInErrorAndTheRunGoesOn();
+
+private:
+    QVariant evaluate(const QString &objectName, const QString &expression);
+    QQuickItem *item(const QString &objectName);
+    QQuickItem *iconCaptioned(QQuickItem *within, const QString &caption);
+    void click(QQuickItem *target);
+    void dropFiles(const QStringList &paths);
+    bool waitForRowsLoaded(int rows);
+    void chooseOutput(const QString &format, const QString &output);
+    void pressConvert();
+
+    std::unique_ptr<TestAppData> m_appData;
+    std::unique_ptr<MainWindow> m_window;
+    QString m_media;
+};
+
+void TestEndToEnd::initTestCase()
+{
+    m_appData = std::make_unique<TestAppData>();
+    m_appData->installPristineDatabase();
+    m_media = m_appData->root() + "/My Media";
+    QDir().mkpath(m_media);
+    QVERIFY(MediaFixtures::makeVideoWithAudio(m_media + "/holiday clip.mkv", "640x360", 3));
+    QVERIFY(MediaFixtures::makeAudio(m_media + "/tone – ü.wav", 3));
+    QVERIFY(MediaFixtures::makeVideoWithAudio(m_media + "/talk.mp4", "320x240", 2));
+
+    m_window = std::make_unique<MainWindow>();
+    m_window->resize(800, 552);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(m_window->rootObject());
+}
+
+QVariant TestEndToEnd::evaluate(const QString &objectName, const QString &expression)
+{
+    QObject *scope = item(objectName);
+    QQmlExpression script(qmlContext(scope), scope, expression);
+    const QVariant value = script.evaluate();
+    if (script.hasError())
+        qWarning() << script.error().toString();
+    return value;
+}
+
+namespace {
+
+// Views and repeaters parent their delegates visually only, so search the item tree.
+void collectItems(QQuickItem *from, const std::function<bool(QQuickItem *)> &wanted,
+                  QList<QQuickItem *> *found)
+{
+    if (wanted(from))
+        *found << from;
+    for (QQuickItem *child : from->childItems())
+        collectItems(child, wanted, found);
+}
+
+} // namespace
+
+QQuickItem *TestEndToEnd::item(const QString &objectName)
+{
+    QList<QQuickItem *> found;
+    collectItems(
+        m_window->rootObject(),
+        [&](QQuickItem *candidate) { return candidate->objectName() == objectName; }, &found);
+    return found.value(0);
+}
+
+QQuickItem *TestEndToEnd::iconCaptioned(QQuickItem *within, const QString &caption)
+{
+    QList<QQuickItem *> found;
+    collectItems(
+        within,
+        [&](QQuickItem *candidate) {
+            return candidate->objectName() == QLatin1String("iconPicture") &&
+                   candidate->parentItem()->property("iconText").toString() == caption;
+        },
+        &found);
+    return found.value(0);
+}
+
+void TestEndToEnd::click(QQuickItem *target)
+{
+    QVERIFY(target);
+    QVERIFY(target->isVisible());
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
+    QTest::qWait(20);
+}
+
+void TestEndToEnd::dropFiles(const QStringList &paths)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls << QUrl::fromLocalFile(path);
+    data.setUrls(urls);
+    DroppableWidget *target = m_window->dropTarget();
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+}
+
+bool TestEndToEnd::waitForRowsLoaded(int rows)
+{
+    return QTest::qWaitFor(
+        [&] {
+            return evaluate("mediaList", "mediaListModel.count").toInt() == rows &&
+                   !evaluate("mediaList", "firstLoadingIndex() >= 0").toBool();
+        },
+        60000);
+}
+
+void TestEndToEnd::chooseOutput(const QString &format, const QString &output)
+{
+    click(item("tabButton1"));
+    QCOMPARE(evaluate("idTabs", "current").toInt(), 1);
+    if (!item("formatView")->isVisible())
+        click(item("backButton")); // from the last category's outputs back to the formats
+    click(iconCaptioned(item("formatView"), format));
+    QTRY_VERIFY(item("outputView")->isVisible());
+    click(iconCaptioned(item("outputView"), output));
+    QVERIFY(!evaluate("formatTab", "mainPage.ffmpegArgs").toString().isEmpty());
+}
+
+void TestEndToEnd::pressConvert()
+{
+    click(item("tabButton2"));
+    QCOMPARE(evaluate("idTabs", "current").toInt(), 2);
+    QTRY_COMPARE(item("convertButton")->opacity(), 1.0);
+    click(item("convertButton"));
+    QVERIFY(evaluate("mediaList", "mainPage.conversionInProgress").toBool());
+}
+
+void TestEndToEnd::convertsDroppedFilesNextToThem()
+{
+    dropFiles({m_media + "/holiday clip.mkv", m_media + "/tone – ü.wav", m_media + "/talk.mp4"});
+    QVERIFY(waitForRowsLoaded(3));
+    QCOMPARE(evaluate("mediaList", "mediaListModel.get(0).wxh").toString().section(' ', 0, 0),
+             QStringLiteral("640x360"));
+
+    chooseOutput("MP4", "Low (360p)");
+    pressConvert();
+    QTRY_VERIFY_WITH_TIMEOUT(!evaluate("mediaList", "mainPage.conversionInProgress").toBool(),
+                             120000);
+
+    for (int row = 0; row < 3; ++row) {
+        QCOMPARE(evaluate("mediaList", QString("mediaListModel.get(%1).currentStatus").arg(row))
+                     .toString(),
+                 QStringLiteral("complete"));
+    }
+    for (const QString &output : {"holiday clip.mp4", "tone – ü.mp4", "talk (New).mp4"}) {
+        QVERIFY2(MediaFixtures::decodes(m_media + "/" + output), qPrintable(output));
+    }
+    QCOMPARE(evaluate("convertTab", "currentOverallProgress").toInt(), 100);
+}
+
+void TestEndToEnd::failuresEndRowsInErrorAndTheRunGoesOn()
+{
+    click(item("tabButton2"));
+    QVERIFY(QMetaObject::invokeMethod(item("convertTab"), "clearFinished"));
+    QTRY_COMPARE(evaluate("mediaList", "mediaListModel.count").toInt(), 0);
+
+    const QString vanishing = m_media + "/vanishing.wav";
+    QVERIFY(MediaFixtures::makeAudio(vanishing, 2));
+    dropFiles({vanishing, m_media + "/talk.mp4"});
+    QVERIFY(waitForRowsLoaded(2));
+    QVERIFY(QFile::remove(vanishing)); // gone between the probe and the conversion
+
+    chooseOutput("MP3", "128 kbps");
+    click(iconCaptioned(item("outputPage"), "Settings"));
+    auto *arguments = item("argumentsInput");
+    QVERIFY(arguments && arguments->isVisible());
+    arguments->forceActiveFocus();
+    QMetaObject::invokeMethod(arguments, "selectAll");
+    QTest::keyClicks(m_window.get(), "-vn -c:a no_such_encoder");
+    QCOMPARE(evaluate("formatTab", "mainPage.ffmpegArgs").toString(),
+             QStringLiteral("-vn -c:a no_such_encoder"));
+
+    pressConvert();
+    QTRY_VERIFY_WITH_TIMEOUT(!evaluate("mediaList", "mainPage.conversionInProgress").toBool(),
+                             60000);
+    for (int row = 0; row < 2; ++row) {
+        QCOMPARE(evaluate("mediaList", QString("mediaListModel.get(%1).currentStatus").arg(row))
+                     .toString(),
+                 QStringLiteral("error"));
+    }
+    const QString missing = evaluate("mediaList", "mediaListModel.get(0).errorMsg").toString();
+    QVERIFY2(missing.contains("No such file or directory"), qPrintable(missing));
+    const QString encoder = evaluate("mediaList", "mediaListModel.get(1).errorMsg").toString();
+    QVERIFY2(encoder.contains("no_such_encoder"), qPrintable(encoder));
+    QVERIFY(!encoder.contains('\n'));
+}
+
+QTEST_MAIN(TestEndToEnd)
+#include "tst_endtoend.moc"
