@@ -30,18 +30,19 @@ install_missing() {
         "${missing[@]}"
 }
 
-configure_and_build() {
+configure() {
     local build_dir=$1
     shift
     cmake -S "$root" -B "$build_dir" -G Ninja "$@" >/dev/null
-    cmake --build "$build_dir"
 }
 
 case "${1:-}" in
 run)
     shift
     install_missing
-    configure_and_build "$root/build" -DCMAKE_BUILD_TYPE=Release
+    configure "$root/build" -DCMAKE_BUILD_TYPE=Release
+    # Only what gets installed; the tests and benchmarks are the test command's business.
+    cmake --build "$root/build" --target mivora pristine_database theme_icons
     prefix="${MIVORA_PREFIX:-$HOME/.local}"
     cmake --install "$root/build" --prefix "$prefix" >/dev/null
     exec "$prefix/bin/mivora" "$@"
@@ -49,8 +50,8 @@ run)
 test)
     install_missing
     build_dir="$root/build-test${MIVORA_SANITIZE:+-$MIVORA_SANITIZE}"
-    configure_and_build "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DMIVORA_SANITIZE="${MIVORA_SANITIZE:-}"
+    configure "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIVORA_SANITIZE="${MIVORA_SANITIZE:-}"
+    cmake --build "$build_dir"
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure \
         -j "$(nproc)" --timeout 900
     ;;

@@ -507,6 +507,11 @@ Rectangle {
                     selectByMouse: true
                     text: mainPage.ffmpegArgs
                     onTextEdited: formatTab.editArguments(text)
+                    // A preset chosen elsewhere is read from its start, not from its tail.
+                    onTextChanged: {
+                        if (!activeFocus)
+                            cursorPosition = 0
+                    }
                 }
             }
 
@@ -554,7 +559,9 @@ Rectangle {
             CheckBox {
                 id: checkSameFolder
                 objectName: "checkSameFolder"
-                x: settingsPanel.width - argumentsField.width - 17
+                // Under the fields, but never so far right that the caption leaves the panel.
+                x: Math.min(settingsPanel.width - argumentsField.width - 17,
+                            settingsPanel.width - width - 17)
                 anchors.top: folderLabel.bottom
                 anchors.topMargin: 10
 
