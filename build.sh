@@ -10,7 +10,7 @@ packages=(
     fonts-dejavu-core
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
     qml6-module-qttest
-    ffmpeg
+    ffmpeg procps
 )
 
 as_root() {

@@ -37,16 +37,20 @@ Rectangle {
     function chooseSource(i) {
         var element = addListModel.get(i)
         busyIndex = i
-        if (element.type === "file") {
-            var files = mainwnd.openInputFile(element.gOpenTitle, element.gOpenFilter)
-            if (files.length > 0)
-                mediaList.addFile(files, "file")
-        } else if (element.type === "cd") {
-            mainwnd.selectCd()
-        } else if (element.type === "dvd") {
-            mainwnd.selectDvd()
+        // Whatever the chooser or dialog does, the icon must not stay highlighted.
+        try {
+            if (element.type === "file") {
+                var files = mainwnd.openInputFile(element.gOpenTitle, element.gOpenFilter)
+                if (files.length > 0)
+                    mediaList.addFile(files, "file")
+            } else if (element.type === "cd") {
+                mainwnd.selectCd()
+            } else if (element.type === "dvd") {
+                mainwnd.selectDvd()
+            }
+        } finally {
+            busyIndex = -1
         }
-        busyIndex = -1
     }
 
     function goNext() {

@@ -168,6 +168,7 @@ Rectangle {
     }
 
     PressButton {
+        objectName: "convertBackButton"
         anchors.left: parent.left
         anchors.leftMargin: 10
         anchors.bottom: parent.bottom

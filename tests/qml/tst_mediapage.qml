@@ -233,6 +233,25 @@ TestCase {
         compare(list.mediaListModel.count, 3)
     }
 
+    function test_backDuringARunAsksToCancel() {
+        addProbed("/m/a.mp3", "00:01:00", "file", false)
+        var tabs = findChild(page, "idTabs")
+        var back = findChild(page, "convertBackButton")
+        page.startNextConversion()
+        tabs.current = 2
+
+        mainwnd.yesnoAnswer = false
+        back.activated()
+        compare(tabs.current, 2)
+        compare(page.conversionInProgress, true)
+
+        mainwnd.yesnoAnswer = true
+        back.activated()
+        compare(tabs.current, 1)
+        compare(page.conversionInProgress, false)
+        compare(callsNamed("yesno").length, 2)
+    }
+
     function test_clearCompleted() {
         var names = ["a", "b", "c", "d"]
         for (var i = 0; i < names.length; ++i)
