@@ -203,17 +203,21 @@ void MainWindow::openFolder(const QString &path)
 
 void MainWindow::close()
 {
+    QQuickWidget::close();
+}
+
+bool MainWindow::agreeToClose()
+{
     if (m_conversion->isRunning()) {
         if (!yesno(
                 QStringLiteral("Conversions will be cancelled - are you sure you want to close?")))
-            return;
+            return false;
         stopConversion();
         // FFmpeg is killed within a poll; it must not outlive Mivora nor hold files in temp.
         m_conversion->wait();
     }
     emptyTempFolder();
-    m_closeAgreed = true;
-    QQuickWidget::close();
+    return true;
 }
 
 void MainWindow::emptyTempFolder()
@@ -227,12 +231,11 @@ void MainWindow::emptyTempFolder()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_closeAgreed) {
-        QQuickWidget::closeEvent(event);
+    if (!agreeToClose()) {
+        event->ignore();
         return;
     }
-    event->ignore();
-    close();
+    QQuickWidget::closeEvent(event);
 }
 
 void MainWindow::warning(const QString &text)

@@ -78,11 +78,14 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
-    // The window manager's close button and shortcut take the same road as the page's.
+    // Every way of closing ends here: the page's button, "Exit", the window manager's close
+    // button and shortcut, the application quitting.
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildMenus();
+    // Asks while a conversion runs, then stops it and empties the temp folder.
+    bool agreeToClose();
     void emptyTempFolder();
     void warnFfmpegMissing();
 
@@ -96,5 +99,4 @@ private:
     QMenu *m_fileMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
     QRect m_normalGeometry;
-    bool m_closeAgreed = false;
 };

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 // The engine as the page reaches it: through mainwnd's calls and relayed signals.
 class TestEngineBridge : public QObject
@@ -116,9 +117,10 @@ void TestEngineBridge::closeDuringConversion()
     QVERIFY(ffmpegRunsOn(base + ".mp4"));
 
     MessageBoxAnswerer answerer({QMessageBox::Yes});
-    m_window->close();
+    m_window->windowHandle()->close(); // the window manager's close asks the same question
     QVERIFY(!m_window->isVisible());
-    QVERIFY(!ffmpegRunsOn(base + ".mp4")); // stopped before close() returned
+    QCOMPARE(answerer.seen().size(), 1);
+    QVERIFY(!ffmpegRunsOn(base + ".mp4")); // stopped before the window went
 }
 
 QTEST_MAIN(TestEngineBridge)

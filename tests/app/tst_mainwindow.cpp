@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 class TestMainWindow : public QObject
 {
@@ -211,8 +212,7 @@ void TestMainWindow::closeEmptiesTempFolderOnly()
 void TestMainWindow::windowManagerCloseTakesTheSameRoad()
 {
     QFile(m_appData->temp() + "/thumb.png").open(QIODevice::WriteOnly);
-    QCloseEvent event;
-    QCoreApplication::sendEvent(m_window.get(), &event);
+    m_window->windowHandle()->close(); // what the window manager's close button does
     QVERIFY(!m_window->isVisible());
     QVERIFY(!QFile::exists(m_appData->temp() + "/thumb.png"));
 }
