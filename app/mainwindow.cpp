@@ -95,11 +95,6 @@ QString MainWindow::pathSeparator() const
     return QString(QDir::separator());
 }
 
-const QStringList &MainWindow::acceptedExtensions() const
-{
-    return m_dropTarget->extensions();
-}
-
 void MainWindow::showMaximized()
 {
     m_normalGeometry = geometry();

@@ -26,7 +26,6 @@ public:
     ~MainWindow() override;
 
     QString pathSeparator() const;
-    const QStringList &acceptedExtensions() const;
     DroppableWidget *dropTarget() const { return m_dropTarget; }
 
     Q_INVOKABLE void showMaximized();
