@@ -4,6 +4,8 @@
 #include "mainwindow.h"
 #include "startup.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,9 +17,6 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
-
-#include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -98,12 +97,15 @@ int main(int argc, char **argv)
     QElapsedTimer clock;
     clock.start();
     qint64 lastFrame = -1;
-    QObject::connect(window.quickWindow(), &QQuickWindow::afterRendering, &window, [&] {
-        const qint64 now = clock.nsecsElapsed() / 1000;
-        if (lastFrame >= 0)
-            frameGaps << now - lastFrame;
-        lastFrame = now;
-    }, Qt::DirectConnection);
+    QObject::connect(
+        window.quickWindow(), &QQuickWindow::afterRendering, &window,
+        [&] {
+            const qint64 now = clock.nsecsElapsed() / 1000;
+            if (lastFrame >= 0)
+                frameGaps << now - lastFrame;
+            lastFrame = now;
+        },
+        Qt::DirectConnection);
     QTimer scroller;
     QObject::connect(&scroller, &QTimer::timeout, &window, [&] {
         if (run(QStringLiteral("listView.atYEnd")).toBool()) {
