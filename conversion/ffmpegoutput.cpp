@@ -3,18 +3,26 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+int clockSeconds(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d\\d):([0-5]\\d):([0-5]\\d)$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return -1;
+    return match.captured(1).toInt() * 3600 + match.captured(2).toInt() * 60 +
+           match.captured(3).toInt();
+}
+
 int progressSeconds(const QString &chunk)
 {
     const qsizetype label = chunk.indexOf(QLatin1String("time="));
     if (label < 0)
         return -1;
-    static const QRegularExpression pattern(
-        QStringLiteral("^(\\d\\d):([0-5]\\d):([0-5]\\d)\\.\\d\\d$"));
-    const QRegularExpressionMatch match = pattern.match(chunk.mid(label + 5, 11));
-    if (!match.hasMatch())
+    static const QRegularExpression fraction(QStringLiteral("^\\.\\d\\d$"));
+    const QString time = chunk.mid(label + 5, 11);
+    if (!fraction.match(time.mid(8)).hasMatch())
         return 0;
-    return match.captured(1).toInt() * 3600 + match.captured(2).toInt() * 60 +
-           match.captured(3).toInt();
+    return qMax(clockSeconds(time.left(8)), 0);
 }
 
 QString lastLine(const QString &text)

@@ -2,7 +2,10 @@
 
 #include <QString>
 
-// Reading what FFmpeg prints while it converts.
+// Reading what FFmpeg prints.
+
+// Seconds in an HH:MM:SS text, or -1 when it is not one.
+int clockSeconds(const QString &text);
 
 // Elapsed output seconds from the first "time=HH:MM:SS.cc" in a chunk of FFmpeg's diagnostic
 // text (fraction cut off; 0 when the text after it is no valid time); -1 without "time=".

@@ -1,8 +1,9 @@
 #include "probereport.h"
 
+#include "ffmpegoutput.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 QStringList pathParts(const QString &path)
 {
@@ -54,19 +55,9 @@ QStringList streamFields(const QString &diagnostic, const QString &label)
     return splitOutsideBrackets(diagnostic.mid(from, lineEnd < 0 ? -1 : lineEnd - from));
 }
 
-int durationSeconds(const QString &duration)
-{
-    static const QRegularExpression pattern(QStringLiteral("^(\\d\\d):([0-5]\\d):([0-5]\\d)$"));
-    const QRegularExpressionMatch match = pattern.match(duration);
-    if (!match.hasMatch())
-        return -1;
-    return match.captured(1).toInt() * 3600 + match.captured(2).toInt() * 60 +
-           match.captured(3).toInt();
-}
-
 int thumbnailSeekSeconds(const QString &duration)
 {
-    const int seconds = durationSeconds(duration);
+    const int seconds = clockSeconds(duration);
     return seconds < 20 ? 1 : seconds / 20;
 }
 

@@ -25,9 +25,6 @@ QString durationText(const QString &diagnostic);
 // end of its line; empty when there is no such stream. Commas inside brackets stay in their field.
 QStringList streamFields(const QString &diagnostic, const QString &label);
 
-// Seconds in an HH:MM:SS text, or -1 when it is not one.
-int durationSeconds(const QString &duration);
-
 // Where the thumbnail is taken: second 1 for inputs under 20 s (or of unknown length), else a
 // twentieth of the way in, past any black opening.
 int thumbnailSeekSeconds(const QString &duration);

@@ -10,7 +10,6 @@ class QProcess;
 enum class ToolOutcome {
     Succeeded,     // exited normally with code 0
     Failed,        // exited with another code, or crashed
-    Cancelled,     // killed on the user's request
     CouldNotStart, // not found, not executable, or refused by the system
     Hung,          // still running at the time limit, so it was killed
 };

@@ -9,7 +9,6 @@ Rectangle {
     property bool selected: false
     property string iconImage
     property string iconText
-    readonly property alias pictureOpacity: picture.opacity
 
     signal clicked
 

@@ -6,7 +6,6 @@ Item {
 
     property alias mediaListModel: mediaListModel
     property int current: 0
-    property int addToContentY: 0
     property alias listView: listView
 
     function appendItem(fileName, source, duration) {
@@ -111,12 +110,8 @@ Item {
             mediaListModel.setProperty(index, "currentStatus", "remove")
             mainwnd.stopConversion()
         }
-        if (index === 0)
-            addToContentY += 109
-        if (mediaListModel.count === 0) {
-            addToContentY = 0
+        if (mediaListModel.count === 0)
             idTabs.current = 0
-        }
         if (!hasStatus("complete") && !hasStatus("error"))
             convertTab.clearCompleted.opacity = 0.2
     }

@@ -12,8 +12,6 @@ Item {
     property real contentTop: target ? target.originY : 0
 
     readonly property alias trackHeight: track.height
-    readonly property alias sliderHeight: slider.height
-    readonly property alias sliderY: slider.y
 
     // How far the slider can travel and how far the content can scroll. Mapping one onto the
     // other keeps the slider's bottom on the track's bottom at the end of the list, even when

@@ -8,7 +8,6 @@ Item {
 
     property string toolTip
     property bool showToolTip: false
-    readonly property alias tipBox: box
 
     anchors.fill: parent
 

@@ -31,6 +31,7 @@ private:
     bool waitForRowsLoaded(int rows);
     void chooseOutput(const QString &format, const QString &output);
     void pressConvert();
+    QStringList rowStatuses();
 
     std::unique_ptr<TestAppData> m_appData;
     std::unique_ptr<MainWindow> m_window;
@@ -154,6 +155,16 @@ void TestEndToEnd::pressConvert()
     QVERIFY(evaluate("mediaList", "mainPage.conversionInProgress").toBool());
 }
 
+QStringList TestEndToEnd::rowStatuses()
+{
+    QStringList statuses;
+    const int rows = evaluate("mediaList", "mediaListModel.count").toInt();
+    for (int row = 0; row < rows; ++row)
+        statuses << evaluate("mediaList", QString("mediaListModel.get(%1).currentStatus").arg(row))
+                        .toString();
+    return statuses;
+}
+
 void TestEndToEnd::convertsDroppedFilesNextToThem()
 {
     dropFiles({m_media + "/holiday clip.mkv", m_media + "/tone – ü.wav", m_media + "/talk.mp4"});
@@ -166,11 +177,7 @@ void TestEndToEnd::convertsDroppedFilesNextToThem()
     QTRY_VERIFY_WITH_TIMEOUT(!evaluate("mediaList", "mainPage.conversionInProgress").toBool(),
                              120000);
 
-    for (int row = 0; row < 3; ++row) {
-        QCOMPARE(evaluate("mediaList", QString("mediaListModel.get(%1).currentStatus").arg(row))
-                     .toString(),
-                 QStringLiteral("complete"));
-    }
+    QCOMPARE(rowStatuses(), (QStringList{"complete", "complete", "complete"}));
     for (const QString &output : {"holiday clip.mp4", "tone – ü.mp4", "talk (New).mp4"}) {
         QVERIFY2(MediaFixtures::decodes(m_media + "/" + output), qPrintable(output));
     }
@@ -202,11 +209,7 @@ void TestEndToEnd::failuresEndRowsInErrorAndTheRunGoesOn()
     pressConvert();
     QTRY_VERIFY_WITH_TIMEOUT(!evaluate("mediaList", "mainPage.conversionInProgress").toBool(),
                              60000);
-    for (int row = 0; row < 2; ++row) {
-        QCOMPARE(evaluate("mediaList", QString("mediaListModel.get(%1).currentStatus").arg(row))
-                     .toString(),
-                 QStringLiteral("error"));
-    }
+    QCOMPARE(rowStatuses(), (QStringList{"error", "error"}));
     const QString missing = evaluate("mediaList", "mediaListModel.get(0).errorMsg").toString();
     QVERIFY2(missing.contains("No such file or directory"), qPrintable(missing));
     const QString encoder = evaluate("mediaList", "mediaListModel.get(1).errorMsg").toString();

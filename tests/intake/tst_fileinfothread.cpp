@@ -1,4 +1,4 @@
-#include "faketools.h"
+#include "ffmpegoutput.h"
 #include "fileinfothread.h"
 #include "mediafixtures.h"
 #include "testenvironment.h"
@@ -128,7 +128,7 @@ void TestFileInfoThread::probesLikeFfprobe()
 
     const Truth truth = ffprobeTruth(path);
     if (!truth.videoCodec.isEmpty() || !truth.audioCodec.isEmpty())
-        QCOMPARE(durationSeconds(fileInfo.at(3)), truth.seconds);
+        QCOMPARE(clockSeconds(fileInfo.at(3)), truth.seconds);
     QCOMPARE(video.isEmpty(), truth.videoCodec.isEmpty());
     QCOMPARE(audio.isEmpty(), truth.audioCodec.isEmpty());
     if (!video.isEmpty()) {
