@@ -1,5 +1,5 @@
-#include "myapplication.h"
-#include "startup.h"
+#include "app/myapplication.h"
+#include "app/startup.h"
 
 int main(int argc, char **argv)
 {

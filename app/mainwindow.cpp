@@ -1,13 +1,13 @@
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
-#include "appfolders.h"
-#include "conversionthread.h"
-#include "desktopactions.h"
-#include "droppablewidget.h"
-#include "fileinfothread.h"
-#include "logfile.h"
-#include "presetarguments.h"
-#include "tempfileremoval.h"
+#include "platform/appfolders.h"
+#include "conversion/conversionthread.h"
+#include "platform/desktopactions.h"
+#include "intake/droppablewidget.h"
+#include "intake/fileinfothread.h"
+#include "platform/logfile.h"
+#include "ffmpeg/presetfitting.h"
+#include "platform/tempfileremoval.h"
 
 #include <QAction>
 #include <QCloseEvent>

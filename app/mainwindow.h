@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presetcatalogue.h"
+#include "presets/presetcatalogue.h"
 
 #include <memory>
 #include <QQuickWidget>

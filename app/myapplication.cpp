@@ -1,4 +1,4 @@
-#include "myapplication.h"
+#include "app/myapplication.h"
 
 #include <QMessageBox>
 #include <QSessionManager>

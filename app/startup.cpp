@@ -1,8 +1,8 @@
-#include "startup.h"
+#include "app/startup.h"
 
-#include "acceptedextensions.h"
-#include "appfolders.h"
-#include "mainwindow.h"
+#include "intake/acceptedextensions.h"
+#include "platform/appfolders.h"
+#include "app/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>

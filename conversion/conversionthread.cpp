@@ -1,9 +1,9 @@
-#include "conversionthread.h"
+#include "conversion/conversionthread.h"
 
-#include "appfolders.h"
-#include "ffmpeg.h"
-#include "ffmpegoutput.h"
-#include "logfile.h"
+#include "platform/appfolders.h"
+#include "ffmpeg/commands.h"
+#include "ffmpeg/progressoutput.h"
+#include "platform/logfile.h"
 
 #include <QMutexLocker>
 #include <QProcess>

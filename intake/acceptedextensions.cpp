@@ -1,4 +1,6 @@
-#include "acceptedextensions.h"
+#include "intake/acceptedextensions.h"
+
+namespace Intake {
 
 const QStringList &acceptedExtensions()
 {
@@ -40,3 +42,5 @@ QStringList acceptedCommandLineFiles(const QStringList &arguments)
     }
     return accepted;
 }
+
+} // namespace Intake

@@ -1,6 +1,6 @@
-#include "droppablewidget.h"
+#include "intake/droppablewidget.h"
 
-#include "acceptedextensions.h"
+#include "intake/acceptedextensions.h"
 
 #include <QDir>
 #include <QDragEnterEvent>

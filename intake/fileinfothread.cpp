@@ -1,7 +1,7 @@
-#include "fileinfothread.h"
+#include "intake/fileinfothread.h"
 
-#include "appfolders.h"
-#include "ffmpeg.h"
+#include "platform/appfolders.h"
+#include "ffmpeg/commands.h"
 
 #include <QDateTime>
 #include <QFileInfo>

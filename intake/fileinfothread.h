@@ -1,6 +1,6 @@
 #pragma once
 
-#include "probereport.h"
+#include "intake/probereport.h"
 
 #include <QMutex>
 #include <QThread>

@@ -1,9 +1,11 @@
-#include "probereport.h"
+#include "intake/probereport.h"
 
-#include "ffmpegoutput.h"
+#include "ffmpeg/progressoutput.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+namespace Intake {
 
 QStringList pathParts(const QString &path)
 {
@@ -13,51 +15,9 @@ QStringList pathParts(const QString &path)
     return {name, path.left(separator + 1), dot < 0 ? name : name.left(dot)};
 }
 
-namespace {
-
-// FFmpeg writes notes such as "yuv420p(tv, bt709, progressive)" inside one field, so only the
-// commas outside brackets separate fields; empty fields are kept.
-QStringList splitOutsideBrackets(const QString &line)
-{
-    QStringList fields;
-    int depth = 0;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (c == QLatin1Char('(') || c == QLatin1Char('['))
-            ++depth;
-        else if ((c == QLatin1Char(')') || c == QLatin1Char(']')) && depth > 0)
-            --depth;
-        else if (c == QLatin1Char(',') && depth == 0) {
-            fields << line.mid(start, i - start).trimmed();
-            start = i + 1;
-        }
-    }
-    fields << line.mid(start).trimmed();
-    return fields;
-}
-
-} // namespace
-
-QString durationText(const QString &diagnostic)
-{
-    const qsizetype label = diagnostic.indexOf(QLatin1String("Duration:"));
-    return label < 0 ? QString() : diagnostic.mid(label + 10, 8);
-}
-
-QStringList streamFields(const QString &diagnostic, const QString &label)
-{
-    const qsizetype start = diagnostic.indexOf(label);
-    if (start <= 0)
-        return {};
-    const qsizetype from = start + label.size();
-    const qsizetype lineEnd = diagnostic.indexOf(QLatin1Char('\n'), from);
-    return splitOutsideBrackets(diagnostic.mid(from, lineEnd < 0 ? -1 : lineEnd - from));
-}
-
 int thumbnailSeekSeconds(const QString &duration)
 {
-    const int seconds = clockSeconds(duration);
+    const int seconds = Ffmpeg::clockSeconds(duration);
     return seconds < 20 ? 1 : seconds / 20;
 }
 
@@ -69,3 +29,5 @@ QString freeThumbnailPath(const QString &tempFolder, qint64 secondsSinceEpoch)
         base += stamp;
     return base + QStringLiteral(".png");
 }
+
+} // namespace Intake

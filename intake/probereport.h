@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Intake {
+
 // What the probe learns of one input from FFmpeg's description of it.
 struct ProbeReport {
     // name.ext, folder with its separator, name, HH:MM:SS, thumbnail path or "".
@@ -17,17 +19,11 @@ struct ProbeReport {
 // the last native separator; a name without "." keeps its whole self as the bare name.
 QStringList pathParts(const QString &path);
 
-// The eight characters after "Duration: " (HH:MM:SS, fraction cut off; "N/A, sta" when FFmpeg
-// knows no duration); empty when FFmpeg printed no duration at all.
-QString durationText(const QString &diagnostic);
-
-// The comma-separated, trimmed fields after the first `label` ("Video:" or "Audio:") up to the
-// end of its line; empty when there is no such stream. Commas inside brackets stay in their field.
-QStringList streamFields(const QString &diagnostic, const QString &label);
-
 // Where the thumbnail is taken: second 1 for inputs under 20 s (or of unknown length), else a
 // twentieth of the way in, past any black opening.
 int thumbnailSeekSeconds(const QString &duration);
 
 // temp folder + separator + the time in seconds, repeated while such a PNG already exists.
 QString freeThumbnailPath(const QString &tempFolder, qint64 secondsSinceEpoch);
+
+} // namespace Intake

@@ -1,4 +1,4 @@
-#include "appfolders.h"
+#include "platform/appfolders.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "desktopactions.h"
+#include "platform/desktopactions.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

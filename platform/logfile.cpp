@@ -1,7 +1,9 @@
-#include "logfile.h"
+#include "platform/logfile.h"
 
 #include <QFile>
 #include <QTextStream>
+
+namespace Platform {
 
 void appendLogLine(const QString &path, const QString &line)
 {
@@ -10,3 +12,5 @@ void appendLogLine(const QString &path, const QString &line)
         return;
     QTextStream(&file) << line << '\n';
 }
+
+} // namespace Platform

@@ -1,24 +1,33 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-class QProcess;
+namespace Platform {
 
 // How one run of an external program ended; exactly one per run.
 enum class ToolOutcome {
-    Succeeded,     // exited normally with code 0
-    Failed,        // exited with another code, or crashed
+    Succeeded,     // exited by itself with code 0
+    Failed,        // exited by itself with another code
+    Crashed,       // ended by a signal nobody here sent
+    Cancelled,     // stopped on request
     CouldNotStart, // not found, not executable, or refused by the system
-    Hung,          // still running at the time limit, so it was killed
+    Hung,          // still running at its time limit, so it was stopped
 };
+
+QString outcomeName(ToolOutcome outcome);
+
+enum class ToolChannel { Output, Diagnostic };
 
 struct ToolResult {
     ToolOutcome outcome = ToolOutcome::CouldNotStart;
-    int exitCode = -1;
-    QString output;     // standard output as text
-    QString diagnostic; // standard error as text
+    int exitCode = -1;  // the exit code, or the signal number when the tool crashed
+    QString output;     // standard output as text (at most its last keptBytes)
+    QString diagnostic; // standard error as text (at most its last keptBytes)
+    QString startError; // why it could not start
 };
 
 // The program's own folder first, then PATH. Empty when the tool is nowhere to be found.
@@ -27,14 +36,51 @@ QString findTool(const QString &name);
 // Tools print 8-bit text; anything after a NUL byte is padding, never message.
 QString decodeToolText(const QByteArray &bytes);
 
-// Sets up a child process the way every tool run needs it: the program and its arguments as a
-// list (never through a shell), the C locale so numbers never carry a decimal comma, and no
-// standard input, so a tool that wants to ask a question gets end-of-file instead of waiting.
-void prepareToolProcess(QProcess &process, const QString &program, const QStringList &arguments);
+// One run of an external program, on the calling thread: started with an argument list (never
+// through a shell), in the C locale, with no terminal input, in a process group of its own that
+// dies with Mivora. Output reaches the handlers on the calling thread as it arrives; cancel()
+// may come from any thread. run() returns only once the tool and everything it started in its
+// group are gone.
+class ToolRun
+{
+public:
+    using ChunkHandler = std::function<void(ToolChannel, const QByteArray &)>;
+    using LineHandler = std::function<void(ToolChannel, const QString &)>;
 
-// Runs a tool to its end, waiting at most timeoutMs; a tool still running then is killed and
+    // Everything a caller keeps of a stream; older output is dropped, so a chatty tool cannot
+    // grow memory without end.
+    static constexpr qsizetype keptBytes = 256 * 1024;
+
+    ToolRun(const QString &toolName, const QStringList &arguments);
+
+    // 0 (the default) means no limit.
+    void setTimeLimit(int milliseconds) { m_timeLimitMs = milliseconds; }
+    // How long a stopped tool has to end by itself after SIGTERM before it is killed.
+    void setStopGrace(int milliseconds) { m_stopGraceMs = milliseconds; }
+    // Raw chunks as read, for tools that redraw their progress with "\r" or "\b".
+    void onChunk(ChunkHandler handler) { m_chunkHandler = std::move(handler); }
+    // Whole lines without their line end; a last line without one arrives at the end.
+    void onLine(LineHandler handler) { m_lineHandler = std::move(handler); }
+    // Called once the tool has started, before any output arrives.
+    void onStarted(std::function<void()> handler) { m_startedHandler = std::move(handler); }
+
+    ToolResult run();
+    void cancel() { m_cancelRequested = true; }
+    bool cancelRequested() const { return m_cancelRequested; }
+
+private:
+    QString m_toolName;
+    QStringList m_arguments;
+    int m_timeLimitMs = 0;
+    int m_stopGraceMs = 1000;
+    ChunkHandler m_chunkHandler;
+    LineHandler m_lineHandler;
+    std::function<void()> m_startedHandler;
+    std::atomic<bool> m_cancelRequested{false};
+};
+
+// Runs a tool to its end, waiting at most timeoutMs; a tool still running then is stopped and
 // reaped before this returns, so it never outlives the call.
 ToolResult runTool(const QString &name, const QStringList &arguments, int timeoutMs);
 
-// The outcome of a process that has ended by itself.
-ToolOutcome outcomeOfFinished(const QProcess &process);
+} // namespace Platform

@@ -4,6 +4,11 @@
 //   stderr FILE   copy FILE to standard error (byte for byte, NULs included)
 //   stdout FILE   copy FILE to standard output
 //   write TEXT    write TEXT and a line feed to standard error
+//   say TEXT      write TEXT and a line feed to standard output
+//   print TEXT    write TEXT to standard error as it stands, with \r, \b and \n understood
+//   pidfile FILE  append this process's id to FILE, one a line
+//   spawn MS      start a child that sleeps MS milliseconds, its id appended to the pidfile
+//   ignoreterm    ignore SIGTERM from now on (the child of a later spawn too)
 //   sleep MS      wait MS milliseconds
 //   exit CODE     end with CODE (the default is 0)
 //   crash         end by a signal
@@ -14,8 +19,11 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace {
+
+std::string pidFile;
 
 void copyFile(const std::string &path, std::ostream &to)
 {
@@ -32,6 +40,31 @@ void record(const std::string &path, int argc, char **argv)
     out << "--\n";
 }
 
+void notePid(pid_t pid)
+{
+    if (!pidFile.empty())
+        std::ofstream(pidFile, std::ios::app) << pid << '\n';
+}
+
+std::string unescaped(const std::string &text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            out += text[i];
+            continue;
+        }
+        const char code = text[++i];
+        out += code == 'r' ? '\r' : code == 'b' ? '\b' : code == 'n' ? '\n' : code;
+    }
+    return out;
+}
+
+void sleepMs(long ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -44,20 +77,38 @@ int main(int argc, char **argv)
         words >> step;
         std::string rest;
         std::getline(words >> std::ws, rest);
-        if (step == "record")
+        if (step == "record") {
             record(rest, argc, argv);
-        else if (step == "stderr")
+        } else if (step == "stderr") {
             copyFile(rest, std::cerr);
-        else if (step == "stdout")
+        } else if (step == "stdout") {
             copyFile(rest, std::cout);
-        else if (step == "write")
+        } else if (step == "write") {
             std::cerr << rest << std::endl;
-        else if (step == "sleep")
-            std::this_thread::sleep_for(std::chrono::milliseconds(std::stol(rest)));
-        else if (step == "exit")
+        } else if (step == "say") {
+            std::cout << rest << std::endl;
+        } else if (step == "print") {
+            std::cerr << unescaped(rest) << std::flush;
+        } else if (step == "pidfile") {
+            pidFile = rest;
+            notePid(getpid());
+        } else if (step == "spawn") {
+            const long ms = std::stol(rest);
+            const pid_t child = fork();
+            if (child == 0) {
+                sleepMs(ms);
+                _exit(0);
+            }
+            notePid(child);
+        } else if (step == "ignoreterm") {
+            std::signal(SIGTERM, SIG_IGN);
+        } else if (step == "sleep") {
+            sleepMs(std::stol(rest));
+        } else if (step == "exit") {
             return std::stoi(rest);
-        else if (step == "crash")
+        } else if (step == "crash") {
             std::raise(SIGKILL);
+        }
     }
     return 0;
 }

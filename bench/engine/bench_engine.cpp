@@ -2,9 +2,9 @@
 // event loop that the page's thread runs, so it can be held against FFmpeg run by a shell.
 //   bench_engine batch OUTPUT_FOLDER PRESET CLIP...   one conversion after another
 //   bench_engine intake FILE...                          probe and thumbnail every file
-#include "conversionthread.h"
-#include "fileinfothread.h"
-#include "presetarguments.h"
+#include "conversion/conversionthread.h"
+#include "intake/fileinfothread.h"
+#include "ffmpeg/presetfitting.h"
 
 #include <cstdio>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // A media list of many loaded items in the real window: memory added per item, and the frame
 // times while the list scrolls from top to bottom.
 //   bench_medialist [ITEMS]   (default 1000; run under xvfb-run for real X frames)
-#include "mainwindow.h"
-#include "startup.h"
+#include "app/mainwindow.h"
+#include "app/startup.h"
 
 #include <algorithm>
 #include <cstdio>

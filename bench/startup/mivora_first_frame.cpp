@@ -1,6 +1,6 @@
 #include "firstframe.h"
-#include "myapplication.h"
-#include "startup.h"
+#include "app/myapplication.h"
+#include "app/startup.h"
 
 int main(int argc, char **argv)
 {

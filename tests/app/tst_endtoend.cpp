@@ -1,8 +1,8 @@
-#include "droppablewidget.h"
-#include "mainwindow.h"
-#include "mediafixtures.h"
-#include "messageboxanswerer.h"
-#include "testenvironment.h"
+#include "intake/droppablewidget.h"
+#include "app/mainwindow.h"
+#include "support/mediafixtures.h"
+#include "support/messageboxanswerer.h"
+#include "support/testenvironment.h"
 
 #include <QMimeData>
 #include <QQmlContext>

@@ -1,7 +1,7 @@
-#include "mainwindow.h"
-#include "mediafixtures.h"
-#include "messageboxanswerer.h"
-#include "testenvironment.h"
+#include "app/mainwindow.h"
+#include "support/mediafixtures.h"
+#include "support/messageboxanswerer.h"
+#include "support/testenvironment.h"
 
 #include <QProcess>
 #include <QSignalSpy>

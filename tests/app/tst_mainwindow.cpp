@@ -1,7 +1,7 @@
-#include "droppablewidget.h"
-#include "mainwindow.h"
-#include "messageboxanswerer.h"
-#include "testenvironment.h"
+#include "intake/droppablewidget.h"
+#include "app/mainwindow.h"
+#include "support/messageboxanswerer.h"
+#include "support/testenvironment.h"
 
 #include <QDir>
 #include <QFile>

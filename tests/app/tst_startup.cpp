@@ -1,7 +1,7 @@
-#include "mainwindow.h"
-#include "messageboxanswerer.h"
-#include "startup.h"
-#include "testenvironment.h"
+#include "app/mainwindow.h"
+#include "support/messageboxanswerer.h"
+#include "app/startup.h"
+#include "support/testenvironment.h"
 
 #include <QApplication>
 #include <QDir>

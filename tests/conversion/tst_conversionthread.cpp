@@ -1,8 +1,8 @@
-#include "conversionthread.h"
-#include "faketools.h"
-#include "ffmpegoutput.h"
-#include "mediafixtures.h"
-#include "testenvironment.h"
+#include "conversion/conversionthread.h"
+#include "support/faketools.h"
+#include "ffmpeg/progressoutput.h"
+#include "support/mediafixtures.h"
+#include "support/testenvironment.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "droppablewidget.h"
-#include "messageboxanswerer.h"
+#include "intake/droppablewidget.h"
+#include "support/messageboxanswerer.h"
 
 #include <QDir>
 #include <QFile>

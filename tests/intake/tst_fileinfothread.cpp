@@ -1,7 +1,7 @@
-#include "ffmpegoutput.h"
-#include "fileinfothread.h"
-#include "mediafixtures.h"
-#include "testenvironment.h"
+#include "ffmpeg/progressoutput.h"
+#include "intake/fileinfothread.h"
+#include "support/mediafixtures.h"
+#include "support/testenvironment.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

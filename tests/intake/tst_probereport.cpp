@@ -1,4 +1,4 @@
-#include "probereport.h"
+#include "intake/probereport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

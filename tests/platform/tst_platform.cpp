@@ -1,8 +1,8 @@
-#include "appfolders.h"
-#include "faketools.h"
-#include "logfile.h"
-#include "testenvironment.h"
-#include "toolrun.h"
+#include "platform/appfolders.h"
+#include "support/faketools.h"
+#include "platform/logfile.h"
+#include "support/testenvironment.h"
+#include "platform/toolrun.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "presetcatalogue.h"
+#include "presets/presetcatalogue.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -1,8 +1,8 @@
-#include "acceptedextensions.h"
-#include "ffmpeg.h"
-#include "mediafixtures.h"
-#include "presetarguments.h"
-#include "presetcatalogue.h"
+#include "intake/acceptedextensions.h"
+#include "ffmpeg/commands.h"
+#include "support/mediafixtures.h"
+#include "ffmpeg/presetfitting.h"
+#include "presets/presetcatalogue.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "faketools.h"
+#include "support/faketools.h"
 
 #include <QFile>
 #include <QTextStream>

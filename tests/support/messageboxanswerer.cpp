@@ -1,4 +1,4 @@
-#include "messageboxanswerer.h"
+#include "support/messageboxanswerer.h"
 
 #include <QAbstractButton>
 #include <QApplication>

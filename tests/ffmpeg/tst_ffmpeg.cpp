@@ -1,5 +1,5 @@
-#include "ffmpeg.h"
-#include "mediafixtures.h"
+#include "ffmpeg/commands.h"
+#include "support/mediafixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>

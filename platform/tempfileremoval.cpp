@@ -1,10 +1,12 @@
-#include "tempfileremoval.h"
+#include "platform/tempfileremoval.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+
+namespace Platform {
 
 namespace {
 
@@ -65,3 +67,5 @@ bool removeInsideFolder(const QString &path, const QString &folder)
         return false;
     return removeResolved(target, root);
 }
+
+} // namespace Platform

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// Reading what FFmpeg prints.
+// Reading what FFmpeg prints while it converts.
+namespace Ffmpeg {
 
 // Seconds in an HH:MM:SS text, or -1 when it is not one.
 int clockSeconds(const QString &text);
@@ -14,8 +15,4 @@ int progressSeconds(const QString &chunk);
 // The last line of a diagnostic text: what went wrong, in FFmpeg's own words.
 QString lastLine(const QString &text);
 
-// The first free name of base.ext, base (New).ext, base (New)(2).ext, base (New)(3).ext ...
-QString freeOutputPath(const QString &base, const QString &extension);
-
-// The file name part of a path, cut at the last "/" or, failing that, the last backslash.
-QString fileNamePart(const QString &path);
+} // namespace Ffmpeg

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Ffmpeg {
+
 // Turns a preset's argument text into the words for one input. sourceSize is the input's frame
 // size ("1280x720"), empty for an input without video:
 // - a preset starting with "-pix_fmt" is used as it stands;
@@ -16,3 +18,5 @@ QStringList presetWordsFor(const QString &presetArguments, const QString &source
 // The largest frame size of the source's aspect ratio inside the box, both sides even, written
 // "WxH"; empty when either text is not of the form WxH with positive numbers.
 QString fittedFrameSize(const QString &box, const QString &sourceSize);
+
+} // namespace Ffmpeg

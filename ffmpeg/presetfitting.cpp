@@ -1,6 +1,8 @@
-#include "presetarguments.h"
+#include "ffmpeg/presetfitting.h"
 
 #include <QRegularExpression>
+
+namespace Ffmpeg {
 
 namespace {
 
@@ -66,3 +68,5 @@ QStringList presetWordsFor(const QString &presetArguments, const QString &source
     }
     return words;
 }
+
+} // namespace Ffmpeg

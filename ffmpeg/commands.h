@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolrun.h"
+#include "platform/toolrun.h"
 
 #include <QStringList>
 

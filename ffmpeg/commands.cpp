@@ -1,4 +1,4 @@
-#include "ffmpeg.h"
+#include "ffmpeg/commands.h"
 
 namespace Ffmpeg {
 

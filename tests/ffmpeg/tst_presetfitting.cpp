@@ -1,4 +1,4 @@
-#include "presetarguments.h"
+#include "ffmpeg/presetfitting.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "tempfileremoval.h"
+#include "platform/tempfileremoval.h"
 
 #include <QDir>
 #include <QFile>
