@@ -1,12 +1,12 @@
 #include "app/mainwindow.h"
 
-#include "platform/appfolders.h"
 #include "conversion/conversionthread.h"
-#include "platform/desktopactions.h"
+#include "ffmpeg/presetfitting.h"
 #include "intake/droppablewidget.h"
 #include "intake/fileinfothread.h"
+#include "platform/appfolders.h"
+#include "platform/desktopactions.h"
 #include "platform/logfile.h"
-#include "ffmpeg/presetfitting.h"
 #include "platform/tempfileremoval.h"
 
 #include <QAction>
@@ -47,10 +47,7 @@ MainWindow::MainWindow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new QSizeGrip(this), 0, Qt::AlignBottom | Qt::AlignRight);
 
-    if (QQuickItem *page = rootObject()) {
-        connect(page, &QQuickItem::widthChanged, this, &MainWindow::changeDroppableSize);
-        connect(page, &QQuickItem::heightChanged, this, &MainWindow::changeDroppableSize);
-    }
+    followMediaList();
     connect(m_dropTarget, &DroppableWidget::fileDropped, this, &MainWindow::fileDropped);
     connect(m_fileInfo, &FileInfoThread::fileInfoReady, this, &MainWindow::fileInfoReady);
     connect(m_fileInfo, &FileInfoThread::ffmpegMissing, this, &MainWindow::warnFfmpegMissing);
@@ -169,26 +166,18 @@ void MainWindow::startNewConversion(const QString &inFile, const QString &ffmpeg
                                     const QString &aspect, const QString &outFile,
                                     const QString &outExt)
 {
-    // The job fields belong to the thread while it runs: wait before touching them.
-    if (!m_conversion->wait(3000)) {
-        emit conversionComplete(false, outFile,
-                                QStringLiteral("The previous conversion has not stopped yet."));
-        return;
-    }
-    m_conversion->setConversion(inFile, presetWordsFor(ffmpegArgs, aspect), outFile, outExt);
-    m_conversion->setRunning(true);
-    m_conversion->start();
+    m_conversion->startJob(inFile, Ffmpeg::presetWordsFor(ffmpegArgs, aspect), outFile, outExt);
 }
 
 void MainWindow::stopConversion()
 {
-    m_conversion->setRunning(false);
+    m_conversion->stopJob();
     removeFile(m_conversion->outFile());
 }
 
 bool MainWindow::removeFile(const QString &path)
 {
-    return removeInsideFolder(path, AppFolders::temp());
+    return Platform::removeInsideFolder(path, AppFolders::temp());
 }
 
 void MainWindow::openFolder(const QString &path)
@@ -211,17 +200,8 @@ bool MainWindow::agreeToClose()
         // FFmpeg is killed within a poll; it must not outlive Mivora nor hold files in temp.
         m_conversion->wait();
     }
-    emptyTempFolder();
+    Platform::emptyFolder(AppFolders::temp());
     return true;
-}
-
-void MainWindow::emptyTempFolder()
-{
-    const QDir temp(AppFolders::temp());
-    const QStringList entries =
-        temp.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QString &entry : entries)
-        removeFile(temp.absolutePath() + QLatin1Char('/') + entry);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -252,7 +232,7 @@ void MainWindow::changeCursor(int shape)
 
 void MainWindow::log(const QString &text)
 {
-    appendLogLine(AppFolders::diagnosticLog(), text);
+    Platform::appendLogLine(AppFolders::diagnosticLog(), text);
 }
 
 QString MainWindow::getTempFolder() const
@@ -275,9 +255,24 @@ void MainWindow::makeDir(const QString &path)
     QDir().mkpath(path);
 }
 
+void MainWindow::followMediaList()
+{
+    QQuickItem *page = rootObject();
+    m_mediaList = page ? page->findChild<QQuickItem *>(QStringLiteral("mediaList")) : nullptr;
+    if (!m_mediaList)
+        return;
+    for (auto change : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
+                        &QQuickItem::heightChanged})
+        connect(m_mediaList, change, this, &MainWindow::changeDroppableSize);
+    changeDroppableSize();
+}
+
 void MainWindow::changeDroppableSize()
 {
-    m_dropTarget->setFixedSize(width() - 410, height() - 42);
+    // The page lays the list out; the drop target only ever copies where it landed.
+    if (m_mediaList)
+        m_dropTarget->setGeometry(
+            m_mediaList->mapRectToScene(QRectF(QPointF(), m_mediaList->size())).toRect());
 }
 
 void MainWindow::exitAction()

@@ -11,6 +11,7 @@ class DroppableWidget;
 class FileInfoThread;
 class QAction;
 class QMenu;
+class QQuickItem;
 
 // The program's only window and the one object the scripts reach, published to them as
 // "mainwnd". It draws no chrome of its own: the page is frameless, so dragging by the title
@@ -85,12 +86,14 @@ private:
     void buildMenus();
     // Asks while a conversion runs, then stops it and empties the temp folder.
     bool agreeToClose();
-    void emptyTempFolder();
     void warnFfmpegMissing();
+    // The drop target lies exactly over the page's media list, wherever the page puts it.
+    void followMediaList();
 
     // Not a child: its destructor stops FFmpeg and waits, after the window has let go of it.
     std::unique_ptr<ConversionThread> m_conversion;
     DroppableWidget *m_dropTarget = nullptr;
+    QQuickItem *m_mediaList = nullptr;
     FileInfoThread *m_fileInfo = nullptr;
     QPoint m_pressPosition;
     bool m_dragging = false;

@@ -1,8 +1,8 @@
 #include "app/startup.h"
 
+#include "app/mainwindow.h"
 #include "intake/acceptedextensions.h"
 #include "platform/appfolders.h"
-#include "app/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,13 +31,13 @@ QIcon iconImage(QImageReader &reader, int number)
 void setApplicationIdentity()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Mivora"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.6.3"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MIVORA_VERSION));
 }
 
 QStringList commandLineMediaFiles(const QStringList &arguments)
 {
     QStringList files;
-    for (const QString &file : acceptedCommandLineFiles(arguments.mid(1)))
+    for (const QString &file : Intake::acceptedCommandLineFiles(arguments.mid(1)))
         files << QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
     return files;
 }

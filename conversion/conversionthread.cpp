@@ -1,20 +1,36 @@
 #include "conversion/conversionthread.h"
 
-#include "platform/appfolders.h"
+#include "conversion/outputnames.h"
 #include "ffmpeg/commands.h"
 #include "ffmpeg/progressoutput.h"
+#include "platform/appfolders.h"
 #include "platform/logfile.h"
+#include "platform/toolrun.h"
 
+#include <QDateTime>
 #include <QMutexLocker>
-#include <QProcess>
 
 namespace {
 
-constexpr int pollMs = 1000;
+constexpr int progressIntervalMs = 1000;
+constexpr int previousRunWaitMs = 3000;
 
 QString quoted(const QString &text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// What a failed run tells the user: FFmpeg's own last words, or how it ended when it had none.
+QString failureReason(const Platform::ToolResult &result)
+{
+    switch (result.outcome) {
+    case Platform::ToolOutcome::CouldNotStart:
+        return QStringLiteral("FFmpeg could not be started: ") + result.startError;
+    case Platform::ToolOutcome::Crashed:
+        return QStringLiteral("FFmpeg stopped unexpectedly (signal %1)").arg(result.exitCode);
+    default:
+        return Ffmpeg::lastLine(result.diagnostic.trimmed());
+    }
 }
 
 } // namespace
@@ -29,16 +45,26 @@ ConversionThread::~ConversionThread()
     wait();
 }
 
-void ConversionThread::setConversion(const QString &inFile, const QStringList &argList,
-                                     const QString &outFile, const QString &outExt)
+void ConversionThread::startJob(const QString &inFile, const QStringList &argList,
+                                const QString &outFile, const QString &outExt)
 {
+    // The job fields belong to the thread while it runs: wait before touching them.
+    if (!wait(previousRunWaitMs)) {
+        emit conversionComplete(false, outFile,
+                                QStringLiteral("The previous conversion has not stopped yet."));
+        return;
+    }
     m_inFile = inFile.trimmed();
     m_argList.clear();
     for (const QString &word : argList)
         m_argList << word.trimmed();
     m_outExt = outExt;
-    QMutexLocker locker(&m_outFileLock);
-    m_outFile = outFile.trimmed();
+    {
+        QMutexLocker locker(&m_outFileLock);
+        m_outFile = outFile.trimmed();
+    }
+    m_running = true;
+    start();
 }
 
 QString ConversionThread::outFile() const
@@ -49,12 +75,22 @@ QString ConversionThread::outFile() const
 
 void ConversionThread::writeLog(const QString &text) const
 {
-    appendLogLine(AppFolders::threadLog(), text.trimmed());
+    Platform::appendLogLine(AppFolders::threadLog(), text.trimmed());
+}
+
+void ConversionThread::reportProgress(const QString &chunk)
+{
+    const int seconds = Ffmpeg::progressSeconds(chunk);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (seconds < 0 || now - m_lastProgressMs < progressIntervalMs)
+        return;
+    m_lastProgressMs = now;
+    emit conversionProgress(seconds);
 }
 
 void ConversionThread::run()
 {
-    const QString output = freeOutputPath(outFile(), m_outExt);
+    const QString output = Conversion::freeOutputPath(outFile(), m_outExt);
     {
         QMutexLocker locker(&m_outFileLock);
         m_outFile = output;
@@ -63,47 +99,32 @@ void ConversionThread::run()
              QLatin1Char(' ') + m_argList.join(QLatin1Char(' ')) + QLatin1Char(' ') +
              quoted(output));
 
-    QProcess ffmpeg;
-    prepareToolProcess(ffmpeg, Ffmpeg::program(),
-                       Ffmpeg::conversionArguments(m_inFile, m_argList, output));
-    ffmpeg.start();
-    if (!ffmpeg.waitForStarted()) {
-        const QString error =
-            QStringLiteral("FFmpeg could not be started: ") + ffmpeg.errorString();
-        writeLog(error);
-        if (m_running)
-            emit conversionComplete(false, output, error);
-        else
-            emit conversionCancelled();
-        return;
-    }
-    emit startConversion(fileNamePart(output));
+    Platform::ToolRun ffmpeg(Ffmpeg::toolName,
+                             Ffmpeg::conversionArguments(m_inFile, m_argList, output));
+    ffmpeg.cancelWhen([this] { return !m_running; });
+    ffmpeg.onStarted([this, &output] {
+        m_lastProgressMs = 0;
+        emit startConversion(Conversion::fileNamePart(output));
+    });
+    ffmpeg.onChunk([this](Platform::ToolChannel channel, const QByteArray &chunk) {
+        if (channel != Platform::ToolChannel::Diagnostic)
+            return;
+        const QString text = Platform::decodeToolText(chunk);
+        writeLog(text);
+        reportProgress(text);
+    });
+    const Platform::ToolResult result = ffmpeg.run();
 
-    while (!ffmpeg.waitForFinished(pollMs) && ffmpeg.state() != QProcess::NotRunning) {
-        if (!m_running)
-            break;
-        const QString chunk = decodeToolText(ffmpeg.readAllStandardError());
-        writeLog(chunk);
-        const int seconds = progressSeconds(chunk);
-        if (seconds >= 0)
-            emit conversionProgress(seconds);
-    }
-
-    if (!m_running) {
-        ffmpeg.kill();
-        ffmpeg.waitForFinished();
+    if (result.outcome == Platform::ToolOutcome::Cancelled || !m_running) {
         emit conversionCancelled();
         return;
     }
-
-    const bool quitOk = outcomeOfFinished(ffmpeg) == ToolOutcome::Succeeded;
-    writeLog(QStringLiteral("Conversion finished: quitOK=") +
-             (quitOk ? QStringLiteral("true") : QStringLiteral("false")));
-    QString error;
-    if (!quitOk) {
-        const QString rest = decodeToolText(ffmpeg.readAllStandardError().trimmed());
-        writeLog(rest);
-        error = lastLine(rest);
-    }
+    const bool quitOk = result.outcome == Platform::ToolOutcome::Succeeded;
+    if (result.outcome != Platform::ToolOutcome::CouldNotStart)
+        writeLog(QStringLiteral("Conversion finished: quitOK=") +
+                 (quitOk ? QStringLiteral("true") : QStringLiteral("false")));
+    const QString error = quitOk ? QString() : failureReason(result);
+    if (!quitOk)
+        writeLog(error);
     emit conversionComplete(quitOk, output, error);
 }

@@ -15,10 +15,12 @@ public:
     explicit ConversionThread(QObject *parent = nullptr);
     ~ConversionThread() override;
 
-    // Stores the next job; only while no run is going.
-    void setConversion(const QString &inFile, const QStringList &argList, const QString &outFile,
-                       const QString &outExt);
-    void setRunning(bool running) { m_running = running; }
+    // Starts the next job once the previous run has ended. A previous run that does not end
+    // within a few seconds makes this job fail at once rather than never run.
+    void startJob(const QString &inFile, const QStringList &argList, const QString &outFile,
+                  const QString &outExt);
+    // Asks the running job to stop; it ends with conversionCancelled.
+    void stopJob() { m_running = false; }
     bool isJobRunning() const { return m_running; }
     // Without extension until the run has chosen the output's final name.
     QString outFile() const;
@@ -34,6 +36,8 @@ protected:
 
 private:
     void writeLog(const QString &text) const;
+    // Once a second at most, whatever FFmpeg's own pace.
+    void reportProgress(const QString &chunk);
 
     QString m_inFile;
     QStringList m_argList;
@@ -41,4 +45,5 @@ private:
     mutable QMutex m_outFileLock; // the GUI thread reads it to delete a stopped job's output
     QString m_outFile;
     std::atomic<bool> m_running{false};
+    qint64 m_lastProgressMs = 0;
 };

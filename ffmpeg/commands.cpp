@@ -4,24 +4,25 @@ namespace Ffmpeg {
 
 QString program()
 {
-    return findTool(toolName);
+    return Platform::findTool(toolName);
 }
 
-ToolResult probe(const QString &input)
+Platform::ToolResult probe(const QString &input)
 {
-    return runTool(toolName, {QStringLiteral("-i"), input}, probeTimeoutMs);
+    return Platform::runTool(toolName, {QStringLiteral("-i"), input}, probeTimeoutMs);
 }
 
-ToolResult makeThumbnail(const QString &input, int seekSeconds, const QString &pngPath)
+Platform::ToolResult makeThumbnail(const QString &input, int seekSeconds, const QString &pngPath)
 {
     // Lossless PNG needs no quality option; "-frames:v 1" keeps the image2 muxer from failing
     // on a second frame for a file name without a number pattern.
-    return runTool(toolName,
-                   {QStringLiteral("-i"), input, QStringLiteral("-y"), QStringLiteral("-f"),
-                    QStringLiteral("image2"), QStringLiteral("-ss"), QString::number(seekSeconds),
-                    QStringLiteral("-t"), QStringLiteral("0.1"), QStringLiteral("-frames:v"),
-                    QStringLiteral("1"), QStringLiteral("-s"), QStringLiteral("88x66"), pngPath},
-                   probeTimeoutMs);
+    return Platform::runTool(
+        toolName,
+        {QStringLiteral("-i"), input, QStringLiteral("-y"), QStringLiteral("-f"),
+         QStringLiteral("image2"), QStringLiteral("-ss"), QString::number(seekSeconds),
+         QStringLiteral("-t"), QStringLiteral("0.1"), QStringLiteral("-frames:v"),
+         QStringLiteral("1"), QStringLiteral("-s"), QStringLiteral("88x66"), pngPath},
+        probeTimeoutMs);
 }
 
 QStringList conversionArguments(const QString &input, const QStringList &presetWords,

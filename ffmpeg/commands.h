@@ -13,10 +13,10 @@ inline const QString toolName = QStringLiteral("ffmpeg");
 QString program();
 
 // "-i input": FFmpeg describes the input on standard error and fails for want of an output.
-ToolResult probe(const QString &input);
+Platform::ToolResult probe(const QString &input);
 
 // Writes one small PNG taken at seekSeconds; whether it exists afterwards is what counts.
-ToolResult makeThumbnail(const QString &input, int seekSeconds, const QString &pngPath);
+Platform::ToolResult makeThumbnail(const QString &input, int seekSeconds, const QString &pngPath);
 
 // The conversion's argument list. FFmpeg is told never to overwrite and never to read the
 // terminal, so an output that appeared after its name was chosen makes the run fail clearly

@@ -13,7 +13,7 @@ namespace {
 
 bool isAcceptedDragUrl(const QUrl &url)
 {
-    return acceptedExtensions().contains(QFileInfo(url.path()).suffix().toLower());
+    return Intake::acceptedExtensions().contains(QFileInfo(url.path()).suffix().toLower());
 }
 
 } // namespace
@@ -21,7 +21,6 @@ bool isAcceptedDragUrl(const QUrl &url)
 DroppableWidget::DroppableWidget(QWidget *parent)
     : QWidget(parent)
 {
-    setGeometry(400, 32, 390, 510);
     setAcceptDrops(true);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setMouseTracking(true);
@@ -30,7 +29,7 @@ DroppableWidget::DroppableWidget(QWidget *parent)
 
 const QStringList &DroppableWidget::extensions() const
 {
-    return acceptedExtensions();
+    return Intake::acceptedExtensions();
 }
 
 void DroppableWidget::dragEnterEvent(QDragEnterEvent *event)
@@ -65,7 +64,7 @@ void DroppableWidget::dropEvent(QDropEvent *event)
             hasCdTrack = true;
             continue;
         }
-        if (acceptedExtensions().contains(file.suffix().toLower()))
+        if (Intake::acceptedExtensions().contains(file.suffix().toLower()))
             files << QDir::toNativeSeparators(path);
     }
 

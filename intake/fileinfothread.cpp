@@ -1,11 +1,14 @@
 #include "intake/fileinfothread.h"
 
-#include "platform/appfolders.h"
 #include "ffmpeg/commands.h"
+#include "ffmpeg/probeoutput.h"
+#include "platform/appfolders.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QMutexLocker>
+
+namespace Intake {
 
 ProbeReport probeInput(const QString &path, const QString &tempFolder)
 {
@@ -14,10 +17,10 @@ ProbeReport probeInput(const QString &path, const QString &tempFolder)
 
     ProbeReport report;
     report.fileInfo = pathParts(path);
-    const QString duration = durationText(diagnostic);
+    const QString duration = Ffmpeg::durationText(diagnostic);
     report.fileInfo << duration;
-    report.videoInfo = streamFields(diagnostic, QStringLiteral("Video:"));
-    report.audioInfo = streamFields(diagnostic, QStringLiteral("Audio:"));
+    report.videoInfo = Ffmpeg::streamFields(diagnostic, QStringLiteral("Video:"));
+    report.audioInfo = Ffmpeg::streamFields(diagnostic, QStringLiteral("Audio:"));
 
     QString thumbnail;
     // Without a picture stream FFmpeg has nothing to draw: skip the second run.
@@ -30,6 +33,8 @@ ProbeReport probeInput(const QString &path, const QString &tempFolder)
     report.fileInfo << thumbnail;
     return report;
 }
+
+} // namespace Intake
 
 FileInfoThread::FileInfoThread(QObject *parent)
     : QThread(parent)
@@ -88,7 +93,7 @@ void FileInfoThread::run()
 
     QString path;
     while (takeNext(&path)) {
-        const ProbeReport report = probeInput(path, AppFolders::temp());
+        const Intake::ProbeReport report = Intake::probeInput(path, AppFolders::temp());
         emit fileInfoReady(report.fileInfo, report.videoInfo, report.audioInfo);
         finishFirst();
     }

@@ -38,5 +38,9 @@ private:
     bool m_stopping = false;
 };
 
+namespace Intake {
+
 // Runs FFmpeg on one input and builds its report, thumbnail included.
 ProbeReport probeInput(const QString &path, const QString &tempFolder);
+
+} // namespace Intake

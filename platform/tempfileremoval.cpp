@@ -68,4 +68,12 @@ bool removeInsideFolder(const QString &path, const QString &folder)
     return removeResolved(target, root);
 }
 
+void emptyFolder(const QString &folder)
+{
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                       QDir::Hidden | QDir::System);
+    for (const QString &entry : entries)
+        removeInsideFolder(folder + QLatin1Char('/') + entry, folder);
+}
+
 } // namespace Platform

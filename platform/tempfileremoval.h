@@ -10,4 +10,7 @@ namespace Platform {
 // Returns true when the path itself was deleted.
 bool removeInsideFolder(const QString &path, const QString &folder);
 
+// Deletes everything inside `folder` by the rule above; the folder itself stays.
+void emptyFolder(const QString &folder);
+
 } // namespace Platform

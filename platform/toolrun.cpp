@@ -75,6 +75,7 @@ void stopGroup(QProcess &process, qint64 leader, int graceMs)
     while (groupAlive(leader) && !grace.hasExpired())
         process.waitForFinished(sliceMs);
     signalGroup(leader, SIGKILL);
+    process.kill();
     process.waitForFinished(-1);
 }
 
@@ -155,7 +156,7 @@ ToolResult ToolRun::run()
         diagnostic.take(process.readAllStandardError());
         if (ended)
             break;
-        if (m_cancelRequested)
+        if (m_cancelRequested && m_cancelRequested())
             stoppedAs = ToolOutcome::Cancelled;
         else if (limit.hasExpired())
             stoppedAs = ToolOutcome::Hung;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <QByteArray>
 #include <QString>
@@ -38,9 +37,9 @@ QString decodeToolText(const QByteArray &bytes);
 
 // One run of an external program, on the calling thread: started with an argument list (never
 // through a shell), in the C locale, with no terminal input, in a process group of its own that
-// dies with Mivora. Output reaches the handlers on the calling thread as it arrives; cancel()
-// may come from any thread. run() returns only once the tool and everything it started in its
-// group are gone.
+// dies with Mivora. Output reaches the handlers on the calling thread as it arrives; a cancel is
+// asked for through a check that may read a flag set by any thread. run() returns only once the
+// tool and everything it started in its group are gone.
 class ToolRun
 {
 public:
@@ -63,10 +62,10 @@ public:
     void onLine(LineHandler handler) { m_lineHandler = std::move(handler); }
     // Called once the tool has started, before any output arrives.
     void onStarted(std::function<void()> handler) { m_startedHandler = std::move(handler); }
+    // Looked at while the tool runs; once it answers true the tool is stopped as cancelled.
+    void cancelWhen(std::function<bool()> requested) { m_cancelRequested = std::move(requested); }
 
     ToolResult run();
-    void cancel() { m_cancelRequested = true; }
-    bool cancelRequested() const { return m_cancelRequested; }
 
 private:
     QString m_toolName;
@@ -76,7 +75,7 @@ private:
     ChunkHandler m_chunkHandler;
     LineHandler m_lineHandler;
     std::function<void()> m_startedHandler;
-    std::atomic<bool> m_cancelRequested{false};
+    std::function<bool()> m_cancelRequested;
 };
 
 // Runs a tool to its end, waiting at most timeoutMs; a tool still running then is stopped and

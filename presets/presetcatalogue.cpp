@@ -1,5 +1,6 @@
 #include "presets/presetcatalogue.h"
 
+#include <atomic>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -20,47 +21,57 @@ QStringList flattenRows(QSqlQuery &query, int stride)
     return values;
 }
 
-QStringList readRows(const QString &statement, int stride)
+QStringList readRows(const QSqlDatabase &database, const QString &statement, int stride)
 {
-    QSqlQuery query;
+    QSqlQuery query(database);
     if (!query.exec(statement))
         return {};
     return flattenRows(query, stride);
 }
 
-void incrementRow(const QString &statement, int id)
+void incrementRow(const QSqlDatabase &database, const QString &statement, int id)
 {
-    QSqlQuery query;
+    QSqlQuery query(database);
     if (!query.prepare(statement))
         return;
     query.addBindValue(id);
     query.exec();
 }
 
+// Each catalogue has a connection of its own, so two of them never close each other's.
+QString newConnectionName()
+{
+    static std::atomic<int> counter{0};
+    return QStringLiteral("presets-%1").arg(++counter);
+}
+
 } // namespace
 
 PresetCatalogue::PresetCatalogue(const QString &databasePath)
+    : m_connection(newConnectionName())
 {
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     if (!QFileInfo(databasePath).isFile())
         return;
     database.setDatabaseName(databasePath);
     if (!database.open())
         return;
 
-    m_addList = readRows(QStringLiteral("SELECT * FROM tbl_AddCategories"), addStride);
-    m_deviceList = readRows(QStringLiteral("SELECT * FROM tbl_FormatCategories WHERE device=1 "
+    m_addList = readRows(database, QStringLiteral("SELECT * FROM tbl_AddCategories"), addStride);
+    m_deviceList = readRows(database,
+                            QStringLiteral("SELECT * FROM tbl_FormatCategories WHERE device=1 "
                                            "ORDER BY count DESC, default_pos ASC"),
                             categoryStride);
-    m_formatList = readRows(QStringLiteral("SELECT * FROM tbl_FormatCategories WHERE device!=1 "
+    m_formatList = readRows(database,
+                            QStringLiteral("SELECT * FROM tbl_FormatCategories WHERE device!=1 "
                                            "ORDER BY count DESC, default_pos ASC"),
                             categoryStride);
 }
 
 PresetCatalogue::~PresetCatalogue()
 {
-    QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).close();
-    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+    QSqlDatabase::database(m_connection, false).close();
+    QSqlDatabase::removeDatabase(m_connection);
 }
 
 QStringList PresetCatalogue::outputList(const QString &categoryId) const
@@ -70,7 +81,7 @@ QStringList PresetCatalogue::outputList(const QString &categoryId) const
     if (!isNumber)
         return {};
 
-    QSqlQuery query;
+    QSqlQuery query(database());
     if (!query.prepare(QStringLiteral("SELECT * FROM tbl_OutputCategories WHERE format=? "
                                       "ORDER BY count DESC, default_pos ASC")))
         return {};
@@ -80,10 +91,17 @@ QStringList PresetCatalogue::outputList(const QString &categoryId) const
     return flattenRows(query, outputStride);
 }
 
+QSqlDatabase PresetCatalogue::database() const
+{
+    return QSqlDatabase::database(m_connection, false);
+}
+
 void PresetCatalogue::incrementCount(int formatId, int outputId)
 {
-    incrementRow(QStringLiteral("UPDATE tbl_FormatCategories SET count=(count+1) WHERE id=?"),
+    incrementRow(database(),
+                 QStringLiteral("UPDATE tbl_FormatCategories SET count=(count+1) WHERE id=?"),
                  formatId);
-    incrementRow(QStringLiteral("UPDATE tbl_OutputCategories SET count=(count+1) WHERE id=?"),
+    incrementRow(database(),
+                 QStringLiteral("UPDATE tbl_OutputCategories SET count=(count+1) WHERE id=?"),
                  outputId);
 }

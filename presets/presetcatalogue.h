@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QSqlDatabase;
+
 // The preset database as the scripts see it: every list is flat, each row contributing its
 // values in column order as text, so row r's value at position p sits at r * stride + p.
 class PresetCatalogue
@@ -11,8 +13,11 @@ public:
     static constexpr int addStride = 6;
     static constexpr int categoryStride = 7;
     static constexpr int outputStride = 9;
+    // The two formats whose run ends with a disc burn.
+    static constexpr int videoDvdFormatId = 7;
+    static constexpr int audioCdFormatId = 36;
 
-    // Opens the database on the default connection and reads the category lists once; a missing
+    // Opens the database on a connection of its own and reads the category lists once; a missing
     // or unusable database leaves them empty. The file is never created here.
     explicit PresetCatalogue(const QString &databasePath);
     ~PresetCatalogue();
@@ -28,6 +33,9 @@ public:
     void incrementCount(int formatId, int outputId);
 
 private:
+    QSqlDatabase database() const;
+
+    QString m_connection;
     QStringList m_addList;
     QStringList m_deviceList;
     QStringList m_formatList;

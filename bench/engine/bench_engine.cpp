@@ -3,8 +3,8 @@
 //   bench_engine batch OUTPUT_FOLDER PRESET CLIP...   one conversion after another
 //   bench_engine intake FILE...                          probe and thumbnail every file
 #include "conversion/conversionthread.h"
-#include "intake/fileinfothread.h"
 #include "ffmpeg/presetfitting.h"
+#include "intake/fileinfothread.h"
 
 #include <cstdio>
 #include <QCoreApplication>
@@ -47,12 +47,9 @@ int batch(const QString &folder, const QString &preset, const QStringList &clips
             return;
         }
         const QString clip = clips.at(next++);
-        thread.setConversion(clip, presetWordsFor(preset, QStringLiteral("320x240")),
-                             folder + QLatin1Char('/') + QFileInfo(clip).completeBaseName(),
-                             QStringLiteral("mp4"));
-        thread.wait();
-        thread.setRunning(true);
-        thread.start();
+        thread.startJob(clip, Ffmpeg::presetWordsFor(preset, QStringLiteral("320x240")),
+                        folder + QLatin1Char('/') + QFileInfo(clip).completeBaseName(),
+                        QStringLiteral("mp4"));
     };
     int failures = 0;
     QObject::connect(

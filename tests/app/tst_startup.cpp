@@ -1,6 +1,6 @@
 #include "app/mainwindow.h"
-#include "support/messageboxanswerer.h"
 #include "app/startup.h"
+#include "support/messageboxanswerer.h"
 #include "support/testenvironment.h"
 
 #include <QApplication>
@@ -104,7 +104,7 @@ void TestStartup::startsWithDressedWindowAndCommandLineFiles()
     QCOMPARE(runMivora(*qApp), 0);
     QVERIFY(checked);
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Mivora"));
-    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.6.3"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(MIVORA_VERSION));
 }
 
 void TestStartup::iconFileHoldsSeveralImages()

@@ -1,6 +1,7 @@
 #include "conversion/conversionthread.h"
-#include "support/faketools.h"
+#include "conversion/outputnames.h"
 #include "ffmpeg/progressoutput.h"
+#include "support/faketools.h"
 #include "support/mediafixtures.h"
 #include "support/testenvironment.h"
 
@@ -28,9 +29,7 @@ struct Run {
 void start(ConversionThread &thread, const QString &input, const QStringList &words,
            const QString &outFile, const QString &extension)
 {
-    thread.setConversion(input, words, outFile, extension);
-    thread.setRunning(true);
-    thread.start();
+    thread.startJob(input, words, outFile, extension);
 }
 
 } // namespace
@@ -48,6 +47,8 @@ private slots:
     void failureReportsFfmpegsLastLine();
     void stopCancelsAndLeavesUserFiles();
     void ffmpegThatCannotStartFails();
+    void fakeFfmpegRuns_data();
+    void fakeFfmpegRuns();
 
 private:
     std::unique_ptr<TestAppData> m_appData;
@@ -82,12 +83,12 @@ void TestConversionThread::readsProgressAndErrors()
 {
     QFETCH(QString, chunk);
     QFETCH(int, seconds);
-    QCOMPARE(progressSeconds(chunk), seconds);
+    QCOMPARE(Ffmpeg::progressSeconds(chunk), seconds);
 
-    QCOMPARE(lastLine("Stream mapping:\nclip.mkv: Invalid argument"),
+    QCOMPARE(Ffmpeg::lastLine("Stream mapping:\nclip.mkv: Invalid argument"),
              QStringLiteral("clip.mkv: Invalid argument"));
-    QCOMPARE(lastLine("single line"), QStringLiteral("single line"));
-    QCOMPARE(lastLine(""), QString());
+    QCOMPARE(Ffmpeg::lastLine("single line"), QStringLiteral("single line"));
+    QCOMPARE(Ffmpeg::lastLine(""), QString());
 }
 
 void TestConversionThread::outputNamesNeverTakeAnExistingFile()
@@ -97,13 +98,14 @@ void TestConversionThread::outputNamesNeverTakeAnExistingFile()
     const QStringList expected{"song.mp3", "song (New).mp3", "song (New)(2).mp3",
                                "song (New)(3).mp3"};
     for (const QString &name : expected) {
-        const QString path = freeOutputPath(base, "mp3");
-        QCOMPARE(fileNamePart(path), name);
+        const QString path = Conversion::freeOutputPath(base, "mp3");
+        QCOMPARE(Conversion::fileNamePart(path), name);
         QFile(path).open(QIODevice::WriteOnly);
     }
     QFile::remove(m_appData->root() + "/names/song (New)(2).mp3");
-    QCOMPARE(fileNamePart(freeOutputPath(base, "mp3")), QStringLiteral("song (New)(2).mp3"));
-    QCOMPARE(fileNamePart("C:\\Music\\song.mp3"), QStringLiteral("song.mp3"));
+    QCOMPARE(Conversion::fileNamePart(Conversion::freeOutputPath(base, "mp3")),
+             QStringLiteral("song (New)(2).mp3"));
+    QCOMPARE(Conversion::fileNamePart("C:\\Music\\song.mp3"), QStringLiteral("song.mp3"));
 }
 
 void TestConversionThread::convertsAndReports()
@@ -129,6 +131,7 @@ void TestConversionThread::convertsAndReports()
     QVERIFY(MediaFixtures::decodes(base + " (New).mp4"));
     QCOMPARE(QFileInfo(base + ".mp4").size(), 0); // the existing file is untouched
 
+    QVERIFY(!run.progress.isEmpty());
     int previous = -1;
     for (const QList<QVariant> &progress : run.progress) {
         QVERIFY(progress.first().toInt() >= previous);
@@ -168,7 +171,7 @@ void TestConversionThread::stopCancelsAndLeavesUserFiles()
           "mp4");
     QVERIFY(QTest::qWaitFor([&] { return run.started.size() == 1; }, 10000));
     QTest::qWait(1500);
-    thread.setRunning(false);
+    thread.stopJob();
     QVERIFY(run.waitForEnd(5000));
     QVERIFY(thread.wait(5000));
     QCOMPARE(run.cancelled.size(), 1);
@@ -191,6 +194,50 @@ void TestConversionThread::ffmpegThatCannotStartFails()
     QCOMPARE(run.complete.first().at(0).toBool(), false);
     QVERIFY(run.complete.first().at(2).toString().startsWith("FFmpeg could not be started"));
     QCOMPARE(run.started.size(), 0);
+}
+
+// Runs that the real FFmpeg cannot be made to give on demand: a stand-in prints captured
+// progress and ends as each row says.
+void TestConversionThread::fakeFfmpegRuns_data()
+{
+    QTest::addColumn<QStringList>("scenario");
+    QTest::addColumn<bool>("quitOk");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QList<int>>("progress");
+
+    const QStringList progress{
+        "print frame=  25 fps=0.0 q=2.0 size=    1kB time=00:00:02.00 x\\r", "sleep 1100",
+        "print frame=  50 fps= 49 q=2.0 size=    2kB time=00:00:04.00 x\\r", "sleep 100"};
+    QTest::newRow("progress reaches the page once a second")
+        << progress + QStringList{"exit 0"} << true << "" << QList<int>{2, 4};
+    QTest::newRow("crash mid-run") << progress + QStringList{"crash"} << false
+                                   << "FFmpeg stopped unexpectedly (signal 9)" << QList<int>{2, 4};
+    QTest::newRow("failure names FFmpeg's last line")
+        << QStringList{"write Stream mapping:", "write out.mp4: No space left on device", "exit 1"}
+        << false << "out.mp4: No space left on device" << QList<int>{};
+}
+
+void TestConversionThread::fakeFfmpegRuns()
+{
+    QFETCH(QStringList, scenario);
+    QFETCH(bool, quitOk);
+    QFETCH(QString, error);
+    QFETCH(QList<int>, progress);
+
+    FakeTools tools;
+    tools.add("ffmpeg", scenario);
+    ConversionThread thread;
+    Run run(thread);
+    start(thread, m_clip, {"-vn"}, m_appData->root() + "/fake", "mp3");
+    QVERIFY(run.waitForEnd(10000));
+    QCOMPARE(run.started.size(), 1);
+    QCOMPARE(run.complete.size(), 1);
+    QCOMPARE(run.complete.first().at(0).toBool(), quitOk);
+    QCOMPARE(run.complete.first().at(2).toString(), error);
+    QList<int> seen;
+    for (const QList<QVariant> &signal : run.progress)
+        seen << signal.first().toInt();
+    QCOMPARE(seen, progress);
 }
 
 QTEST_GUILESS_MAIN(TestConversionThread)

@@ -31,8 +31,8 @@ void TestFfmpeg::initTestCase()
 
 void TestFfmpeg::probeDescribesTheInput()
 {
-    const ToolResult result = Ffmpeg::probe(m_clip);
-    QCOMPARE(int(result.outcome), int(ToolOutcome::Failed)); // no output named: expected
+    const Platform::ToolResult result = Ffmpeg::probe(m_clip);
+    QCOMPARE(int(result.outcome), int(Platform::ToolOutcome::Failed)); // no output named: expected
     QVERIFY(result.diagnostic.contains("Duration: 00:00:03"));
     QVERIFY(result.diagnostic.contains("Video: "));
     QVERIFY(result.diagnostic.contains("Audio: "));

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-class TestPresetArguments : public QObject
+class TestPresetFitting : public QObject
 {
     Q_OBJECT
 
@@ -13,7 +13,7 @@ private slots:
     void choosesRule();
 };
 
-void TestPresetArguments::fitsFrameSize_data()
+void TestPresetFitting::fitsFrameSize_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("source");
@@ -48,15 +48,15 @@ void TestPresetArguments::fitsFrameSize_data()
                                         << "";
 }
 
-void TestPresetArguments::fitsFrameSize()
+void TestPresetFitting::fitsFrameSize()
 {
     QFETCH(QString, box);
     QFETCH(QString, source);
     QFETCH(QString, fitted);
-    QCOMPARE(fittedFrameSize(box, source), fitted);
+    QCOMPARE(Ffmpeg::fittedFrameSize(box, source), fitted);
 }
 
-void TestPresetArguments::choosesRule_data()
+void TestPresetFitting::choosesRule_data()
 {
     QTest::addColumn<QString>("preset");
     QTest::addColumn<QString>("source");
@@ -91,13 +91,13 @@ void TestPresetArguments::choosesRule_data()
         << "" << QStringList{"-vn", "", "-ab", "128k"};
 }
 
-void TestPresetArguments::choosesRule()
+void TestPresetFitting::choosesRule()
 {
     QFETCH(QString, preset);
     QFETCH(QString, source);
     QFETCH(QStringList, words);
-    QCOMPARE(presetWordsFor(preset, source), words);
+    QCOMPARE(Ffmpeg::presetWordsFor(preset, source), words);
 }
 
-QTEST_GUILESS_MAIN(TestPresetArguments)
-#include "tst_presetarguments.moc"
+QTEST_GUILESS_MAIN(TestPresetFitting)
+#include "tst_presetfitting.moc"

@@ -28,7 +28,7 @@ class TestDroppableWidget : public QObject
 
 private slots:
     void init();
-    void startsTransparentOverTheListArea();
+    void startsTransparent();
     void dragEnterAcceptsKnownMedia_data();
     void dragEnterAcceptsKnownMedia();
     void dropPassesUsableFiles();
@@ -71,10 +71,10 @@ QStringList TestDroppableWidget::drop(DroppableWidget &widget, const QStringList
     return dropped.first().first().toStringList();
 }
 
-void TestDroppableWidget::startsTransparentOverTheListArea()
+// Where it lies is the window's business (it follows the page's media list).
+void TestDroppableWidget::startsTransparent()
 {
     DroppableWidget widget(&m_window);
-    QCOMPARE(widget.geometry(), QRect(400, 32, 390, 510));
     QVERIFY(widget.testAttribute(Qt::WA_TransparentForMouseEvents));
     QVERIFY(widget.acceptDrops());
     QCOMPARE(widget.extensions().size(), 57);

@@ -128,7 +128,7 @@ void TestFileInfoThread::probesLikeFfprobe()
 
     const Truth truth = ffprobeTruth(path);
     if (!truth.videoCodec.isEmpty() || !truth.audioCodec.isEmpty())
-        QCOMPARE(clockSeconds(fileInfo.at(3)), truth.seconds);
+        QCOMPARE(Ffmpeg::clockSeconds(fileInfo.at(3)), truth.seconds);
     QCOMPARE(video.isEmpty(), truth.videoCodec.isEmpty());
     QCOMPARE(audio.isEmpty(), truth.audioCodec.isEmpty());
     if (!video.isEmpty()) {
@@ -150,8 +150,7 @@ void TestFileInfoThread::keepsQueueOrder()
     QCOMPARE(results.size(), 3 * names.size());
     for (int i = 0; i < names.size(); ++i)
         QCOMPARE(results.at(3 * i).first(), names.at(i));
-    QTest::qWait(200);
-    QVERIFY(!thread.isRunning());
+    QVERIFY(thread.wait(5000)); // the queue is empty: the run ends by itself
 
     // The thread went idle: a later path starts it again by itself.
     QCOMPARE(probe(thread, {paths.first()}, 1).value(0).value(0), names.first());

@@ -1,3 +1,4 @@
+#include "ffmpeg/probeoutput.h"
 #include "intake/probereport.h"
 
 #include <QFile>
@@ -35,16 +36,19 @@ private slots:
 void TestProbeReport::readsCapturedDescription()
 {
     const QString text = QString::fromLatin1(capturedProbe);
-    QCOMPARE(durationText(text), QStringLiteral("00:10:00"));
-    QCOMPARE(streamFields(text, "Video:"),
+    QCOMPARE(Ffmpeg::durationText(text), QStringLiteral("00:10:00"));
+    QCOMPARE(Ffmpeg::streamFields(text, "Video:"),
              (QStringList{"h264 (High)", "yuv420p(tv, bt709, progressive)",
                           "1280x720 [SAR 1:1 DAR 16:9]", "25 fps", "25 tbr", "1k tbn (default)"}));
-    QCOMPARE(streamFields(text, "Audio:"),
+    QCOMPARE(Ffmpeg::streamFields(text, "Audio:"),
              (QStringList{"vorbis", "44100 Hz", "mono", "fltp (default)"}));
-    QCOMPARE(streamFields("Audio: mp3, 44100 Hz", "Audio:"), QStringList()); // at position 0
-    QCOMPARE(streamFields("x Audio: pcm_s16le", "Audio:"), QStringList{"pcm_s16le"}); // no \n
-    QCOMPARE(streamFields("nothing readable\n", "Video:"), QStringList());
-    QCOMPARE(streamFields("x Video: a,,b)c, d\n", "Video:"), (QStringList{"a", "", "b)c", "d"}));
+    QCOMPARE(Ffmpeg::streamFields("Audio: mp3, 44100 Hz", "Audio:"),
+             QStringList()); // at position 0
+    QCOMPARE(Ffmpeg::streamFields("x Audio: pcm_s16le", "Audio:"),
+             QStringList{"pcm_s16le"}); // no \n
+    QCOMPARE(Ffmpeg::streamFields("nothing readable\n", "Video:"), QStringList());
+    QCOMPARE(Ffmpeg::streamFields("x Video: a,,b)c, d\n", "Video:"),
+             (QStringList{"a", "", "b)c", "d"}));
 }
 
 void TestProbeReport::durations_data()
@@ -75,8 +79,8 @@ void TestProbeReport::durations()
     QFETCH(QString, diagnostic);
     QFETCH(QString, duration);
     QFETCH(int, seek);
-    QCOMPARE(durationText(diagnostic), duration);
-    QCOMPARE(thumbnailSeekSeconds(duration), seek);
+    QCOMPARE(Ffmpeg::durationText(diagnostic), duration);
+    QCOMPARE(Intake::thumbnailSeekSeconds(duration), seek);
 }
 
 void TestProbeReport::pathParts_data()
@@ -94,16 +98,17 @@ void TestProbeReport::pathParts()
 {
     QFETCH(QString, path);
     QFETCH(QStringList, parts);
-    QCOMPARE(::pathParts(path), parts);
+    QCOMPARE(Intake::pathParts(path), parts);
 }
 
 void TestProbeReport::thumbnailNameRepeatsTheSecond()
 {
     QTemporaryDir temp;
-    const QString first = freeThumbnailPath(temp.path(), 1700000000);
+    const QString first = Intake::freeThumbnailPath(temp.path(), 1700000000);
     QCOMPARE(first, temp.path() + "/1700000000.png");
     QFile(first).open(QIODevice::WriteOnly);
-    QCOMPARE(freeThumbnailPath(temp.path(), 1700000000), temp.path() + "/17000000001700000000.png");
+    QCOMPARE(Intake::freeThumbnailPath(temp.path(), 1700000000),
+             temp.path() + "/17000000001700000000.png");
 }
 
 QTEST_GUILESS_MAIN(TestProbeReport)

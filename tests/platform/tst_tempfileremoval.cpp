@@ -76,7 +76,7 @@ void TestTempFileRemoval::refusesEverythingOutsideTemp()
     QFETCH(QString, relative);
     Layout layout;
     const QString path = relative.isEmpty() ? QString() : layout.path(relative);
-    QVERIFY(!removeInsideFolder(path, layout.temp()));
+    QVERIFY(!Platform::removeInsideFolder(path, layout.temp()));
     QVERIFY(layout.victimsIntact());
     QVERIFY(QFile::exists(layout.temp() + "/thumb.png"));
 }
@@ -84,13 +84,13 @@ void TestTempFileRemoval::refusesEverythingOutsideTemp()
 void TestTempFileRemoval::deletesInsideTemp()
 {
     Layout layout;
-    QVERIFY(removeInsideFolder(layout.temp() + "/thumb.png", layout.temp()));
+    QVERIFY(Platform::removeInsideFolder(layout.temp() + "/thumb.png", layout.temp()));
     QVERIFY(!QFile::exists(layout.temp() + "/thumb.png"));
 
-    QVERIFY(removeInsideFolder(layout.temp() + "/rip", layout.temp()));
+    QVERIFY(Platform::removeInsideFolder(layout.temp() + "/rip", layout.temp()));
     QVERIFY(!QFileInfo::exists(layout.temp() + "/rip"));
 
-    QVERIFY(!removeInsideFolder(layout.temp() + "/never-there.png", layout.temp()));
+    QVERIFY(!Platform::removeInsideFolder(layout.temp() + "/never-there.png", layout.temp()));
     QVERIFY(QDir(layout.temp()).exists());
     QVERIFY(layout.victimsIntact());
 }
@@ -98,8 +98,8 @@ void TestTempFileRemoval::deletesInsideTemp()
 void TestTempFileRemoval::removesLinksNotTheirTargets()
 {
     Layout layout;
-    QVERIFY(removeInsideFolder(layout.temp() + "/link-to-file", layout.temp()));
-    QVERIFY(removeInsideFolder(layout.temp() + "/link-to-dir", layout.temp()));
+    QVERIFY(Platform::removeInsideFolder(layout.temp() + "/link-to-file", layout.temp()));
+    QVERIFY(Platform::removeInsideFolder(layout.temp() + "/link-to-dir", layout.temp()));
     QVERIFY(!QFileInfo(layout.temp() + "/link-to-dir").isSymLink());
     QVERIFY(!QFileInfo(layout.temp() + "/link-to-file").isSymLink());
     QVERIFY(layout.victimsIntact());

@@ -1,8 +1,8 @@
-#include "intake/acceptedextensions.h"
 #include "ffmpeg/commands.h"
-#include "support/mediafixtures.h"
 #include "ffmpeg/presetfitting.h"
+#include "intake/acceptedextensions.h"
 #include "presets/presetcatalogue.h"
+#include "support/mediafixtures.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -74,7 +74,7 @@ void TestPresetContent::addCategoriesOpenEveryMediaType()
         while (matches.hasNext())
             offered << matches.next().captured(1);
     }
-    for (const QString &extension : acceptedExtensions()) {
+    for (const QString &extension : Intake::acceptedExtensions()) {
         if (extension != QLatin1String("cda"))
             QVERIFY2(offered.contains(extension), qPrintable(extension));
     }
@@ -98,10 +98,17 @@ void TestPresetContent::burnFormatsKeepTheirIds()
     QVERIFY(cd.at(8).startsWith("-vn "));
 }
 
+// ctest runs this test as several shards ("MIVORA_SHARD=2/4") so that its conversions spread
+// over every core; without a shard every row runs.
 void TestPresetContent::everyOutputConverts_data()
 {
     QTest::addColumn<QStringList>("row");
-    for (const Output &output : allOutputs()) {
+    const QStringList shard = qEnvironmentVariable("MIVORA_SHARD").split(QLatin1Char('/'));
+    const int shardIndex = shard.size() == 2 ? shard.at(0).toInt() : 0;
+    const int shardCount = shard.size() == 2 ? qMax(1, shard.at(1).toInt()) : 1;
+    const QList<Output> outputs = allOutputs();
+    for (qsizetype index = shardIndex; index < outputs.size(); index += shardCount) {
+        const Output &output = outputs.at(index);
         const QString name = output.category + " / " + output.row.at(1) + " #" + output.row.at(0);
         QTest::newRow(qPrintable(name)) << output.row;
     }
@@ -123,7 +130,7 @@ void TestPresetContent::everyOutputConverts()
 
     const QString input = isAudio ? m_audioClip : m_videoClip;
     const QString output = m_folder.filePath("out " + row.at(0) + "." + extension);
-    const QStringList words = presetWordsFor(arguments, isAudio ? QString() : "1280x720");
+    const QStringList words = Ffmpeg::presetWordsFor(arguments, isAudio ? QString() : "1280x720");
     QString diagnostic;
     const int code = MediaFixtures::runFfmpeg(
         QStringList{"-v", "error"} << Ffmpeg::conversionArguments(input, words, output),

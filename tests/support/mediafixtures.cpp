@@ -1,5 +1,10 @@
 #include "support/mediafixtures.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
 
@@ -27,6 +32,39 @@ QStringList picture(const QString &size, double seconds)
             QStringLiteral("testsrc=size=%1:rate=25:duration=%2").arg(size).arg(seconds)};
 }
 
+// The tests read pictures, not a codec: the quickest encoder FFmpeg has for them.
+QStringList quickPicture()
+{
+    return {QStringLiteral("-c:v"), QStringLiteral("mpeg4"),    QStringLiteral("-q:v"),
+            QStringLiteral("5"),    QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")};
+}
+
+// A recipe is encoded once per build; later uses copy the result. Parallel tests may make the
+// same fixture at once: each writes its own partial file and the first rename wins.
+bool makeCached(const QString &path, const QStringList &recipe)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    const QByteArray key =
+        QCryptographicHash::hash((recipe.join('\n') + suffix).toUtf8(), QCryptographicHash::Sha1)
+            .toHex();
+    const QString cacheFolder = QStringLiteral(FIXTURE_CACHE_FOLDER);
+    QDir().mkpath(cacheFolder);
+    const QString cached =
+        cacheFolder + QLatin1Char('/') + QString::fromLatin1(key) + QLatin1Char('.') + suffix;
+    if (!QFileInfo::exists(cached)) {
+        const QString partial =
+            cached + QStringLiteral(".%1.").arg(QCoreApplication::applicationPid()) + suffix;
+        if (runFfmpeg(QStringList{QStringLiteral("-y")} << recipe << partial) != 0) {
+            QFile::remove(partial);
+            return false;
+        }
+        if (!QFile::rename(partial, cached))
+            QFile::remove(partial);
+    }
+    QFile::remove(path);
+    return QFile::copy(cached, path);
+}
+
 QStringList tone(double seconds)
 {
     return {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
@@ -37,23 +75,18 @@ QStringList tone(double seconds)
 
 bool makeVideoWithAudio(const QString &path, const QString &size, double seconds)
 {
-    return runFfmpeg(QStringList{QStringLiteral("-y")}
-                     << picture(size, seconds) << tone(seconds)
-                     << QStringList{QStringLiteral("-shortest"), QStringLiteral("-pix_fmt"),
-                                    QStringLiteral("yuv420p"), path}) == 0;
+    return makeCached(path, picture(size, seconds) << tone(seconds) << quickPicture()
+                                                   << QStringList{QStringLiteral("-shortest")});
 }
 
 bool makeVideoOnly(const QString &path, const QString &size, double seconds)
 {
-    return runFfmpeg(QStringList{QStringLiteral("-y")}
-                     << picture(size, seconds)
-                     << QStringList{QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), path}) ==
-           0;
+    return makeCached(path, picture(size, seconds) << quickPicture());
 }
 
 bool makeAudio(const QString &path, double seconds)
 {
-    return runFfmpeg(QStringList{QStringLiteral("-y")} << tone(seconds) << path) == 0;
+    return makeCached(path, tone(seconds));
 }
 
 bool decodes(const QString &path)

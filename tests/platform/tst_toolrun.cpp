@@ -1,0 +1,292 @@
+#include "platform/linesplitter.h"
+#include "platform/toolrun.h"
+#include "support/faketools.h"
+
+#include <atomic>
+#include <csignal>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <QThread>
+
+using Platform::ToolChannel;
+using Platform::ToolOutcome;
+using Platform::ToolResult;
+using Platform::ToolRun;
+
+namespace {
+
+// A process that is gone or only waits to be reaped no longer runs anything.
+bool processRuns(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    const qsizetype nameEnd = text.lastIndexOf(')');
+    return nameEnd > 0 && text.mid(nameEnd + 2, 1) != "Z";
+}
+
+QList<qint64> pidsIn(const QString &pidFile)
+{
+    QList<qint64> pids;
+    QFile file(pidFile);
+    if (file.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            if (!line.isEmpty())
+                pids << line.toLongLong();
+        }
+    }
+    return pids;
+}
+
+// Each process of the run must be gone within a moment of run() returning.
+bool noneRunning(const QList<qint64> &pids)
+{
+    return QTest::qWaitFor([&] { return std::none_of(pids.begin(), pids.end(), processRuns); },
+                           2000);
+}
+
+// Runs a tool on a thread of its own, as the workers do, so the test thread can cancel it.
+class RunThread : public QThread
+{
+public:
+    explicit RunThread(ToolRun &run)
+        : m_run(run)
+    {
+        m_run.cancelWhen([this] { return m_cancel.load(); });
+    }
+    void cancel() { m_cancel = true; }
+    ToolResult result;
+
+protected:
+    void run() override { result = m_run.run(); }
+
+private:
+    ToolRun &m_run;
+    std::atomic<bool> m_cancel{false};
+};
+
+const char *const holdToolFlag = "--hold-tool";
+
+} // namespace
+
+class TestToolRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void outcomes_data();
+    void outcomes();
+    void toolThatCannotStart();
+    void cancelStopsTheToolAndWhatItStarted_data();
+    void cancelStopsTheToolAndWhatItStarted();
+    void deliversLinesAndChunksOnTheCallingThread();
+    void splitsLines_data();
+    void splitsLines();
+    void textStopsAtNul();
+    void toolDiesWithMivora();
+};
+
+void TestToolRun::outcomes_data()
+{
+    QTest::addColumn<QStringList>("scenario");
+    QTest::addColumn<int>("timeLimit");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("diagnostic");
+
+    QTest::newRow("succeeded") << QStringList{"write all good"} << 10000
+                               << int(ToolOutcome::Succeeded) << 0 << "all good\n";
+    QTest::newRow("failed") << QStringList{"write bad input", "exit 3"} << 10000
+                            << int(ToolOutcome::Failed) << 3 << "bad input\n";
+    QTest::newRow("crashed") << QStringList{"crash"} << 10000 << int(ToolOutcome::Crashed)
+                             << SIGKILL << "";
+    QTest::newRow("crashed mid-run") << QStringList{"write working", "sleep 300", "crash"} << 10000
+                                     << int(ToolOutcome::Crashed) << SIGKILL << "working\n";
+    QTest::newRow("hung") << QStringList{"write started", "sleep 60000"} << 300
+                          << int(ToolOutcome::Hung) << -1 << "started\n";
+    QTest::newRow("ended, leaving a child")
+        << QStringList{"spawn 60000", "exit 0"} << 10000 << int(ToolOutcome::Succeeded) << 0 << "";
+    QTest::newRow("hung with a child")
+        << QStringList{"spawn 60000", "sleep 60000"} << 300 << int(ToolOutcome::Hung) << -1 << "";
+}
+
+void TestToolRun::outcomes()
+{
+    QFETCH(QStringList, scenario);
+    QFETCH(int, timeLimit);
+    QFETCH(int, outcome);
+    QFETCH(int, exitCode);
+    QFETCH(QString, diagnostic);
+
+    FakeTools tools;
+    const QString pidFile = tools.file("pids");
+    tools.add(QStringLiteral("tool"), QStringList{"pidfile " + pidFile} + scenario);
+    QElapsedTimer clock;
+    clock.start();
+    const ToolResult result = Platform::runTool(QStringLiteral("tool"), {}, timeLimit);
+    QCOMPARE(Platform::outcomeName(result.outcome), Platform::outcomeName(ToolOutcome(outcome)));
+    if (exitCode >= 0)
+        QCOMPARE(result.exitCode, exitCode);
+    QCOMPARE(result.diagnostic, diagnostic);
+    QVERIFY(clock.elapsed() < 10000);
+    QVERIFY(!pidsIn(pidFile).isEmpty());
+    QVERIFY2(noneRunning(pidsIn(pidFile)), "a process of the run outlived it");
+}
+
+void TestToolRun::toolThatCannotStart()
+{
+    const ToolResult missing = Platform::runTool(QStringLiteral("mivora-no-such-tool"), {}, 1000);
+    QCOMPARE(Platform::outcomeName(missing.outcome),
+             Platform::outcomeName(ToolOutcome::CouldNotStart));
+    QVERIFY(missing.startError.contains("mivora-no-such-tool"));
+
+    // Found on PATH by name but refused by the system: an executable that is no program.
+    FakeTools tools;
+    QFile broken(tools.file("broken"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("\x7f" "ELF not really");
+    broken.close();
+    broken.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    const ToolResult refused = Platform::runTool(QStringLiteral("broken"), {}, 1000);
+    QCOMPARE(Platform::outcomeName(refused.outcome),
+             Platform::outcomeName(ToolOutcome::CouldNotStart));
+    QVERIFY(!refused.startError.isEmpty());
+}
+
+void TestToolRun::cancelStopsTheToolAndWhatItStarted_data()
+{
+    QTest::addColumn<QStringList>("scenario");
+    QTest::newRow("stops when asked") << QStringList{"spawn 60000", "write started", "sleep 60000"};
+    QTest::newRow("ignores the polite stop")
+        << QStringList{"ignoreterm", "spawn 60000", "write started", "sleep 60000"};
+}
+
+void TestToolRun::cancelStopsTheToolAndWhatItStarted()
+{
+    QFETCH(QStringList, scenario);
+    FakeTools tools;
+    const QString pidFile = tools.file("pids");
+    tools.add(QStringLiteral("tool"), QStringList{"pidfile " + pidFile} + scenario);
+
+    ToolRun run(QStringLiteral("tool"), {});
+    run.setStopGrace(300);
+    std::atomic<bool> started{false};
+    run.onLine([&](ToolChannel, const QString &line) { started = line == "started"; });
+    RunThread thread(run);
+    thread.start();
+    QVERIFY(QTest::qWaitFor([&] { return started.load(); }, 10000));
+    thread.cancel();
+    QVERIFY(thread.wait(5000));
+    QCOMPARE(Platform::outcomeName(thread.result.outcome),
+             Platform::outcomeName(ToolOutcome::Cancelled));
+    QCOMPARE(pidsIn(pidFile).size(), 2);
+    QVERIFY2(noneRunning(pidsIn(pidFile)), "a process of the run outlived it");
+}
+
+void TestToolRun::deliversLinesAndChunksOnTheCallingThread()
+{
+    FakeTools tools;
+    tools.add(QStringLiteral("tool"),
+              {"say first out", "print 10%\\b\\b\\b20%\\rdone\\r\\nlast", "say second out"});
+
+    ToolRun run(QStringLiteral("tool"), {});
+    QStringList outputLines;
+    QStringList diagnosticLines;
+    QByteArray diagnosticChunks;
+    QList<QThread *> threads;
+    run.onLine([&](ToolChannel channel, const QString &line) {
+        threads << QThread::currentThread();
+        (channel == ToolChannel::Output ? outputLines : diagnosticLines) << line;
+    });
+    run.onChunk([&](ToolChannel channel, const QByteArray &chunk) {
+        if (channel == ToolChannel::Diagnostic)
+            diagnosticChunks += chunk;
+    });
+    RunThread thread(run);
+    thread.start();
+    QVERIFY(thread.wait(10000));
+
+    QCOMPARE(Platform::outcomeName(thread.result.outcome),
+             Platform::outcomeName(ToolOutcome::Succeeded));
+    QCOMPARE(outputLines, (QStringList{"first out", "second out"}));
+    QCOMPARE(diagnosticLines, (QStringList{"10%\b\b\b20%\rdone", "last"}));
+    QCOMPARE(diagnosticChunks, QByteArray("10%\b\b\b20%\rdone\r\nlast"));
+    QCOMPARE(thread.result.output, QStringLiteral("first out\nsecond out\n"));
+    QVERIFY(!threads.isEmpty());
+    for (QThread *deliveredOn : threads)
+        QCOMPARE(deliveredOn, &thread);
+}
+
+void TestToolRun::splitsLines_data()
+{
+    QTest::addColumn<QList<QByteArray>>("chunks");
+    QTest::addColumn<QList<QByteArray>>("lines");
+    QTest::addColumn<QByteArray>("rest");
+
+    using Chunks = QList<QByteArray>;
+    QTest::newRow("split across chunks")
+        << Chunks{"ab", "c\nd", "e\n"} << Chunks{"abc", "de"} << QByteArray();
+    QTest::newRow("carriage return before line feed")
+        << Chunks{"one\r\ntwo\r"} << Chunks{"one"} << QByteArray("two");
+    QTest::newRow("empty lines kept") << Chunks{"\n\nx"} << Chunks{"", ""} << QByteArray("x");
+    const QByteArray longLine(Platform::LineSplitter::maxLineBytes + 10, 'x');
+    QTest::newRow("endless line handed out in pieces")
+        << Chunks{longLine} << Chunks{longLine.left(Platform::LineSplitter::maxLineBytes)}
+        << QByteArray(10, 'x');
+}
+
+void TestToolRun::splitsLines()
+{
+    QFETCH(QList<QByteArray>, chunks);
+    QFETCH(QList<QByteArray>, lines);
+    QFETCH(QByteArray, rest);
+    Platform::LineSplitter splitter;
+    QList<QByteArray> seen;
+    for (const QByteArray &chunk : chunks)
+        seen += splitter.feed(chunk);
+    QCOMPARE(seen, lines);
+    QCOMPARE(splitter.rest(), rest);
+}
+
+void TestToolRun::textStopsAtNul()
+{
+    QCOMPARE(Platform::decodeToolText(QByteArray("time=00:00:01.00\0garbage", 24)),
+             QStringLiteral("time=00:00:01.00"));
+    QCOMPARE(Platform::decodeToolText("Stream #0:0: Audio: mp3\n"),
+             QStringLiteral("Stream #0:0: Audio: mp3\n"));
+    QCOMPARE(Platform::decodeToolText(QByteArray("\0", 1)), QString());
+}
+
+// The test program plays Mivora: started again with holdToolFlag it runs a tool that never
+// ends, and is killed outright while it waits.
+void TestToolRun::toolDiesWithMivora()
+{
+    FakeTools tools;
+    const QString pidFile = tools.file("pids");
+    tools.add(QStringLiteral("tool"), {"pidfile " + pidFile, "sleep 60000"});
+
+    QProcess mivora;
+    mivora.start(QCoreApplication::applicationFilePath(), {holdToolFlag});
+    QVERIFY(mivora.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return !pidsIn(pidFile).isEmpty(); }, 10000));
+    mivora.kill();
+    QVERIFY(mivora.waitForFinished());
+    QVERIFY2(noneRunning(pidsIn(pidFile)), "the tool outlived the program that started it");
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 2 && qstrcmp(argv[1], holdToolFlag) == 0) {
+        QCoreApplication application(argc, argv);
+        Platform::runTool(QStringLiteral("tool"), {}, 0);
+        return 0;
+    }
+    QCoreApplication application(argc, argv);
+    TestToolRun test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_toolrun.moc"
