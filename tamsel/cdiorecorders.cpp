@@ -1,6 +1,6 @@
-#include "cdiorecorders.h"
+#include "tamsel/cdiorecorders.h"
 
-#include "mmccommands.h"
+#include "tamsel/mmccommands.h"
 
 #include <algorithm>
 #include <cdio/cdio.h>
@@ -9,7 +9,7 @@
 // Needs the types that cdio.h declares.
 #include <cdio/cd_types.h>
 
-namespace tamsel {
+namespace Tamsel {
 
 namespace {
 
@@ -93,4 +93,4 @@ std::vector<std::unique_ptr<Recorder>> CdioRecorders::recorders()
     return found;
 }
 
-} // namespace tamsel
+} // namespace Tamsel

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "recorder.h"
+#include "tamsel/recorder.h"
 
-namespace tamsel {
+namespace Tamsel {
 
 // The optical drives of this machine that report CD-R writing, reached through libcdio.
 class CdioRecorders : public RecorderSource
@@ -11,4 +11,4 @@ public:
     std::vector<std::unique_ptr<Recorder>> recorders() override;
 };
 
-} // namespace tamsel
+} // namespace Tamsel

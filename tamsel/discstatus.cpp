@@ -1,11 +1,11 @@
-#include "discstatus.h"
+#include "tamsel/discstatus.h"
 
-#include "mmccommands.h"
+#include "tamsel/mmccommands.h"
 
 #include <filesystem>
 #include <system_error>
 
-namespace tamsel {
+namespace Tamsel {
 
 namespace {
 
@@ -61,4 +61,4 @@ int reportDiscStatus(const std::vector<std::string> &arguments, RecorderSource &
     return 0;
 }
 
-} // namespace tamsel
+} // namespace Tamsel

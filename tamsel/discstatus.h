@@ -1,12 +1,12 @@
 #pragma once
 
-#include "recorder.h"
+#include "tamsel/recorder.h"
 
 #include <ostream>
 #include <string>
 #include <vector>
 
-namespace tamsel {
+namespace Tamsel {
 
 // Answers for the drive named by the only argument (the program name not included) whether its
 // disc is blank and how many seconds of CD audio fit on it. Returns the exit code; the caller
@@ -14,4 +14,4 @@ namespace tamsel {
 int reportDiscStatus(const std::vector<std::string> &arguments, RecorderSource &source,
                      std::ostream &out);
 
-} // namespace tamsel
+} // namespace Tamsel

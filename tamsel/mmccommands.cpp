@@ -1,8 +1,8 @@
-#include "mmccommands.h"
+#include "tamsel/mmccommands.h"
 
 #include <algorithm>
 
-namespace tamsel {
+namespace Tamsel {
 
 namespace {
 
@@ -69,4 +69,4 @@ std::optional<std::uint32_t> freeSeconds(std::span<const std::uint8_t> trackInfo
     return freeBlocks / blocksPerSecond;
 }
 
-} // namespace tamsel
+} // namespace Tamsel

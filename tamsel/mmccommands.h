@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-namespace tamsel {
+namespace Tamsel {
 
 // READ DISC INFORMATION and READ TRACK INFORMATION are both 10-byte commands.
 using Cdb = std::array<std::uint8_t, 10>;
@@ -31,4 +31,4 @@ std::optional<bool> isBlankDisc(std::span<const std::uint8_t> discInformation);
 // is too short to hold it.
 std::optional<std::uint32_t> freeSeconds(std::span<const std::uint8_t> trackInformation);
 
-} // namespace tamsel
+} // namespace Tamsel

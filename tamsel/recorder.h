@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace tamsel {
+namespace Tamsel {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -32,4 +32,4 @@ public:
     virtual std::vector<std::unique_ptr<Recorder>> recorders() = 0;
 };
 
-} // namespace tamsel
+} // namespace Tamsel

@@ -1,5 +1,5 @@
-#include "discstatus.h"
-#include "mmccommands.h"
+#include "tamsel/discstatus.h"
+#include "tamsel/mmccommands.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +7,7 @@
 #include <QTest>
 #include <sstream>
 
-using tamsel::Bytes;
+using Tamsel::Bytes;
 
 namespace {
 
@@ -18,7 +18,7 @@ struct FakeDrive {
 };
 using FakeDrives = std::vector<FakeDrive>;
 
-class FakeRecorder : public tamsel::Recorder
+class FakeRecorder : public Tamsel::Recorder
 {
 public:
     explicit FakeRecorder(FakeDrive drive)
@@ -32,16 +32,16 @@ private:
     FakeDrive m_drive;
 };
 
-class FakeRecorders : public tamsel::RecorderSource
+class FakeRecorders : public Tamsel::RecorderSource
 {
 public:
     explicit FakeRecorders(FakeDrives drives)
         : m_drives(std::move(drives))
     {}
-    std::vector<std::unique_ptr<tamsel::Recorder>> recorders() override
+    std::vector<std::unique_ptr<Tamsel::Recorder>> recorders() override
     {
         asked = true;
-        std::vector<std::unique_ptr<tamsel::Recorder>> result;
+        std::vector<std::unique_ptr<Tamsel::Recorder>> result;
         for (const FakeDrive &drive : m_drives)
             result.push_back(std::make_unique<FakeRecorder>(drive));
         return result;
@@ -198,7 +198,7 @@ void TestTamsel::report()
 
     FakeRecorders source(drives);
     std::ostringstream out;
-    const int exitCode = tamsel::reportDiscStatus({argument.toStdString()}, source, out);
+    const int exitCode = Tamsel::reportDiscStatus({argument.toStdString()}, source, out);
 
     QCOMPARE(QByteArray::fromStdString(out.str()), output);
     QCOMPARE(exitCode, 0);
@@ -217,7 +217,7 @@ void TestTamsel::wrongArgumentCountAsksNoDrive()
 
     FakeRecorders source({{"/dev/sr0", discInformation(blankCdR), trackInformation(1000)}});
     std::ostringstream out;
-    const int exitCode = tamsel::reportDiscStatus(arguments, source, out);
+    const int exitCode = Tamsel::reportDiscStatus(arguments, source, out);
 
     QCOMPARE(QByteArray::fromStdString(out.str()), QByteArray("Not enough parameters"));
     QCOMPARE(exitCode, 1);
@@ -232,16 +232,16 @@ void TestTamsel::commandBytes_data()
     // Opcode, then for track information the address type (1: track number) and the track
     // number 1 in bytes 2 to 5; the allocation length is big-endian in bytes 7 and 8.
     QTest::newRow("disc information")
-        << bytes(tamsel::readDiscInformationCommand(tamsel::discInformationSize))
+        << bytes(Tamsel::readDiscInformationCommand(Tamsel::discInformationSize))
         << QByteArray::fromHex("51000000000000002200");
     QTest::newRow("disc information, long allocation")
-        << bytes(tamsel::readDiscInformationCommand(0x1234))
+        << bytes(Tamsel::readDiscInformationCommand(0x1234))
         << QByteArray::fromHex("51000000000000123400");
     QTest::newRow("track information")
-        << bytes(tamsel::readTrackInformationCommand(tamsel::trackInformationSize))
+        << bytes(Tamsel::readTrackInformationCommand(Tamsel::trackInformationSize))
         << QByteArray::fromHex("52010000000100003000");
     QTest::newRow("track information, long allocation")
-        << bytes(tamsel::readTrackInformationCommand(0x1234))
+        << bytes(Tamsel::readTrackInformationCommand(0x1234))
         << QByteArray::fromHex("52010000000100123400");
 }
 
@@ -279,7 +279,7 @@ void TestTamsel::responseKeepsOnlyReportedBytes()
 
     const std::span<const std::uint8_t> data(
         reinterpret_cast<const std::uint8_t *>(response.constData()), std::size_t(response.size()));
-    QCOMPARE(bytes(tamsel::reportedBytes(data)).toHex(), kept.toHex());
+    QCOMPARE(bytes(Tamsel::reportedBytes(data)).toHex(), kept.toHex());
 }
 
 QTEST_GUILESS_MAIN(TestTamsel)
