@@ -8,6 +8,8 @@
 #include "platform/toolrun.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 
 namespace {
@@ -99,6 +101,8 @@ void ConversionThread::run()
              QLatin1Char(' ') + m_argList.join(QLatin1Char(' ')) + QLatin1Char(' ') +
              quoted(output));
 
+    // FFmpeg never overwrites (-n), so a file already there is someone else's: never delete it.
+    const bool outputExisted = QFileInfo::exists(output);
     Platform::ToolRun ffmpeg(Ffmpeg::toolName,
                              Ffmpeg::conversionArguments(m_inFile, m_argList, output));
     ffmpeg.cancelWhen([this] { return !m_running; });
@@ -114,6 +118,9 @@ void ConversionThread::run()
         reportProgress(text);
     });
     const Platform::ToolResult result = ffmpeg.run();
+    if (result.outcome != Platform::ToolOutcome::Succeeded && !outputExisted &&
+        !Ffmpeg::refusedExistingOutput(result.diagnostic))
+        QFile::remove(output); // a broken file must not sit under a finished-looking name
 
     if (result.outcome == Platform::ToolOutcome::Cancelled || !m_running) {
         emit conversionCancelled();

@@ -26,6 +26,11 @@ int progressSeconds(const QString &chunk)
     return qMax(clockSeconds(time.left(8)), 0);
 }
 
+bool refusedExistingOutput(const QString &diagnostic)
+{
+    return diagnostic.contains(QLatin1String("already exists. Exiting."));
+}
+
 QString lastLine(const QString &text)
 {
     return text.mid(text.lastIndexOf(QLatin1Char('\n')) + 1);

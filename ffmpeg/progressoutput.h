@@ -12,6 +12,9 @@ int clockSeconds(const QString &text);
 // text (fraction cut off; 0 when the text after it is no valid time); -1 without "time=".
 int progressSeconds(const QString &chunk);
 
+// FFmpeg stopped because the output appeared after its name was chosen (it never overwrites).
+bool refusedExistingOutput(const QString &diagnostic);
+
 // The last line of a diagnostic text: what went wrong, in FFmpeg's own words.
 QString lastLine(const QString &text);
 

@@ -6,6 +6,7 @@
 //   write TEXT    write TEXT and a line feed to standard error
 //   say TEXT      write TEXT and a line feed to standard output
 //   print TEXT    write TEXT to standard error as it stands, with \r, \b and \n understood
+//   touchlast     create the file named by the last argument (as a converter makes its output)
 //   pidfile FILE  append this process's id to FILE, one a line
 //   spawn MS      start a child that sleeps MS milliseconds, its id appended to the pidfile
 //   ignoreterm    ignore SIGTERM from now on (the child of a later spawn too)
@@ -89,6 +90,8 @@ int main(int argc, char **argv)
             std::cout << rest << std::endl;
         } else if (step == "print") {
             std::cerr << unescaped(rest) << std::flush;
+        } else if (step == "touchlast") {
+            std::ofstream(argv[argc - 1]) << "partial";
         } else if (step == "pidfile") {
             pidFile = rest;
             notePid(getpid());

@@ -19,7 +19,7 @@ private slots:
     void cleanup();
     void probesAreRelayed();
     void audioOnlyInputWithVideoPresetDropsVideo();
-    void stopDeletesPartialOutputInsideTempOnly();
+    void stopDeletesPartialOutput();
     void closeDuringConversion();
 
 private:
@@ -80,7 +80,8 @@ void TestEngineBridge::audioOnlyInputWithVideoPresetDropsVideo()
     QVERIFY(MediaFixtures::decodes(base + ".mp4"));
 }
 
-void TestEngineBridge::stopDeletesPartialOutputInsideTempOnly()
+// Wherever it was written, a stopped run's partial output goes with it.
+void TestEngineBridge::stopDeletesPartialOutput()
 {
     for (const QString &folder : {m_appData->temp() + "/555", m_appData->root() + "/user"}) {
         QDir().mkpath(folder);
@@ -92,8 +93,7 @@ void TestEngineBridge::stopDeletesPartialOutputInsideTempOnly()
         QTest::qWait(1200);
         m_window->stopConversion();
         QTRY_COMPARE_WITH_TIMEOUT(cancelled.size(), 1, 5000);
-        const bool insideTemp = folder.startsWith(m_appData->temp());
-        QCOMPARE(QFile::exists(folder + "/clip.mp4"), !insideTemp);
+        QVERIFY(!QFile::exists(folder + "/clip.mp4"));
     }
 }
 
@@ -121,6 +121,7 @@ void TestEngineBridge::closeDuringConversion()
     QVERIFY(!m_window->isVisible());
     QCOMPARE(answerer.seen().size(), 1);
     QVERIFY(!ffmpegRunsOn(base + ".mp4")); // stopped before the window went
+    QVERIFY(!QFile::exists(base + ".mp4"));
 }
 
 QTEST_MAIN(TestEngineBridge)

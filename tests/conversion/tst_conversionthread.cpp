@@ -45,7 +45,7 @@ private slots:
     void outputNamesNeverTakeAnExistingFile();
     void convertsAndReports();
     void failureReportsFfmpegsLastLine();
-    void stopCancelsAndLeavesUserFiles();
+    void stopRemovesThePartialOutput();
     void ffmpegThatCannotStartFails();
     void fakeFfmpegRuns_data();
     void fakeFfmpegRuns();
@@ -162,22 +162,27 @@ void TestConversionThread::failureReportsFfmpegsLastLine()
     QVERIFY(!error.contains('\n'));
 }
 
-void TestConversionThread::stopCancelsAndLeavesUserFiles()
+// A run that does not complete takes its output with it, so no broken file sits under a
+// finished-looking name and the next run of the item gets the plain name again.
+void TestConversionThread::stopRemovesThePartialOutput()
 {
-    ConversionThread thread;
-    Run run(thread);
     const QString base = m_appData->root() + "/stopped";
-    start(thread, m_longClip, {"-s", "640x480", "-c:v", "libx264", "-preset", "placebo"}, base,
-          "mp4");
-    QVERIFY(QTest::qWaitFor([&] { return run.started.size() == 1; }, 10000));
-    QTest::qWait(1500);
-    thread.stopJob();
-    QVERIFY(run.waitForEnd(5000));
-    QVERIFY(thread.wait(5000));
-    QCOMPARE(run.cancelled.size(), 1);
-    QCOMPARE(run.complete.size(), 0);
-    QCOMPARE(thread.outFile(), base + ".mp4");
-    QVERIFY(QFile::exists(base + ".mp4")); // outside temp: the partial output stays
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ConversionThread thread;
+        Run run(thread);
+        start(thread, m_longClip, {"-s", "640x480", "-c:v", "libx264", "-preset", "placebo"}, base,
+              "mp4");
+        QVERIFY(QTest::qWaitFor([&] { return run.started.size() == 1; }, 10000));
+        QCOMPARE(run.started.first().first().toString(), QStringLiteral("stopped.mp4"));
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(base + ".mp4"); }, 10000));
+        thread.stopJob();
+        QVERIFY(run.waitForEnd(5000));
+        QVERIFY(thread.wait(5000));
+        QCOMPARE(run.cancelled.size(), 1);
+        QCOMPARE(run.complete.size(), 0);
+        QCOMPARE(thread.outFile(), base + ".mp4");
+        QVERIFY(!QFile::exists(base + ".mp4"));
+    }
 }
 
 void TestConversionThread::ffmpegThatCannotStartFails()
@@ -206,14 +211,16 @@ void TestConversionThread::fakeFfmpegRuns_data()
     QTest::addColumn<QList<int>>("progress");
 
     const QStringList progress{
-        "print frame=  25 fps=0.0 q=2.0 size=    1kB time=00:00:02.00 x\\r", "sleep 1100",
-        "print frame=  50 fps= 49 q=2.0 size=    2kB time=00:00:04.00 x\\r", "sleep 100"};
+        "touchlast", "print frame=  25 fps=0.0 q=2.0 size=    1kB time=00:00:02.00 x\\r",
+        "sleep 1100", "print frame=  50 fps= 49 q=2.0 size=    2kB time=00:00:04.00 x\\r",
+        "sleep 100"};
     QTest::newRow("progress reaches the page once a second")
         << progress + QStringList{"exit 0"} << true << "" << QList<int>{2, 4};
     QTest::newRow("crash mid-run") << progress + QStringList{"crash"} << false
                                    << "FFmpeg stopped unexpectedly (signal 9)" << QList<int>{2, 4};
     QTest::newRow("failure names FFmpeg's last line")
-        << QStringList{"write Stream mapping:", "write out.mp4: No space left on device", "exit 1"}
+        << QStringList{"touchlast",
+                       "write Stream mapping:", "write out.mp4: No space left on device", "exit 1"}
         << false << "out.mp4: No space left on device" << QList<int>{};
 }
 
@@ -234,6 +241,8 @@ void TestConversionThread::fakeFfmpegRuns()
     QCOMPARE(run.complete.size(), 1);
     QCOMPARE(run.complete.first().at(0).toBool(), quitOk);
     QCOMPARE(run.complete.first().at(2).toString(), error);
+    QCOMPARE(QFile::exists(m_appData->root() + "/fake.mp3"), quitOk);
+    QFile::remove(m_appData->root() + "/fake.mp3");
     QList<int> seen;
     for (const QList<QVariant> &signal : run.progress)
         seen << signal.first().toInt();

@@ -1,4 +1,5 @@
 #include "ffmpeg/commands.h"
+#include "ffmpeg/progressoutput.h"
 #include "support/mediafixtures.h"
 
 #include <QFile>
@@ -59,7 +60,7 @@ void TestFfmpeg::conversionNeverOverwrites()
         Ffmpeg::conversionArguments(m_clip, {"-vn", "-acodec", "libmp3lame"}, existing);
     QString diagnostic;
     QVERIFY(MediaFixtures::runFfmpeg(arguments, &diagnostic) != 0);
-    QVERIFY(diagnostic.contains("already exists"));
+    QVERIFY(Ffmpeg::refusedExistingOutput(diagnostic));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("the user's own file"));
 }
