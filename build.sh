@@ -10,7 +10,8 @@ packages=(
     fonts-dejavu-core
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
     qml6-module-qttest
-    ffmpeg procps libcdio-dev
+    ffmpeg procps
+    libcdio-dev libdvdread-dev dvdauthor genisoimage
 )
 
 as_root() {
@@ -42,7 +43,7 @@ run)
     install_missing
     configure "$root/build" -DCMAKE_BUILD_TYPE=Release
     # Only what gets installed; the tests and benchmarks are the test command's business.
-    cmake --build "$root/build" --target mivora tamsel pristine_database theme_icons
+    cmake --build "$root/build" --target mivora tamsel ripper pristine_database theme_icons
     prefix="${MIVORA_PREFIX:-$HOME/.local}"
     cmake --install "$root/build" --prefix "$prefix" >/dev/null
     exec "$prefix/bin/mivora" "$@"

@@ -1,0 +1,57 @@
+// ripper: lists the titles of a DVD-Video or copies one title into a .vob file, for Mivora's
+// DVD dialog and rip thread, which read what it prints on standard output.
+
+#include "ripper/dvdsource.h"
+#include "ripper/ripfailure.h"
+#include "ripper/titlecopy.h"
+#include "ripper/titlelisting.h"
+#include "ripper/titlenumber.h"
+
+#include <cstdio>
+#include <string>
+
+using namespace Ripper;
+
+namespace {
+
+int list(const char *sourcePath)
+{
+    const DvdSource source(sourcePath);
+    const std::string listing = formatListing(listTitles(source), source.volumeName());
+    std::fputs(listing.c_str(), stdout);
+    if (std::fflush(stdout) != 0)
+        throw RipFailure("cannot write the listing to standard output");
+    return 0;
+}
+
+int copy(const char *sourcePath, const char *titleText, const char *outputPath)
+{
+    // Checked before the disc is touched: spinning up a drive to reject "abc" helps nobody.
+    const std::optional<int> title = parseTitleNumber(titleText);
+    if (!title) {
+        throw RipFailure(std::string("\"") + titleText +
+                         "\" is not a title number; titles are counted from 1");
+    }
+    const DvdSource source(sourcePath);
+    copyTitle(source, *title, outputPath, stdout);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    try {
+        if (argc == 2)
+            return list(argv[1]);
+        if (argc == 4)
+            return copy(argv[1], argv[2], argv[3]);
+        std::fputs("usage: ripper SOURCE (lists the titles) | ripper SOURCE TITLE OUTPUT.vob "
+                   "(copies one title)\n",
+                   stderr);
+        return 2;
+    } catch (const RipFailure &failure) {
+        std::fprintf(stderr, "ripper: %s\n", failure.what());
+        return 1;
+    }
+}

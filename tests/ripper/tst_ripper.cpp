@@ -1,0 +1,304 @@
+#include "listingreader.h"
+#include "support/mediafixtures.h"
+
+#include <csignal>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    bool crashed = false;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run runRipper(const QStringList &arguments, std::function<void()> inChild = {})
+{
+    QProcess process;
+    if (inChild)
+        process.setChildProcessModifier(inChild);
+    process.start(QStringLiteral(RIPPER_PATH), arguments);
+    Run run;
+    if (!process.waitForFinished(60000))
+        return run;
+    run.crashed = process.exitStatus() != QProcess::NormalExit;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+bool runTool(const QString &program, const QStringList &arguments,
+             const QStringList &environment = {})
+{
+    QProcess process;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const QString &variable : environment)
+        variables.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    process.setProcessEnvironment(variables);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    const bool done = process.waitForFinished(120000) &&
+                      process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (!done)
+        qWarning().noquote() << program << arguments << process.readAll();
+    return done;
+}
+
+double probedSeconds(const QString &path)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("/usr/bin/ffprobe"),
+                {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", path});
+    probe.waitForFinished(60000);
+    bool ok = false;
+    const double seconds = probe.readAllStandardOutput().trimmed().toDouble(&ok);
+    return ok ? seconds : -1;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The real ripper on a two-title PAL DVD-Video (2 s and 4 s) authored once by FFmpeg and
+// dvdauthor, as a folder and as a UDF disc image.
+class TestRipper : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void listsTheTitles_data();
+    void listsTheTitles();
+    void copiesATitleByteForByte_data();
+    void copiesATitleByteForByte();
+    void refusals_data();
+    void refusals();
+    void existingOutputIsNeverTouched();
+    void scrambledDataIsRefusedAsEncrypted();
+    void failedWriteLeavesNoFile();
+    void vanishedReaderLeavesNoFile();
+
+private:
+    QString output(const QString &name) const { return m_work.filePath(name); }
+
+    QTemporaryDir m_fixtures;
+    QTemporaryDir m_work;
+    QString m_disc;
+    QString m_image;
+};
+
+void TestRipper::initTestCase()
+{
+    QVERIFY2(QFile::exists("/usr/bin/dvdauthor") && QFile::exists("/usr/bin/genisoimage"),
+             "dvdauthor and genisoimage are needed (build.sh installs them)");
+    m_disc = m_fixtures.filePath("TESTDISC");
+    for (int seconds : {2, 4}) {
+        const QString clip = m_fixtures.filePath(QStringLiteral("clip%1.mpg").arg(seconds));
+        const QString duration = QString::number(seconds);
+        QCOMPARE(MediaFixtures::runFfmpeg(
+                     {"-f", "lavfi", "-i", "testsrc=size=720x576:rate=25:duration=" + duration,
+                      "-f", "lavfi", "-i", "sine=frequency=440:duration=" + duration, "-target",
+                      "pal-dvd", "-t", duration, "-y", clip}),
+                 0);
+        QVERIFY(runTool("/usr/bin/dvdauthor", {"-o", m_disc, "-t", clip}, {"VIDEO_FORMAT=PAL"}));
+    }
+    QVERIFY(runTool("/usr/bin/dvdauthor", {"-o", m_disc, "-T"}, {"VIDEO_FORMAT=PAL"}));
+    m_image = m_fixtures.filePath("disc.iso");
+    QVERIFY(runTool("/usr/bin/genisoimage",
+                    {"-quiet", "-dvd-video", "-V", "IMAGEDISC", "-o", m_image, m_disc}));
+}
+
+void TestRipper::listsTheTitles_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("volume");
+    QTest::newRow("folder holding VIDEO_TS") << m_disc << "TESTDISC";
+    QTest::newRow("VIDEO_TS folder") << m_disc + "/VIDEO_TS"
+                                     << "TESTDISC";
+    QTest::newRow("disc image") << m_image << "IMAGEDISC";
+}
+
+void TestRipper::listsTheTitles()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, volume);
+    const Run run = runRipper({source});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+
+    const ListingReader::Listing listing = ListingReader::read(run.out);
+    QCOMPARE(listing.count, 2);
+    QVERIFY2(qAbs(listing.lengthsMs[0] - 2000) <= 500, run.out.constData());
+    QVERIFY2(qAbs(listing.lengthsMs[1] - 4000) <= 500, run.out.constData());
+    QVERIFY2(run.out.endsWith("\nVOLUME: " + volume.toLatin1() + "\n"), run.out.constData());
+}
+
+void TestRipper::copiesATitleByteForByte_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("title");
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("title 1 of the folder") << m_disc << 1 << 2.0;
+    QTest::newRow("title 2 of the folder") << m_disc << 2 << 4.0;
+    QTest::newRow("title 2 of the image") << m_image << 2 << 4.0;
+}
+
+void TestRipper::copiesATitleByteForByte()
+{
+    QFETCH(QString, source);
+    QFETCH(int, title);
+    QFETCH(double, seconds);
+    const QString vob =
+        output(QStringLiteral("%1_Title_%2.vob").arg(QTest::currentDataTag()).arg(title));
+    const Run run = runRipper({source, QString::number(title), vob});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(ListingReader::readProgress(run.out), 100);
+    QVERIFY(run.err.isEmpty());
+
+    // dvdauthor puts each title in a title set of its own, so its VOB is exactly the title.
+    const QString authored =
+        QStringLiteral("%1/VIDEO_TS/VTS_%2_1.VOB").arg(m_disc).arg(title, 2, 10, QChar('0'));
+    QVERIFY(contents(vob) == contents(authored));
+    QVERIFY2(qAbs(probedSeconds(vob) - seconds) <= 0.5,
+             qPrintable(QString::number(probedSeconds(vob))));
+}
+
+void TestRipper::refusals_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<int>("exitCode");
+    const QString vob = output("refused.vob");
+    QFile::remove(vob);
+    QTest::newRow("title beyond the disc")
+        << QStringList{m_disc, "3", vob}
+        << QByteArray("title 3 does not exist; the disc has 2 titles") << 1;
+    QTest::newRow("title 0") << QStringList{m_disc, "0", vob}
+                             << QByteArray("\"0\" is not a title number") << 1;
+    QTest::newRow("title in words")
+        << QStringList{m_disc, "two", vob} << QByteArray("\"two\" is not a title number") << 1;
+    QTest::newRow("no such source") << QStringList{m_work.filePath("gone"), "1", vob}
+                                    << QByteArray("No such file or directory") << 1;
+    QTest::newRow("folder without a DVD")
+        << QStringList{m_work.path(), "1", vob} << QByteArray("no DVD-Video in") << 1;
+    QTest::newRow("listing of no such source")
+        << QStringList{m_work.filePath("gone")} << QByteArray("No such file or directory") << 1;
+    QTest::newRow("output folder missing")
+        << QStringList{m_disc, "1", output("gone/x.vob")} << QByteArray("cannot create") << 1;
+    QTest::newRow("output folder unwritable")
+        << QStringList{m_disc, "1", "/proc/ripper-test.vob"} << QByteArray("cannot create") << 1;
+    // Permissions do not hold root back, so this case needs an ordinary user.
+    if (geteuid() != 0) {
+        const QString readOnly = m_work.filePath("read-only");
+        QDir().mkpath(readOnly);
+        QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner);
+        QTest::newRow("output folder read-only") << QStringList{m_disc, "1", readOnly + "/x.vob"}
+                                                 << QByteArray("Permission denied") << 1;
+    }
+    QTest::newRow("two arguments") << QStringList{m_disc, "1"} << QByteArray("usage: ripper") << 2;
+    QTest::newRow("no arguments") << QStringList{} << QByteArray("usage: ripper") << 2;
+}
+
+void TestRipper::refusals()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, message);
+    QFETCH(int, exitCode);
+    const Run run = runRipper(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(message), run.err.constData());
+    QCOMPARE(run.err.count('\n'), 1);
+    QCOMPARE(ListingReader::read(run.out).count, 0);
+    if (arguments.size() == 3)
+        QVERIFY(!QFile::exists(arguments[2]));
+}
+
+void TestRipper::existingOutputIsNeverTouched()
+{
+    const QString vob = output("users_own.vob");
+    QFile file(vob);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("the user's own file");
+    file.close();
+
+    const Run run = runRipper({m_disc, "1", vob});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(vob.toUtf8() + " already exists and is never overwritten"),
+             run.err.constData());
+    QCOMPARE(contents(vob), QByteArray("the user's own file"));
+}
+
+void TestRipper::scrambledDataIsRefusedAsEncrypted()
+{
+    // A copy of the disc whose first video pack claims to be CSS-scrambled.
+    const QString disc = m_work.filePath("ENCRYPTED");
+    QVERIFY(QDir().mkpath(disc + "/VIDEO_TS"));
+    for (const QString &name : QDir(m_disc + "/VIDEO_TS").entryList(QDir::Files))
+        QVERIFY(QFile::copy(m_disc + "/VIDEO_TS/" + name, disc + "/VIDEO_TS/" + name));
+    QFile vobs(disc + "/VIDEO_TS/VTS_01_1.VOB");
+    QVERIFY(vobs.open(QIODevice::ReadWrite));
+    QByteArray data = vobs.readAll();
+    qsizetype pack = 0;
+    while (pack < data.size() && uchar(data[pack + 17]) != 0xe0)
+        pack += 2048;
+    QVERIFY(pack < data.size());
+    data[pack + 20] = char(data[pack + 20] | 0x10);
+    QVERIFY(vobs.seek(0));
+    QCOMPARE(vobs.write(data), data.size());
+    vobs.close();
+
+    const QString vob = output("encrypted.vob");
+    const Run run = runRipper({disc, "1", vob});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(
+                 "is encrypted (CSS); Debian's libdvdread cannot decrypt it without libdvdcss"),
+             run.err.constData());
+    QVERIFY(!QFile::exists(vob));
+}
+
+void TestRipper::failedWriteLeavesNoFile()
+{
+    // A file size limit makes a write fail part way, as a full disk would.
+    const QString vob = output("limited.vob");
+    const Run run = runRipper({m_disc, "2", vob}, [] {
+        const rlimit limit{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);
+    });
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("cannot write " + vob.toUtf8() + ": File too large"),
+             run.err.constData());
+    QVERIFY(!QFile::exists(vob));
+}
+
+void TestRipper::vanishedReaderLeavesNoFile()
+{
+    // Standard output is a pipe nobody reads any more, as when Mivora dies during a rip: the
+    // first progress line ends ripper, which takes its half file with it.
+    const QString vob = output("orphan.vob");
+    const Run run = runRipper({m_disc, "2", vob}, [] {
+        int ends[2];
+        if (pipe(ends) == 0) {
+            dup2(ends[1], STDOUT_FILENO);
+            close(ends[0]);
+            close(ends[1]);
+        }
+        std::signal(SIGPIPE, SIG_DFL);
+    });
+    QVERIFY(run.crashed);
+    QVERIFY(!QFile::exists(vob));
+}
+
+QTEST_GUILESS_MAIN(TestRipper)
+#include "tst_ripper.moc"
