@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/helpactions.h"
 #include "conversion/conversionthread.h"
 #include "ffmpeg/presetfitting.h"
 #include "intake/droppablewidget.h"
@@ -20,6 +21,7 @@
 #include <QQuickItem>
 #include <QScreen>
 #include <QSizeGrip>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -39,6 +41,8 @@ MainWindow::MainWindow()
     m_dropTarget = new DroppableWidget(this);
     m_fileInfo = new FileInfoThread(this);
     m_conversion = std::make_unique<ConversionThread>();
+    m_help =
+        new HelpActions(WebAddresses::configured(), QCoreApplication::applicationVersion(), this);
 
     setMinimumSize(800, 552);
     buildMenus();
@@ -48,6 +52,8 @@ MainWindow::MainWindow()
     layout->addWidget(new QSizeGrip(this), 0, Qt::AlignBottom | Qt::AlignRight);
 
     followMediaList();
+    // After the first frame: the check never delays the window, and never blocks it.
+    QTimer::singleShot(0, m_help, [this] { m_help->checkForUpdates(true); });
     connect(m_dropTarget, &DroppableWidget::fileDropped, this, &MainWindow::fileDropped);
     connect(m_fileInfo, &FileInfoThread::fileInfoReady, this, &MainWindow::fileInfoReady);
     connect(m_fileInfo, &FileInfoThread::ffmpegMissing, this, &MainWindow::warnFfmpegMissing);
@@ -77,14 +83,25 @@ void MainWindow::buildMenus()
     m_fileMenu->addSeparator();
     connect(m_fileMenu->addAction(tr("Exit")), &QAction::triggered, this, &MainWindow::exitAction);
 
+    // An address the build left empty disables the action that would open it.
+    const WebAddresses &addresses = m_help->addresses();
     m_helpMenu = new QMenu(this);
-    m_helpMenu->addAction(tr("About"));
+    connect(m_helpMenu->addAction(tr("About")), &QAction::triggered, this,
+            &MainWindow::aboutAction);
     m_helpMenu->addSeparator();
-    m_helpMenu->addAction(tr("Manual"));
-    m_helpMenu->addAction(tr("Website"));
+    QAction *manual = m_helpMenu->addAction(tr("Manual"));
+    manual->setEnabled(Update::isWebAddress(addresses.manual));
+    connect(manual, &QAction::triggered, this, &MainWindow::manualAction);
+    QAction *website = m_helpMenu->addAction(tr("Website"));
+    website->setEnabled(Update::isWebAddress(addresses.website));
+    connect(website, &QAction::triggered, this, &MainWindow::websiteAction);
     m_helpMenu->addSeparator();
-    m_helpMenu->addAction(tr("Check for Updates"));
-    m_helpMenu->addAction(tr("Report a Bug"));
+    QAction *update = m_helpMenu->addAction(tr("Check for Updates"));
+    update->setEnabled(Update::isWebAddress(addresses.versionFile));
+    connect(update, &QAction::triggered, this, &MainWindow::updateAction);
+    QAction *bug = m_helpMenu->addAction(tr("Report a Bug"));
+    bug->setEnabled(Update::isWebAddress(addresses.support));
+    connect(bug, &QAction::triggered, this, &MainWindow::reportBugAction);
 }
 
 QString MainWindow::pathSeparator() const
@@ -278,6 +295,31 @@ void MainWindow::changeDroppableSize()
 void MainWindow::exitAction()
 {
     close();
+}
+
+void MainWindow::aboutAction()
+{
+    m_help->about();
+}
+
+void MainWindow::reportBugAction()
+{
+    m_help->reportBug();
+}
+
+void MainWindow::manualAction()
+{
+    m_help->openManual();
+}
+
+void MainWindow::websiteAction()
+{
+    m_help->openWebsite();
+}
+
+void MainWindow::updateAction()
+{
+    m_help->checkForUpdates(false);
 }
 
 void MainWindow::minimize()

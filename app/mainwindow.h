@@ -7,6 +7,7 @@
 #include <QRect>
 
 class ConversionThread;
+class HelpActions;
 class DroppableWidget;
 class FileInfoThread;
 class QAction;
@@ -28,6 +29,7 @@ public:
 
     QString pathSeparator() const;
     DroppableWidget *dropTarget() const { return m_dropTarget; }
+    HelpActions *helpActions() const { return m_help; }
 
     Q_INVOKABLE void showMaximized();
     Q_INVOKABLE void showNormal();
@@ -70,6 +72,11 @@ signals:
 public slots:
     void changeDroppableSize();
     void exitAction();
+    void aboutAction();
+    void reportBugAction();
+    void manualAction();
+    void websiteAction();
+    void updateAction();
     void minimize();
 
 protected:
@@ -93,6 +100,7 @@ private:
     // Not a child: its destructor stops FFmpeg and waits, after the window has let go of it.
     std::unique_ptr<ConversionThread> m_conversion;
     DroppableWidget *m_dropTarget = nullptr;
+    HelpActions *m_help = nullptr;
     QQuickItem *m_mediaList = nullptr;
     FileInfoThread *m_fileInfo = nullptr;
     QPoint m_pressPosition;
