@@ -7,22 +7,36 @@ QString program()
     return Platform::findTool(toolName);
 }
 
-Platform::ToolResult probe(const QString &input)
+namespace {
+
+Platform::ToolResult runLimited(const QStringList &arguments, const CancelCheck &cancelled)
 {
-    return Platform::runTool(toolName, {QStringLiteral("-i"), input}, probeTimeoutMs);
+    Platform::ToolRun run(toolName, arguments);
+    run.setTimeLimit(probeTimeoutMs);
+    if (cancelled)
+        run.cancelWhen(cancelled);
+    return run.run();
 }
 
-Platform::ToolResult makeThumbnail(const QString &input, int seekSeconds, const QString &pngPath)
+} // namespace
+
+Platform::ToolResult probe(const QString &input, const CancelCheck &cancelled)
 {
-    // Lossless PNG needs no quality option; "-frames:v 1" keeps the image2 muxer from failing
-    // on a second frame for a file name without a number pattern.
-    return Platform::runTool(
-        toolName,
-        {QStringLiteral("-i"), input, QStringLiteral("-y"), QStringLiteral("-f"),
-         QStringLiteral("image2"), QStringLiteral("-ss"), QString::number(seekSeconds),
-         QStringLiteral("-t"), QStringLiteral("0.1"), QStringLiteral("-frames:v"),
-         QStringLiteral("1"), QStringLiteral("-s"), QStringLiteral("88x66"), pngPath},
-        probeTimeoutMs);
+    return runLimited({QStringLiteral("-i"), input}, cancelled);
+}
+
+Platform::ToolResult makeThumbnail(const QString &input, int seekSeconds, const QString &pngPath,
+                                   const CancelCheck &cancelled)
+{
+    // Seeking before "-i" jumps to the nearest key frame instead of decoding everything up to
+    // the picture, which on a long HD film takes longer than the time limit. Lossless PNG needs
+    // no quality option; "-frames:v 1" keeps the image2 muxer from failing on a second frame
+    // for a file name without a number pattern.
+    return runLimited({QStringLiteral("-ss"), QString::number(seekSeconds), QStringLiteral("-i"),
+                       input, QStringLiteral("-an"), QStringLiteral("-sn"), QStringLiteral("-y"),
+                       QStringLiteral("-f"), QStringLiteral("image2"), QStringLiteral("-frames:v"),
+                       QStringLiteral("1"), QStringLiteral("-s"), QStringLiteral("88x66"), pngPath},
+                      cancelled);
 }
 
 QStringList conversionArguments(const QString &input, const QStringList &presetWords,

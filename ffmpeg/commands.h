@@ -2,6 +2,7 @@
 
 #include "platform/toolrun.h"
 
+#include <functional>
 #include <QStringList>
 
 // The one place that knows how Mivora runs FFmpeg: its name, its argument lists, its limits.
@@ -12,11 +13,15 @@ inline const QString toolName = QStringLiteral("ffmpeg");
 
 QString program();
 
+// Asked while a run goes on; true stops it at once (the window is closing).
+using CancelCheck = std::function<bool()>;
+
 // "-i input": FFmpeg describes the input on standard error and fails for want of an output.
-Platform::ToolResult probe(const QString &input);
+Platform::ToolResult probe(const QString &input, const CancelCheck &cancelled = {});
 
 // Writes one small PNG taken at seekSeconds; whether it exists afterwards is what counts.
-Platform::ToolResult makeThumbnail(const QString &input, int seekSeconds, const QString &pngPath);
+Platform::ToolResult makeThumbnail(const QString &input, int seekSeconds, const QString &pngPath,
+                                   const CancelCheck &cancelled = {});
 
 // The conversion's argument list. FFmpeg is told never to overwrite and never to read the
 // terminal, so an output that appeared after its name was chosen makes the run fail clearly

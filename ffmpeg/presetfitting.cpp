@@ -21,9 +21,11 @@ FrameSize parseFrameSize(const QString &text)
     return {match.captured(1).toInt(), match.captured(2).toInt()};
 }
 
-int evenUp(int value)
+// Encoders want even sides; rounding up must not leave the box, so an odd box side rounds down.
+int evenWithin(int value, int limit)
 {
-    return value % 2 ? value + 1 : value;
+    const int up = value % 2 ? value + 1 : value;
+    return up <= limit ? up : limit - limit % 2;
 }
 
 } // namespace
@@ -42,7 +44,13 @@ QString fittedFrameSize(const QString &box, const QString &sourceSize)
         width = int(ratio * target.height);
         height = target.height;
     }
-    return QStringLiteral("%1x%2").arg(evenUp(width)).arg(evenUp(height));
+    width = evenWithin(width, target.width);
+    height = evenWithin(height, target.height);
+    // A shape too extreme for the box leaves nothing to encode: no fitting rather than a
+    // frame FFmpeg refuses.
+    if (width < 2 || height < 2)
+        return {};
+    return QStringLiteral("%1x%2").arg(width).arg(height);
 }
 
 QStringList presetWordsFor(const QString &presetArguments, const QString &sourceSize)

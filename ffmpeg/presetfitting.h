@@ -16,7 +16,8 @@ namespace Ffmpeg {
 QStringList presetWordsFor(const QString &presetArguments, const QString &sourceSize);
 
 // The largest frame size of the source's aspect ratio inside the box, both sides even, written
-// "WxH"; empty when either text is not of the form WxH with positive numbers.
+// "WxH", never larger than the box; empty when either text is not of the form WxH with positive
+// numbers, or when the source's shape leaves less than two pixels on a side.
 QString fittedFrameSize(const QString &box, const QString &sourceSize);
 
 } // namespace Ffmpeg

@@ -10,10 +10,11 @@
 
 namespace Intake {
 
-ProbeReport probeInput(const QString &path, const QString &tempFolder)
+ProbeReport probeInput(const QString &path, const QString &tempFolder,
+                       const Ffmpeg::CancelCheck &cancelled)
 {
     const QString input = path.trimmed();
-    const QString diagnostic = Ffmpeg::probe(input).diagnostic;
+    const QString diagnostic = Ffmpeg::probe(input, cancelled).diagnostic;
 
     ProbeReport report;
     report.fileInfo = pathParts(path);
@@ -26,7 +27,7 @@ ProbeReport probeInput(const QString &path, const QString &tempFolder)
     // Without a picture stream FFmpeg has nothing to draw: skip the second run.
     if (!report.videoInfo.isEmpty()) {
         thumbnail = freeThumbnailPath(tempFolder, QDateTime::currentSecsSinceEpoch());
-        Ffmpeg::makeThumbnail(input, thumbnailSeekSeconds(duration), thumbnail);
+        Ffmpeg::makeThumbnail(input, thumbnailSeekSeconds(duration), thumbnail, cancelled);
         if (!QFileInfo::exists(thumbnail))
             thumbnail.clear();
     }
@@ -93,7 +94,8 @@ void FileInfoThread::run()
 
     QString path;
     while (takeNext(&path)) {
-        const Intake::ProbeReport report = Intake::probeInput(path, AppFolders::temp());
+        const Intake::ProbeReport report =
+            Intake::probeInput(path, AppFolders::temp(), [this] { return m_stopping.load(); });
         emit fileInfoReady(report.fileInfo, report.videoInfo, report.audioInfo);
         finishFirst();
     }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "ffmpeg/commands.h"
 #include "intake/probereport.h"
 
+#include <atomic>
 #include <QMutex>
 #include <QThread>
 
@@ -35,12 +37,14 @@ private:
     QMutex m_lock;
     QStringList m_fileList;
     bool m_working = false; // under m_lock: a run has the queue and will empty it
-    bool m_stopping = false;
+    // Read by a running probe too, which it stops at once: a closing window never waits on it.
+    std::atomic<bool> m_stopping{false};
 };
 
 namespace Intake {
 
 // Runs FFmpeg on one input and builds its report, thumbnail included.
-ProbeReport probeInput(const QString &path, const QString &tempFolder);
+ProbeReport probeInput(const QString &path, const QString &tempFolder,
+                       const Ffmpeg::CancelCheck &cancelled = {});
 
 } // namespace Intake

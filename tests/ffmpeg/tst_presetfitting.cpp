@@ -46,6 +46,28 @@ void TestPresetFitting::fitsFrameSize_data()
     QTest::newRow("zero height source") << "640x480"
                                         << "640x0"
                                         << "";
+    // Hostile and degenerate sizes: a valid even size inside the box, or no fitting at all.
+    QTest::newRow("huge square into a one-pixel column") << "1x99999"
+                                                         << "99999x99999"
+                                                         << "";
+    QTest::newRow("odd box side rounds down") << "641x481"
+                                              << "641x481"
+                                              << "640x480";
+    QTest::newRow("sliver source") << "640x480"
+                                   << "99999x1"
+                                   << "";
+    QTest::newRow("largest sizes") << "99999x99999"
+                                   << "99999x99998"
+                                   << "99998x99998";
+    QTest::newRow("negative") << "640x480"
+                              << "-640x480"
+                              << "";
+    QTest::newRow("zero box") << "0x0"
+                              << "640x480"
+                              << "";
+    QTest::newRow("six digits") << "640x480"
+                                << "100000x480"
+                                << "";
 }
 
 void TestPresetFitting::fitsFrameSize()

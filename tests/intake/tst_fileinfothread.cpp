@@ -1,8 +1,11 @@
 #include "ffmpeg/progressoutput.h"
 #include "intake/fileinfothread.h"
+#include "support/faketools.h"
 #include "support/mediafixtures.h"
+#include "support/processes.h"
 #include "support/testenvironment.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -54,6 +57,7 @@ private slots:
     void probesLikeFfprobe();
     void keepsQueueOrder();
     void missingFfmpegKeepsTheQueue();
+    void closingStopsAHungProbeAtOnce();
 
 private:
     QList<QStringList> probe(FileInfoThread &thread, const QStringList &paths, int expected);
@@ -176,6 +180,21 @@ void TestFileInfoThread::missingFfmpegKeepsTheQueue()
     QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 2, 60000);
     QCOMPARE(ready.at(0).at(0).toStringList().first(), QStringLiteral("tone.mp3"));
     QCOMPARE(missing.size(), 1);
+}
+
+void TestFileInfoThread::closingStopsAHungProbeAtOnce()
+{
+    FakeTools tools;
+    const QString pidFile = tools.file("pids");
+    tools.add("ffmpeg", {"pidfile " + pidFile, "sleep 60000"});
+    auto thread = std::make_unique<FileInfoThread>();
+    thread->getFileInfo(m_media + "/both.mkv");
+    QVERIFY(QTest::qWaitFor([&] { return !Processes::idsIn(pidFile).isEmpty(); }, 10000));
+    QElapsedTimer clock;
+    clock.start();
+    thread.reset();
+    QVERIFY2(clock.elapsed() < 3000, "the window waited on a hung probe");
+    QVERIFY(Processes::noneRunning(Processes::idsIn(pidFile)));
 }
 
 QTEST_GUILESS_MAIN(TestFileInfoThread)

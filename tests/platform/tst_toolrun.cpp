@@ -1,6 +1,7 @@
 #include "platform/linesplitter.h"
 #include "platform/toolrun.h"
 #include "support/faketools.h"
+#include "support/processes.h"
 
 #include <atomic>
 #include <csignal>
@@ -16,37 +17,6 @@ using Platform::ToolResult;
 using Platform::ToolRun;
 
 namespace {
-
-// A process that is gone or only waits to be reaped no longer runs anything.
-bool processRuns(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray text = stat.readAll();
-    const qsizetype nameEnd = text.lastIndexOf(')');
-    return nameEnd > 0 && text.mid(nameEnd + 2, 1) != "Z";
-}
-
-QList<qint64> pidsIn(const QString &pidFile)
-{
-    QList<qint64> pids;
-    QFile file(pidFile);
-    if (file.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &line : file.readAll().split('\n')) {
-            if (!line.isEmpty())
-                pids << line.toLongLong();
-        }
-    }
-    return pids;
-}
-
-// Each process of the run must be gone within a moment of run() returning.
-bool noneRunning(const QList<qint64> &pids)
-{
-    return QTest::qWaitFor([&] { return std::none_of(pids.begin(), pids.end(), processRuns); },
-                           2000);
-}
 
 // Runs a tool on a thread of its own, as the workers do, so the test thread can cancel it.
 class RunThread : public QThread
@@ -132,8 +102,8 @@ void TestToolRun::outcomes()
         QCOMPARE(result.exitCode, exitCode);
     QCOMPARE(result.diagnostic, diagnostic);
     QVERIFY(clock.elapsed() < 10000);
-    QVERIFY(!pidsIn(pidFile).isEmpty());
-    QVERIFY2(noneRunning(pidsIn(pidFile)), "a process of the run outlived it");
+    QVERIFY(!Processes::idsIn(pidFile).isEmpty());
+    QVERIFY2(Processes::noneRunning(Processes::idsIn(pidFile)), "a process of the run outlived it");
 }
 
 void TestToolRun::toolThatCannotStart()
@@ -147,7 +117,8 @@ void TestToolRun::toolThatCannotStart()
     FakeTools tools;
     QFile broken(tools.file("broken"));
     QVERIFY(broken.open(QIODevice::WriteOnly));
-    broken.write("\x7f" "ELF not really");
+    broken.write("\x7f"
+                 "ELF not really");
     broken.close();
     broken.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
     const ToolResult refused = Platform::runTool(QStringLiteral("broken"), {}, 1000);
@@ -182,8 +153,8 @@ void TestToolRun::cancelStopsTheToolAndWhatItStarted()
     QVERIFY(thread.wait(5000));
     QCOMPARE(Platform::outcomeName(thread.result.outcome),
              Platform::outcomeName(ToolOutcome::Cancelled));
-    QCOMPARE(pidsIn(pidFile).size(), 2);
-    QVERIFY2(noneRunning(pidsIn(pidFile)), "a process of the run outlived it");
+    QCOMPARE(Processes::idsIn(pidFile).size(), 2);
+    QVERIFY2(Processes::noneRunning(Processes::idsIn(pidFile)), "a process of the run outlived it");
 }
 
 void TestToolRun::deliversLinesAndChunksOnTheCallingThread()
@@ -271,10 +242,11 @@ void TestToolRun::toolDiesWithMivora()
     QProcess mivora;
     mivora.start(QCoreApplication::applicationFilePath(), {holdToolFlag});
     QVERIFY(mivora.waitForStarted());
-    QVERIFY(QTest::qWaitFor([&] { return !pidsIn(pidFile).isEmpty(); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return !Processes::idsIn(pidFile).isEmpty(); }, 10000));
     mivora.kill();
     QVERIFY(mivora.waitForFinished());
-    QVERIFY2(noneRunning(pidsIn(pidFile)), "the tool outlived the program that started it");
+    QVERIFY2(Processes::noneRunning(Processes::idsIn(pidFile)),
+             "the tool outlived the program that started it");
 }
 
 int main(int argc, char **argv)
