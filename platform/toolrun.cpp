@@ -146,16 +146,16 @@ ToolResult ToolRun::run()
 
     StreamReader output(ToolChannel::Output, m_chunkHandler, m_lineHandler);
     StreamReader diagnostic(ToolChannel::Diagnostic, m_chunkHandler, m_lineHandler);
+    // QProcess announces each read while it waits, on this thread: taking the bytes there keeps
+    // its buffers at one read's size however fast the tool prints.
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, &process,
+                     [&] { output.take(process.readAllStandardOutput()); });
+    QObject::connect(&process, &QProcess::readyReadStandardError, &process,
+                     [&] { diagnostic.take(process.readAllStandardError()); });
     const QDeadlineTimer limit =
         m_timeLimitMs > 0 ? QDeadlineTimer(m_timeLimitMs) : QDeadlineTimer::Forever;
     std::optional<ToolOutcome> stoppedAs;
-    for (;;) {
-        const bool ended =
-            process.waitForFinished(sliceMs) || process.state() == QProcess::NotRunning;
-        output.take(process.readAllStandardOutput());
-        diagnostic.take(process.readAllStandardError());
-        if (ended)
-            break;
+    while (!process.waitForFinished(sliceMs) && process.state() != QProcess::NotRunning) {
         if (m_cancelRequested && m_cancelRequested())
             stoppedAs = ToolOutcome::Cancelled;
         else if (limit.hasExpired())

@@ -10,6 +10,7 @@
 //   pidfile FILE  append this process's id to FILE, one a line
 //   spawn MS      start a child that sleeps MS milliseconds, its id appended to the pidfile
 //   ignoreterm    ignore SIGTERM from now on (the child of a later spawn too)
+//   flood MB      write MB mebibytes of text lines to standard output and standard error each
 //   sleep MS      wait MS milliseconds
 //   exit CODE     end with CODE (the default is 0)
 //   crash         end by a signal
@@ -105,6 +106,13 @@ int main(int argc, char **argv)
             notePid(child);
         } else if (step == "ignoreterm") {
             std::signal(SIGTERM, SIG_IGN);
+        } else if (step == "flood") {
+            const std::string line(1023, 'x');
+            for (long kib = 0; kib < std::stol(rest) * 1024; ++kib) {
+                std::cout << line << '\n';
+                std::cerr << line << '\n';
+            }
+            std::cout.flush();
         } else if (step == "sleep") {
             sleepMs(std::stol(rest));
         } else if (step == "exit") {

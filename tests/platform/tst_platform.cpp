@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 class TestPlatform : public QObject
@@ -93,6 +94,16 @@ void TestPlatform::logLinesAppend()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("first\nsecond\n"));
+    file.close();
+
+    // A full log starts afresh, keeping the previous one beside it.
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(Platform::maxLogBytes, 'x'));
+    file.close();
+    Platform::appendLogLine(path, QStringLiteral("fresh"));
+    QCOMPARE(QFileInfo(path + ".1").size(), Platform::maxLogBytes);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("fresh\n"));
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)

@@ -40,6 +40,17 @@ private:
 
 const char *const holdToolFlag = "--hold-tool";
 
+qint64 peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return 0;
+}
+
 } // namespace
 
 class TestToolRun : public QObject
@@ -47,6 +58,7 @@ class TestToolRun : public QObject
     Q_OBJECT
 
 private slots:
+    void memoryStaysFlatWhateverTheToolPrints();
     void outcomes_data();
     void outcomes();
     void toolThatCannotStart();
@@ -58,6 +70,24 @@ private slots:
     void textStopsAtNul();
     void toolDiesWithMivora();
 };
+
+// First of all, so that the high-water mark still tells what this run cost.
+void TestToolRun::memoryStaysFlatWhateverTheToolPrints()
+{
+    FakeTools tools;
+    tools.add(QStringLiteral("chatty"), {"flood 256", "write last words"});
+    const qint64 before = peakResidentKiB();
+    qint64 lines = 0;
+    ToolRun run(QStringLiteral("chatty"), {});
+    run.onLine([&](ToolChannel, const QString &) { ++lines; });
+    const ToolResult result = run.run();
+    QCOMPARE(Platform::outcomeName(result.outcome), Platform::outcomeName(ToolOutcome::Succeeded));
+    QCOMPARE(lines, 2 * 256 * 1024 + 1);
+    QVERIFY(result.diagnostic.endsWith("last words\n"));
+    QVERIFY(result.diagnostic.size() <= ToolRun::keptBytes);
+    const qint64 growth = peakResidentKiB() - before;
+    QVERIFY2(growth < 64 * 1024, qPrintable(QStringLiteral("peak grew by %1 KiB").arg(growth)));
+}
 
 void TestToolRun::outcomes_data()
 {
