@@ -103,6 +103,7 @@ Rectangle {
 
         Rectangle {
             id: title
+            objectName: "rowTitle"
             anchors.left: frame.right
             anchors.leftMargin: 10
             anchors.right: statusArea.left
@@ -194,6 +195,7 @@ Rectangle {
 
             Image {
                 id: completeMark
+                objectName: "completeMark"
                 readonly property bool usable: !row.isBurn || row.canPlayDisc
 
                 anchors.centerIn: parent
@@ -214,6 +216,7 @@ Rectangle {
                 }
                 ToolTip {
                     id: completeTip
+                    objectName: "completeTip"
                     toolTip: !row.isBurn ? "Open Containing Folder"
                                          : row.canPlayDisc ? "Play Disc" : "Not available yet"
                     bounds: row.queue
@@ -228,6 +231,7 @@ Rectangle {
                 visible: row.currentStatus === Constants.statusError
                 ToolTip {
                     id: errorTip
+                    objectName: "errorTip"
                     toolTip: row.errorMsg
                     bounds: row.queue
                     onEntered: row.queue.showScrollBar()

@@ -50,6 +50,8 @@ Item {
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
+        // The tip lies over the element it explains; a click is still meant for that element.
+        propagateComposedEvents: true
         onEntered: {
             delay.start()
             Qt.callLater(toolTipItem.reportEntered)
@@ -58,7 +60,10 @@ Item {
             toolTipItem.showToolTip = false
             delay.stop()
         }
-        onClicked: toolTipItem.clicked()
+        onClicked: function(mouse) {
+            toolTipItem.clicked()
+            mouse.accepted = false
+        }
     }
 
     Rectangle {
