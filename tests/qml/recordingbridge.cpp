@@ -70,7 +70,7 @@ QString DiscRecordingBridge::selectBurnDisc(const QString &type, int seconds)
 }
 
 void DiscRecordingBridge::startBurnDisc(const QString &type, const QString &drive,
-                                    const QString &folder, const QString &output)
+                                        const QString &folder, const QString &output)
 {
     record("startBurnDisc", {type, drive, folder, output});
 }
