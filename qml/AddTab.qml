@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // First tab: where media comes from. One icon per add category of the preset database, each
@@ -9,12 +10,26 @@ Rectangle {
     property alias addModel: addListModel
     // Index of the icon whose chooser or dialog is open, -1 when none is.
     property int busyIndex: -1
+    // Whether the media list holds anything yet; the next button needs it to.
+    property bool listHasItems: false
+
+    // The rip dialogs come with the CD and DVD features of the window. Asking the bridge
+    // itself, rather than keeping a switch here, lights the icons up as soon as it has them.
+    readonly property bool cdAvailable: typeof mainwnd.selectCd === "function"
+    readonly property bool dvdAvailable: typeof mainwnd.selectDvd === "function"
+
+    // The user has turned to something on this tab.
+    signal touched
+    // Files picked in a chooser, to be added to the media list as they are.
+    signal filesChosen(var files)
+    // The user asked for the Format tab (index 1).
+    signal tabRequested(int index)
 
     color: "#686663"
 
     function addIconsToAddList() {
         var rows = mainwnd.getAddModel()
-        var stride = 6
+        var stride = Constants.addStride
         addListModel.clear()
         for (var r = 0; (r + 1) * stride <= rows.length; ++r) {
             var at = r * stride
@@ -23,29 +38,39 @@ Rectangle {
                 "gIconText": rows[at + 1],
                 "gOpenTitle": rows[at + 4],
                 "gOpenFilter": rows[at + 5],
-                "type": "file"
+                "type": Constants.sourceFile
             })
         }
         addListModel.append({ "gIconImage": "images/icons/cd.png", "gIconText": "CD",
-                              "gOpenTitle": "", "gOpenFilter": "", "type": "cd" })
+                              "gOpenTitle": "", "gOpenFilter": "", "type": Constants.sourceCd })
         addListModel.append({ "gIconImage": "images/icons/dvd-in.png", "gIconText": "DVD",
-                              "gOpenTitle": "", "gOpenFilter": "", "type": "dvd" })
+                              "gOpenTitle": "", "gOpenFilter": "", "type": Constants.sourceDvd })
+    }
+
+    function sourceAvailable(type) {
+        if (type === Constants.sourceCd)
+            return cdAvailable
+        if (type === Constants.sourceDvd)
+            return dvdAvailable
+        return true
     }
 
     // What a click on icon i does. The choosers and rip dialogs are modal, so the icon stays
     // highlighted for as long as one of them is open.
     function chooseSource(i) {
         var element = addListModel.get(i)
+        if (!sourceAvailable(element.type))
+            return
         busyIndex = i
         // Whatever the chooser or dialog does, the icon must not stay highlighted.
         try {
-            if (element.type === "file") {
+            if (element.type === Constants.sourceFile) {
                 var files = mainwnd.openInputFile(element.gOpenTitle, element.gOpenFilter)
                 if (files.length > 0)
-                    mediaList.addFile(files, "file")
-            } else if (element.type === "cd") {
+                    filesChosen(files)
+            } else if (element.type === Constants.sourceCd) {
                 mainwnd.selectCd()
-            } else if (element.type === "dvd") {
+            } else if (element.type === Constants.sourceDvd) {
                 mainwnd.selectDvd()
             }
         } finally {
@@ -54,8 +79,8 @@ Rectangle {
     }
 
     function goNext() {
-        if (mediaList.mediaListModel.count > 0)
-            idTabs.current = 1
+        if (listHasItems)
+            tabRequested(1)
         else
             mainwnd.warning("You must have items in the Media List to proceed!")
     }
@@ -87,11 +112,22 @@ Rectangle {
             model: addListModel
 
             Icon {
+                id: addIcon
+                required property int index
+                required property string gIconImage
+                required property string gIconText
+                required property string type
+
                 objectName: "addIcon" + index
-                iconImage: model.gIconImage
-                iconText: model.gIconText
+                iconImage: gIconImage
+                iconText: gIconText
                 selected: index === addTab.busyIndex
-                onClicked: addTab.chooseSource(index)
+                available: addTab.sourceAvailable(type)
+                tipBounds: addTab
+                onClicked: {
+                    addTab.touched()
+                    addTab.chooseSource(addIcon.index)
+                }
             }
         }
     }
@@ -104,6 +140,7 @@ Rectangle {
         anchors.margins: 10
         normalSource: "images/nextButton.png"
         pressedSource: "images/nextButtonClicked.png"
+        onPressedDown: addTab.touched()
         onActivated: addTab.goNext()
     }
 }

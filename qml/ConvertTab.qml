@@ -5,29 +5,58 @@ Rectangle {
     id: convertTabRoot
     color: "#686663"
 
+    // The main page, owner of the run state and of the run's sequencing.
+    required property var page
+    // The media list, the queue a run works through.
+    required property MediaList queue
+
     property int currentOverallProgress: 0
     property alias clearCompleted: clearCompletedControl
     property alias convertButton: convertButtonImage
+    // A burn run needs both the drive dialog and the burn itself from the window; until the
+    // program has them, the burn formats cannot be run.
+    readonly property bool burnAvailable: typeof mainwnd.selectBurnDisc === "function"
+                                          && typeof mainwnd.startBurnDisc === "function"
+
+    // The user asked for the Format tab (index 1).
+    signal tabRequested(int index)
 
     function isBurnFormat() {
-        return mainPage.formatId === 7 || mainPage.formatId === 36
+        return Constants.isBurnFormat(page.formatId)
     }
 
     function startRun() {
-        mainPage.burnOutput = false
-        mediaList.current = 0
+        // Checked before anything is changed or created, so that pressing convert for a burn
+        // the program cannot do leaves no trace, not even an empty job folder.
+        if (isBurnFormat() && !burnAvailable)
+            return
+        page.burnOutput = false
+        queue.current = 0
         if (isBurnFormat()) {
-            var dvd = mainPage.formatId === 7
-            mainPage.burnOutput = true
-            mainPage.desTemp = String(Math.floor(Math.random() * 1000000000))
-            mainwnd.makeDir(mainwnd.getTempFolder() + mainPage.desTemp)
-            var drive = mainwnd.selectBurnDisc(dvd ? "dvd" : "cd", mainPage.overallDuration)
+            var dvd = page.formatId === Constants.formatVideoDvd
+            page.burnOutput = true
+            page.desTemp = String(Math.floor(Math.random() * 1000000000))
+            mainwnd.makeDir(mainwnd.getTempFolder() + page.desTemp)
+            var drive = mainwnd.selectBurnDisc(dvd ? Constants.discDvd : Constants.discCd,
+                                               page.overallDuration)
             if (drive === "")
                 return
-            mediaList.addBurn(dvd ? "burn_dvd" : "burn_cd", drive)
+            queue.addBurn(dvd ? Constants.sourceBurnDvd : Constants.sourceBurnCd, drive)
         }
-        mainwnd.incrementCount(mainPage.formatId, mainPage.outputId)
-        mainPage.startNextConversion()
+        mainwnd.incrementCount(page.formatId, page.outputId)
+        page.startNextConversion()
+    }
+
+    // The media list's say on the convert button: enabled and fully visible while there is
+    // something to convert, disabled and dimmed once everything is finished.
+    function setConvertEnabled(enabled) {
+        convertButtonImage.enabled = enabled
+        convertButtonImage.opacity = enabled ? 1.0 : 0.2
+    }
+
+    // Clear Completed is lit while there are finished rows for it to take away.
+    function setClearable(present) {
+        clearCompletedControl.opacity = present ? 1.0 : 0.2
     }
 
     function updateOverallProgress(running, currentProgress) {
@@ -36,18 +65,17 @@ Rectangle {
             return
         }
         var done = currentProgress
-        for (var i = 0; i < mediaList.current && i < mediaList.mediaListModel.count; ++i)
-            done += mainPage.durationSeconds(mediaList.mediaListModel.get(i).duration)
-        var percent = Math.floor(done / mainPage.overallDuration * 100)
+        for (var i = 0; i < queue.current && i < queue.mediaListModel.count; ++i)
+            done += page.durationSeconds(queue.mediaListModel.get(i).duration)
+        var percent = Math.floor(done / page.overallDuration * 100)
         currentOverallProgress = isFinite(percent) ? Math.max(0, Math.min(percent, 100)) : 0
     }
 
     function burnIsCurrent() {
-        var model = mediaList.mediaListModel
-        if (!mainPage.conversionInProgress || mediaList.current >= model.count)
+        var model = queue.mediaListModel
+        if (!page.conversionInProgress || queue.current >= model.count)
             return false
-        var source = model.get(mediaList.current).source
-        return source === "burn_dvd" || source === "burn_cd"
+        return Constants.isBurnSource(model.get(queue.current).source)
     }
 
     function cancelWholeConversion() {
@@ -59,32 +87,31 @@ Rectangle {
         }
         if (!mainwnd.yesno("Are you sure you want to cancel the current conversion?"))
             return false
-        var model = mediaList.mediaListModel
-        var current = mediaList.current
+        var model = queue.mediaListModel
+        var current = queue.current
         mainwnd.stopConversion()
-        if (current < model.count && model.get(current).currentStatus !== "complete") {
+        if (current < model.count
+                && model.get(current).currentStatus !== Constants.statusComplete) {
             var name = model.get(current).origFileName
             var dot = name.lastIndexOf(".")
-            model.setProperty(current, "currentStatus", "wait")
+            model.setProperty(current, "currentStatus", Constants.statusWait)
             model.setProperty(current, "newFileName", dot < 0 ? "" : name.substring(0, dot))
         }
         for (var i = model.count - 1; i >= current; --i) {
-            var source = model.get(i).source
-            if (source === "burn_dvd" || source === "burn_cd")
-                mediaList.removeFromList(i)
+            if (Constants.isBurnSource(model.get(i).source))
+                queue.removeFromList(i)
         }
-        mainPage.conversionInProgress = false
+        page.conversionInProgress = false
         return true
     }
 
     function clearFinished() {
-        mediaList.clearSelections()
+        queue.clearSelections()
         clearCompletedControl.opacity = 0.2
-        var model = mediaList.mediaListModel
+        var model = queue.mediaListModel
         for (var i = 0; i < model.count; ) {
-            var status = model.get(i).currentStatus
-            if (status === "complete" || status === "error")
-                mediaList.removeFromList(i)
+            if (Constants.isFinished(model.get(i).currentStatus))
+                queue.removeFromList(i)
             else
                 ++i
         }
@@ -115,8 +142,9 @@ Rectangle {
                 anchors.centerIn: parent
                 normalSource: "images/convert-button.png"
                 pressedSource: "images/convert-button-clicked.png"
-                visible: !mainPage.conversionInProgress
+                visible: !convertTabRoot.page.conversionInProgress
                 opacity: 0.2
+                onPressedDown: convertTabRoot.queue.clearSelections()
                 onActivated: convertTabRoot.startRun()
             }
             PressButton {
@@ -124,7 +152,8 @@ Rectangle {
                 anchors.centerIn: parent
                 normalSource: "images/cancel-button.png"
                 pressedSource: "images/cancel-button-clicked.png"
-                visible: mainPage.conversionInProgress
+                visible: convertTabRoot.page.conversionInProgress
+                onPressedDown: convertTabRoot.queue.clearSelections()
                 onActivated: convertTabRoot.cancelWholeConversion()
             }
         }
@@ -175,9 +204,11 @@ Rectangle {
         anchors.bottomMargin: 10
         normalSource: "images/backButton.png"
         pressedSource: "images/backButtonClicked.png"
+        onPressedDown: convertTabRoot.queue.clearSelections()
         onActivated: {
-            if (!mainPage.conversionInProgress || convertTabRoot.cancelWholeConversion())
-                idTabs.current = 1
+            if (!convertTabRoot.page.conversionInProgress
+                    || convertTabRoot.cancelWholeConversion())
+                convertTabRoot.tabRequested(1)
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Second tab: what to produce. The first page lists the makers of target devices and the
@@ -8,6 +9,12 @@ import QtQuick
 Rectangle {
     id: formatTab
 
+    // The main page, owner of the chosen preset (ffmpegArgs, outExt, formatId, outputId) and of
+    // the output folder (outPath).
+    required property var page
+    // Whether the program can burn discs yet; the burn formats stay dimmed until it can.
+    property bool burnAvailable: true
+
     property alias outputSameFolder: checkSameFolder
     property alias deviceModel: deviceListModel
     property alias formatModel: formatListModel
@@ -16,6 +23,10 @@ Rectangle {
     property bool deviceFormatPage: true
     property string secondPageTitle: ""
     property bool settingsShown: false
+    // What a burn item shows as its output: the caption of the output chosen on this page.
+    readonly property string chosenOutputCaption: outputListModel.selectedNumber >= 0
+            && outputListModel.selectedNumber < outputListModel.count
+            ? outputListModel.get(outputListModel.selectedNumber).gIconText : ""
 
     // Every icon cell is this wide; the rows scroll by whole cells.
     readonly property int cellWidth: 92
@@ -32,6 +43,11 @@ Rectangle {
 
     color: "#686663"
 
+    // The user has turned to something on this tab (a press, a drag of a row).
+    signal touched
+    // The user asked for another tab: the Add tab (0) or the Convert tab (2).
+    signal tabRequested(int index)
+
     // The database hands its rows over as one flat list of texts; ids are kept as numbers so
     // they compare with, and can be stored in, the main page's integer properties.
     function toId(text) {
@@ -40,7 +56,7 @@ Rectangle {
     }
 
     function fillCategoryModel(model, rows) {
-        var stride = 7
+        var stride = Constants.categoryStride
         model.clear()
         for (var r = 0; (r + 1) * stride <= rows.length; ++r) {
             var at = r * stride
@@ -61,7 +77,7 @@ Rectangle {
     }
 
     function addIconsToOutputPage(id, title, device) {
-        var stride = 9
+        var stride = Constants.outputStride
         outputAnimation.stop()
         outputListModel.clear()
         secondPageTitle = device ? title : title + " Quality"
@@ -86,17 +102,22 @@ Rectangle {
     // A click on output i makes it the preset of the run.
     function chooseOutput(i) {
         var element = outputListModel.get(i)
-        mainPage.ffmpegArgs = element.gArgList
-        mainPage.outExt = element.gAssociatedExt
+        page.ffmpegArgs = element.gArgList
+        page.outExt = element.gAssociatedExt
         outputListModel.selectedNumber = i
-        mainPage.formatId = element.gFormatId
-        mainPage.outputId = element.gOutputId
+        page.formatId = element.gFormatId
+        page.outputId = element.gOutputId
+    }
+
+    // A category can be opened unless its outputs would need a feature the program lacks.
+    function categoryAvailable(id) {
+        return burnAvailable || !Constants.isBurnFormat(id)
     }
 
     // Hand-edited arguments no longer match any output's caption, but the ids stay: the usage
     // count still goes to the preset the edit started from.
     function editArguments(text) {
-        mainPage.ffmpegArgs = text
+        page.ffmpegArgs = text
         outputListModel.selectedNumber = -1
     }
 
@@ -104,7 +125,7 @@ Rectangle {
     function setOutputFolder(folder) {
         if (!folder.endsWith(mainwnd.pathSeparator))
             folder += mainwnd.pathSeparator
-        mainPage.outPath = folder
+        page.outPath = folder
     }
 
     function chooseOutputFolder() {
@@ -120,7 +141,7 @@ Rectangle {
     function toggleSameFolder() {
         checkSameFolder.checked = !checkSameFolder.checked
         if (checkSameFolder.checked) {
-            mainPage.outPath = ""
+            page.outPath = ""
             return
         }
         var folder = mainwnd.openOutputFolder()
@@ -192,12 +213,12 @@ Rectangle {
         if (!deviceFormatPage)
             deviceFormatPage = true
         else
-            idTabs.current = 0
+            tabRequested(0)
     }
 
     function goNext() {
-        if (mainPage.ffmpegArgs !== "")
-            idTabs.current = 2
+        if (page.ffmpegArgs !== "")
+            tabRequested(2)
         else
             mainwnd.warning("You must select an output device or format to proceed!")
     }
@@ -312,13 +333,23 @@ Rectangle {
             orientation: ListView.Horizontal
             snapMode: ListView.SnapToItem
             model: deviceListModel
-            onMovementStarted: mediaList.clearSelections()
+            onMovementStarted: formatTab.touched()
 
             delegate: Icon {
-                iconImage: model.gIconImage
-                iconText: model.gIconText
-                selected: model.gId === mainPage.formatId
-                onClicked: formatTab.addIconsToOutputPage(model.gId, model.gIconText, true)
+                id: deviceIcon
+                required property string gIconImage
+                required property string gIconText
+                required property int gId
+
+                iconImage: gIconImage
+                iconText: gIconText
+                selected: gId === formatTab.page.formatId
+                available: formatTab.categoryAvailable(gId)
+                tipBounds: deviceView
+                onClicked: {
+                    formatTab.touched()
+                    formatTab.addIconsToOutputPage(deviceIcon.gId, deviceIcon.gIconText, true)
+                }
             }
         }
 
@@ -329,7 +360,7 @@ Rectangle {
             source: "images/arrow-left.png"
             visible: formatTab.deviceArrowsShown
             active: formatTab.deviceLeftEnabled
-            onPressedDown: mediaList.clearSelections()
+            onPressedDown: formatTab.touched()
             onActivated: formatTab.moveDevices(-1)
         }
 
@@ -340,7 +371,7 @@ Rectangle {
             source: "images/arrow-right.png"
             visible: formatTab.deviceArrowsShown
             active: formatTab.deviceRightEnabled
-            onPressedDown: mediaList.clearSelections()
+            onPressedDown: formatTab.touched()
             onActivated: formatTab.moveDevices(1)
         }
 
@@ -362,14 +393,24 @@ Rectangle {
             cellWidth: formatTab.cellWidth
             cellHeight: 98
             model: formatListModel
-            onMovementStarted: mediaList.clearSelections()
+            onMovementStarted: formatTab.touched()
             onMovementEnded: formatTab.snapFormats()
 
             delegate: Icon {
-                iconImage: model.gIconImage
-                iconText: model.gIconText
-                selected: model.gId === mainPage.formatId
-                onClicked: formatTab.addIconsToOutputPage(model.gId, model.gIconText, false)
+                id: formatIcon
+                required property string gIconImage
+                required property string gIconText
+                required property int gId
+
+                iconImage: gIconImage
+                iconText: gIconText
+                selected: gId === formatTab.page.formatId
+                available: formatTab.categoryAvailable(gId)
+                tipBounds: formatView
+                onClicked: {
+                    formatTab.touched()
+                    formatTab.addIconsToOutputPage(formatIcon.gId, formatIcon.gIconText, false)
+                }
             }
         }
 
@@ -380,7 +421,7 @@ Rectangle {
             source: "images/arrow-left.png"
             visible: formatTab.formatArrowsShown
             active: formatTab.formatLeftEnabled
-            onPressedDown: mediaList.clearSelections()
+            onPressedDown: formatTab.touched()
             onActivated: formatTab.moveFormats(-1)
         }
 
@@ -391,7 +432,7 @@ Rectangle {
             source: "images/arrow-right.png"
             visible: formatTab.formatArrowsShown
             active: formatTab.formatRightEnabled
-            onPressedDown: mediaList.clearSelections()
+            onPressedDown: formatTab.touched()
             onActivated: formatTab.moveFormats(1)
         }
     }
@@ -423,13 +464,22 @@ Rectangle {
             orientation: ListView.Horizontal
             snapMode: ListView.SnapToItem
             model: outputListModel
-            onMovementStarted: mediaList.clearSelections()
+            onMovementStarted: formatTab.touched()
 
             delegate: Icon {
-                iconImage: model.gIconImage
-                iconText: model.gIconText
-                selected: model.gId === mainPage.outputId
-                onClicked: formatTab.chooseOutput(index)
+                id: outputIcon
+                required property string gIconImage
+                required property string gIconText
+                required property int gId
+                required property int index
+
+                iconImage: gIconImage
+                iconText: gIconText
+                selected: gId === formatTab.page.outputId
+                onClicked: {
+                    formatTab.touched()
+                    formatTab.chooseOutput(outputIcon.index)
+                }
             }
         }
 
@@ -440,7 +490,7 @@ Rectangle {
             source: "images/arrow-left.png"
             visible: formatTab.outputArrowsShown
             active: formatTab.outputLeftEnabled
-            onPressedDown: mediaList.clearSelections()
+            onPressedDown: formatTab.touched()
             onActivated: formatTab.moveOutputs(-1)
         }
 
@@ -451,7 +501,7 @@ Rectangle {
             source: "images/arrow-right.png"
             visible: formatTab.outputArrowsShown
             active: formatTab.outputRightEnabled
-            onPressedDown: mediaList.clearSelections()
+            onPressedDown: formatTab.touched()
             onActivated: formatTab.moveOutputs(1)
         }
 
@@ -505,7 +555,7 @@ Rectangle {
                     selectionColor: "white"
                     selectedTextColor: "#555555"
                     selectByMouse: true
-                    text: mainPage.ffmpegArgs
+                    text: formatTab.page.ffmpegArgs
                     onTextEdited: formatTab.editArguments(text)
                     // A preset chosen elsewhere is read from its start, not from its tail.
                     onTextChanged: {
@@ -547,7 +597,7 @@ Rectangle {
                     color: "white"
                     selectionColor: "white"
                     selectedTextColor: "#555555"
-                    text: mainPage.outPath
+                    text: formatTab.page.outPath
                 }
 
                 MouseArea {
@@ -581,7 +631,10 @@ Rectangle {
             iconImage: "images/icons/settings.png"
             iconText: "Settings"
             selected: formatTab.settingsShown
-            onClicked: formatTab.toggleSettings()
+            onClicked: {
+                formatTab.touched()
+                formatTab.toggleSettings()
+            }
         }
     }
 
@@ -592,6 +645,7 @@ Rectangle {
         anchors.margins: 10
         normalSource: "images/backButton.png"
         pressedSource: "images/backButtonClicked.png"
+        onPressedDown: formatTab.touched()
         onActivated: formatTab.goBack()
     }
 
@@ -602,6 +656,7 @@ Rectangle {
         anchors.margins: 10
         normalSource: "images/nextButton.png"
         pressedSource: "images/nextButtonClicked.png"
+        onPressedDown: formatTab.touched()
         onActivated: formatTab.goNext()
     }
 }

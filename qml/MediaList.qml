@@ -1,16 +1,37 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The job queue: one row per input, converted from the top down, a disc burn as the last row.
+// The main page's run state is read and written through page; what the rest of the window
+// should do about the queue's changes goes out as signals, which the page passes on.
 Item {
     id: mediaListRoot
+
+    // The main page, owner of the run state (conversionInProgress, overallDuration) and of the
+    // run's sequencing (startNextConversion).
+    required property var page
+    // Caption of the output chosen in the Format tab; a burn item shows it as its output.
+    property string chosenOutputCaption: ""
 
     property alias mediaListModel: mediaListModel
     property int current: 0
     property alias listView: listView
 
+    // The last item went away: the window goes back to where items are added.
+    signal emptied
+    // An item's probe result arrived, so there is something to convert.
+    signal fileLoaded
+    // Every item is complete or failed (also when there are none): nothing is left to convert.
+    signal allFinished
+    // Whether any item is complete or failed, i.e. whether clearing finished items would do
+    // anything.
+    signal clearableItems(bool present)
+    // Progress of the run: seconds done of the current item, as the Convert tab adds them up.
+    signal progressReported(bool running, int seconds)
+
     function appendItem(fileName, source, duration) {
         mediaListModel.append({
-            "fileName": fileName, "loading": true, "currentStatus": "wait",
+            "fileName": fileName, "loading": true, "currentStatus": Constants.statusWait,
             "origFileName": "", "newFileName": "", "origPathName": "",
             "duration": duration, "videoCodec": "", "audioCodec": "", "wxh": "",
             "thumbnail": "", "finalOutput": "", "errorMsg": "", "selected": false,
@@ -27,20 +48,18 @@ Item {
 
     function addDVD(inFile, length) {
         for (var i = 0; i < inFile.length; ++i) {
-            appendItem(inFile[i], "dvd", length)
+            appendItem(inFile[i], Constants.sourceDvd, length)
             mainwnd.getFileInfo(inFile[i])
         }
     }
 
     function addBurn(source, drive) {
-        var output = formatTab.outputSelected >= 0
-                ? formatTab.outputModel.get(formatTab.outputSelected).gIconText : ""
         appendItem(drive, source, "Waiting to burn...")
         var index = mediaListModel.count - 1
         mediaListModel.setProperty(index, "newFileName", "Burning Phase")
         mediaListModel.setProperty(index, "thumbnail", "images/burningthumb.png")
-        mediaListModel.setProperty(index, "finalOutput", output)
-        mainPage.updateOverallDuration("add", "00:10:00")
+        mediaListModel.setProperty(index, "finalOutput", chosenOutputCaption)
+        page.updateOverallDuration("add", Constants.burnPhaseDuration)
         mediaListModel.setProperty(index, "loading", false)
     }
 
@@ -66,7 +85,7 @@ Item {
         item.origFileName = fileInfo[0]
         item.origPathName = fileInfo[1]
         item.newFileName = fileInfo[2]
-        if (item.source !== "dvd")
+        if (item.source !== Constants.sourceDvd)
             item.duration = fileInfo[3]
         item.thumbnail = fileInfo[4]
         if (fileVideoInfo.length > 0) {
@@ -76,23 +95,22 @@ Item {
         if (fileAudioInfo.length > 0)
             item.audioCodec = fileAudioInfo[0]
         item.loading = false
-        mainPage.updateOverallDuration("add", item.duration)
-        convertTab.convertButton.enabled = true
-        convertTab.convertButton.opacity = 1.0
+        page.updateOverallDuration("add", item.duration)
+        fileLoaded()
     }
 
     function dropItem(index) {
         var item = mediaListModel.get(index)
-        if (item.thumbnail !== "" && item.source !== "burn_dvd" && item.source !== "burn_cd")
+        if (item.thumbnail !== "" && !Constants.isBurnSource(item.source))
             mainwnd.removeFile(item.thumbnail)
         if (!item.loading)
-            mainPage.updateOverallDuration("sub", item.duration)
+            page.updateOverallDuration("sub", item.duration)
     }
 
     function removeFromList(index) {
         if (index < 0 || index >= mediaListModel.count)
             return
-        if (!mainPage.conversionInProgress || index > current) {
+        if (!page.conversionInProgress || index > current) {
             dropItem(index)
             mediaListModel.remove(index)
         } else if (index < current) {
@@ -102,18 +120,18 @@ Item {
         } else {
             if (!mainwnd.yesno("Are you sure you want to stop this conversion?"))
                 return
-            if (index !== current || !mainPage.conversionInProgress) {
+            if (index !== current || !page.conversionInProgress) {
                 mainwnd.warning("Conversion already finished")
                 return
             }
             dropItem(index)
-            mediaListModel.setProperty(index, "currentStatus", "remove")
+            mediaListModel.setProperty(index, "currentStatus", Constants.statusRemove)
             mainwnd.stopConversion()
         }
         if (mediaListModel.count === 0)
-            idTabs.current = 0
-        if (!hasStatus("complete") && !hasStatus("error"))
-            convertTab.clearCompleted.opacity = 0.2
+            emptied()
+        if (!hasStatus(Constants.statusComplete) && !hasStatus(Constants.statusError))
+            clearableItems(false)
     }
 
     function hasStatus(status) {
@@ -130,7 +148,7 @@ Item {
     }
 
     function progressPercent(time, duration) {
-        var seconds = mainPage.durationSeconds(duration)
+        var seconds = page.durationSeconds(duration)
         var percent = Math.floor(time * 100 / seconds)
         if (isNaN(percent) || !isFinite(percent))
             return 0
@@ -141,44 +159,45 @@ Item {
         if (current >= mediaListModel.count)
             return
         var percent = progressPercent(time, mediaListModel.get(current).duration)
-        mediaListModel.setProperty(current, "currentStatus", percent + "%")
-        convertTab.updateOverallProgress(true, time)
+        mediaListModel.setProperty(current, "currentStatus", Constants.percentStatus(percent))
+        progressReported(true, time)
     }
 
     function completeConversion(quitOk, finalOutput, errorMsg) {
-        convertTab.clearCompleted.opacity = 1.0
+        clearableItems(true)
         if (current < mediaListModel.count) {
             var item = mediaListModel.get(current)
             if (quitOk) {
-                item.currentStatus = "complete"
+                item.currentStatus = Constants.statusComplete
             } else {
-                item.currentStatus = "error"
+                item.currentStatus = Constants.statusError
                 item.errorMsg = errorMsg
                 mainwnd.removeFile(finalOutput)
             }
-            if (errorMsg !== "complete")
+            if (errorMsg !== Constants.alreadyComplete)
                 item.finalOutput = finalOutput
         }
         current += 1
         if (current < mediaListModel.count) {
-            mainPage.startNextConversion()
+            page.startNextConversion()
         } else {
-            mainPage.conversionInProgress = false
-            convertTab.updateOverallProgress(true, mainPage.overallDuration)
+            page.conversionInProgress = false
+            progressReported(true, page.overallDuration)
         }
     }
 
     function cancelConversion() {
-        if (current >= mediaListModel.count || mediaListModel.get(current).currentStatus !== "remove")
+        if (current >= mediaListModel.count
+                || mediaListModel.get(current).currentStatus !== Constants.statusRemove)
             return
         mediaListModel.remove(current)
         if (mediaListModel.count === 0) {
-            idTabs.current = 0
-            mainPage.conversionInProgress = false
+            emptied()
+            page.conversionInProgress = false
         } else if (current < mediaListModel.count) {
-            mainPage.startNextConversion()
+            page.startNextConversion()
         } else {
-            mainPage.conversionInProgress = false
+            page.conversionInProgress = false
         }
     }
 
@@ -190,12 +209,10 @@ Item {
 
     function isAllComplete() {
         for (var i = 0; i < mediaListModel.count; ++i) {
-            var status = mediaListModel.get(i).currentStatus
-            if (status !== "complete" && status !== "error")
+            if (!Constants.isFinished(mediaListModel.get(i).currentStatus))
                 return
         }
-        convertTab.convertButton.enabled = false
-        convertTab.convertButton.opacity = 0.2
+        allFinished()
     }
 
     function showScrollBar() {
@@ -228,6 +245,8 @@ Item {
         model: mediaListModel
         delegate: MediaRow {
             width: listView.width
+            queue: mediaListRoot
+            running: mediaListRoot.page.conversionInProgress
         }
     }
 
@@ -252,5 +271,6 @@ Item {
     ScrollBar {
         id: scrollBar
         target: listView
+        hasContent: mediaListModel.count > 0
     }
 }

@@ -4,11 +4,32 @@ import QtQuick
 // thumbnail, the editable output name, the job state and the stream facts.
 Rectangle {
     id: row
+
+    required property int index
+    required property string fileName
+    required property bool loading
+    required property string currentStatus
+    required property string newFileName
+    required property string duration
+    required property string videoCodec
+    required property string audioCodec
+    required property string thumbnail
+    required property string finalOutput
+    required property string errorMsg
+    required property bool selected
+    required property string source
+
+    // The media list the row belongs to; edits of the row go through its model.
+    property var queue: null
+    // A run is going on: names cannot be edited then.
+    property bool running: false
+
+    readonly property bool isBurn: Constants.isBurnSource(source)
+    // A finished burn offers to play its disc, once the program can.
+    readonly property bool canPlayDisc: typeof mainwnd.playDisc === "function"
+
     height: 107
     color: "#555555"
-
-    readonly property bool isBurn: source === "burn_dvd" || source === "burn_cd"
-    readonly property bool running: mainPage.conversionInProgress
 
     // A tip hangs below its row: lift the row over the next one while a tip shows.
     z: durationTip.showToolTip || videoTip.showToolTip || audioTip.showToolTip
@@ -23,20 +44,24 @@ Rectangle {
         return videoCodec === "" ? "images/screenshot-audio.png" : "images/screenshot-unknown.png"
     }
 
+    function setRole(role, value) {
+        row.queue.mediaListModel.setProperty(row.index, role, value)
+    }
+
     MouseArea {
         anchors.fill: parent
-        onClicked: mediaList.clearSelections()
+        onClicked: row.queue.clearSelections()
     }
 
     Column {
         anchors.centerIn: parent
         spacing: 6
-        visible: loading
+        visible: row.loading
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             width: row.width - 20
             horizontalAlignment: Text.AlignHCenter
-            text: fileName
+            text: row.fileName
             font.bold: true
             color: "white"
             elide: Text.ElideMiddle
@@ -44,7 +69,7 @@ Rectangle {
         AnimatedImage {
             anchors.horizontalCenter: parent.horizontalCenter
             source: "images/loading.gif"
-            playing: loading
+            playing: row.loading
         }
     }
 
@@ -53,12 +78,12 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: row.width - 20
         source: "images/fileBreak.png"
-        visible: index < mediaList.mediaListModel.count - 1
+        visible: row.index < row.queue.mediaListModel.count - 1
     }
 
     Item {
         anchors.fill: parent
-        visible: !loading
+        visible: !row.loading
 
         Image {
             id: frame
@@ -78,6 +103,7 @@ Rectangle {
 
         Rectangle {
             id: title
+            objectName: "rowTitle"
             anchors.left: frame.right
             anchors.leftMargin: 10
             anchors.right: statusArea.left
@@ -88,14 +114,14 @@ Rectangle {
             radius: 3
             border.width: 2
             border.color: "#555555"
-            visible: !selected
+            visible: !row.selected
 
             Text {
                 anchors.fill: parent
                 anchors.leftMargin: 4
                 anchors.rightMargin: 4
                 verticalAlignment: Text.AlignVCenter
-                text: newFileName
+                text: row.newFileName
                 font.pixelSize: 16
                 color: "#fdfdfd"
                 elide: Text.ElideMiddle
@@ -104,19 +130,20 @@ Rectangle {
                 anchors.fill: parent
                 hoverEnabled: true
                 onEntered: {
-                    mediaList.showScrollBar()
-                    if (!selected && !row.running && currentStatus !== "complete")
+                    row.queue.showScrollBar()
+                    if (!row.selected && !row.running
+                            && row.currentStatus !== Constants.statusComplete)
                         title.border.color = "grey"
                 }
                 onExited: {
-                    if (!selected)
+                    if (!row.selected)
                         title.border.color = "#555555"
                 }
                 onClicked: {
-                    mediaList.clearSelections()
-                    if (currentStatus === "wait" && !row.running && !row.isBurn) {
-                        mediaList.mediaListModel.setProperty(index, "selected", true)
-                        mediaList.listView.interactive = false
+                    row.queue.clearSelections()
+                    if (row.currentStatus === Constants.statusWait && !row.running && !row.isBurn) {
+                        row.setRole("selected", true)
+                        row.queue.listView.interactive = false
                         nameEditor.forceActiveFocus()
                     }
                 }
@@ -125,7 +152,7 @@ Rectangle {
 
         Rectangle {
             anchors.fill: title
-            visible: selected
+            visible: row.selected
             color: "transparent"
             radius: 3
             border.width: 2
@@ -137,7 +164,7 @@ Rectangle {
                 anchors.rightMargin: 4
                 verticalAlignment: TextInput.AlignVCenter
                 clip: true
-                text: newFileName
+                text: row.newFileName
                 font.pixelSize: 16
                 color: "#fdfdfd"
                 selectByMouse: true
@@ -145,8 +172,8 @@ Rectangle {
                     if (visible)
                         selectAll()
                 }
-                onTextEdited: mediaList.mediaListModel.setProperty(index, "newFileName", text)
-                onAccepted: mediaList.mediaListModel.setProperty(index, "selected", false)
+                onTextEdited: row.setRole("newFileName", text)
+                onAccepted: row.setRole("selected", false)
             }
         }
 
@@ -160,45 +187,55 @@ Rectangle {
 
             Text {
                 anchors.centerIn: parent
-                text: currentStatus
+                text: row.currentStatus
                 font.pixelSize: 16
                 color: "#fdfdfd"
-                visible: currentStatus.endsWith("%")
+                visible: Constants.isPercentStatus(row.currentStatus)
             }
 
             Image {
                 id: completeMark
+                objectName: "completeMark"
+                readonly property bool usable: !row.isBurn || row.canPlayDisc
+
                 anchors.centerIn: parent
                 source: "images/completed.png"
-                visible: currentStatus === "complete"
+                visible: row.currentStatus === Constants.statusComplete
+                opacity: !usable ? 0.3 : completeArea.containsMouse ? 0.5 : 1.0
                 MouseArea {
+                    id: completeArea
                     anchors.fill: parent
                     hoverEnabled: true
-                    onEntered: {
-                        completeMark.opacity = 0.5
-                        mediaList.showScrollBar()
-                    }
-                    onExited: completeMark.opacity = 1.0
+                    onEntered: row.queue.showScrollBar()
                     onClicked: {
-                        if (row.isBurn)
-                            mainwnd.playDisc(fileName)
-                        else
-                            mainwnd.openFolder(finalOutput)
+                        if (!row.isBurn)
+                            mainwnd.openFolder(row.finalOutput)
+                        else if (row.canPlayDisc)
+                            mainwnd.playDisc(row.fileName)
                     }
                 }
                 ToolTip {
                     id: completeTip
-                    toolTip: row.isBurn ? "Play Disc" : "Open Containing Folder"
+                    objectName: "completeTip"
+                    toolTip: !row.isBurn ? "Open Containing Folder"
+                                         : row.canPlayDisc ? "Play Disc" : "Not available yet"
+                    bounds: row.queue
+                    onEntered: row.queue.showScrollBar()
+                    onClicked: row.queue.clearSelections()
                 }
             }
 
             Image {
                 anchors.centerIn: parent
                 source: "images/warning.png"
-                visible: currentStatus === "error"
+                visible: row.currentStatus === Constants.statusError
                 ToolTip {
                     id: errorTip
-                    toolTip: errorMsg
+                    objectName: "errorTip"
+                    toolTip: row.errorMsg
+                    bounds: row.queue
+                    onEntered: row.queue.showScrollBar()
+                    onClicked: row.queue.clearSelections()
                 }
             }
         }
@@ -215,10 +252,10 @@ Rectangle {
                 hoverEnabled: true
                 onEntered: {
                     removeButton.opacity = 0.5
-                    mediaList.showScrollBar()
+                    row.queue.showScrollBar()
                 }
                 onExited: removeButton.opacity = 1.0
-                onClicked: mediaList.removeFromList(index)
+                onClicked: row.queue.removeFromList(row.index)
             }
         }
 
@@ -235,50 +272,59 @@ Rectangle {
             }
             Text {
                 x: 23
-                text: duration
+                text: row.duration
                 font.pixelSize: 11
                 color: "#dddddd"
                 ToolTip {
                     id: durationTip
-                    toolTip: "Duration: " + duration
+                    toolTip: "Duration: " + row.duration
+                    bounds: row.queue
+                    onEntered: row.queue.showScrollBar()
+                    onClicked: row.queue.clearSelections()
                 }
             }
             Image {
                 x: 87
                 y: 3
                 source: "images/fileVideoIcon.png"
-                visible: videoCodec !== ""
+                visible: row.videoCodec !== ""
             }
             Text {
                 x: 107
                 width: 40
-                text: videoCodec
+                text: row.videoCodec
                 elide: Text.ElideRight
                 font.pixelSize: 11
                 color: "#dddddd"
-                visible: videoCodec !== ""
+                visible: row.videoCodec !== ""
                 ToolTip {
                     id: videoTip
-                    toolTip: "Video Codec: " + videoCodec
+                    toolTip: "Video Codec: " + row.videoCodec
+                    bounds: row.queue
+                    onEntered: row.queue.showScrollBar()
+                    onClicked: row.queue.clearSelections()
                 }
             }
             Image {
-                x: videoCodec === "" ? 87 : 153
+                x: row.videoCodec === "" ? 87 : 153
                 y: 1
                 source: "images/fileAudioIcon.png"
-                visible: audioCodec !== ""
+                visible: row.audioCodec !== ""
             }
             Text {
-                x: videoCodec === "" ? 107 : 173
+                x: row.videoCodec === "" ? 107 : 173
                 width: 40
-                text: audioCodec
+                text: row.audioCodec
                 elide: Text.ElideRight
                 font.pixelSize: 11
                 color: "#dddddd"
-                visible: audioCodec !== ""
+                visible: row.audioCodec !== ""
                 ToolTip {
                     id: audioTip
-                    toolTip: "Audio Codec: " + audioCodec
+                    toolTip: "Audio Codec: " + row.audioCodec
+                    bounds: row.queue
+                    onEntered: row.queue.showScrollBar()
+                    onClicked: row.queue.clearSelections()
                 }
             }
         }

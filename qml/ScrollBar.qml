@@ -6,6 +6,8 @@ Item {
     id: scrollBar
 
     property Flickable target: null
+    // Whether the target shows anything at all; an empty list keeps the bar away.
+    property bool hasContent: true
     // Content position that counts as the top of the list. A list view's origin moves down
     // when rows above the visible part are taken out, and every position the slider shows or
     // sets is measured from it.
@@ -64,10 +66,10 @@ Item {
     anchors.bottom: target ? target.bottom : undefined
     anchors.right: target ? target.right : undefined
     opacity: 0.0
-    visible: slider.height < track.height && mediaList.mediaListModel.count > 0
+    visible: slider.height < track.height && scrollBar.hasContent
 
     Behavior on opacity {
-        NumberAnimation { duration: 250; easing.type: Easing.InOutQuad }
+        NumberAnimation { duration: 250; easing.bezierCurve: Constants.fadeCurve }
     }
 
     Item {
@@ -100,7 +102,7 @@ Item {
             triggeredOnStart: true
             onTriggered: {
                 if (!scrollBar.pageTowards(trackArea.pressY))
-                    stop()
+                    pageRepeat.stop()
             }
         }
 

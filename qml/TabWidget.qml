@@ -1,35 +1,46 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The three-tab container of the main page. Every child declared inside becomes a page; each
 // page names its header pictures in the properties tabImage and tabImageSelected. The tab
 // buttons do not simply switch pages: selectTab() keeps the user away from a tab whose
-// prerequisites are missing, and on the Convert tab while a run is going.
+// prerequisites are missing, and on the Convert tab while a run is going. The page tells the
+// widget what those rules look at.
 Item {
     id: tabWidget
 
     default property alias content: stack.children
     property int current: 0
+    // The state the rules look at: whether the media list holds items, whether an output has
+    // been chosen (its argument text), and whether a run is going on.
+    property bool listEmpty: true
+    property string ffmpegArgs: ""
+    property bool conversionInProgress: false
 
     readonly property int count: stack.children.length
+
+    // A tab button was pressed: the user has turned away from whatever was being edited.
+    signal touched
+    // Where a tab button press has landed, once the rules and their warnings are through.
+    signal tabChosen(int index)
 
     // What a click on tab button i does. Warnings come after current has moved, so the
     // page the user is sent to is already showing behind the message box.
     function selectTab(i) {
-        mediaList.clearSelections()
+        tabWidget.touched()
         tabWidget.current = i
 
-        var listEmpty = mediaList.mediaListModel.count === 0
-        if (listEmpty || mainPage.ffmpegArgs === "") {
-            if ((tabWidget.current === 1 || tabWidget.current === 2) && listEmpty) {
+        if (tabWidget.listEmpty || tabWidget.ffmpegArgs === "") {
+            if ((tabWidget.current === 1 || tabWidget.current === 2) && tabWidget.listEmpty) {
                 tabWidget.current = 0
                 mainwnd.warning("You must have items in the Media List to proceed!")
-            } else if (tabWidget.current === 2 && mainPage.ffmpegArgs === "") {
+            } else if (tabWidget.current === 2 && tabWidget.ffmpegArgs === "") {
                 tabWidget.current = 1
                 mainwnd.warning("You must select an output device or format to proceed!")
             }
         }
 
-        if (mainPage.conversionInProgress) {
+        if (tabWidget.conversionInProgress) {
             if (tabWidget.current === 0) {
                 tabWidget.current = 2
                 mainwnd.warning("Please wait for the current conversion to finish before adding "
@@ -40,8 +51,7 @@ Item {
             }
         }
 
-        if (tabWidget.current !== 2)
-            convertTab.currentOverallProgress = 0
+        tabWidget.tabChosen(tabWidget.current)
     }
 
     // Pages lie on top of each other. Opacity alone would leave the hidden pages' mouse areas
@@ -67,6 +77,9 @@ Item {
             model: tabWidget.count
 
             Rectangle {
+                id: tabButton
+                required property int index
+
                 objectName: "tabButton" + index
                 width: tabWidget.width / tabWidget.count
                 height: 60
@@ -75,16 +88,17 @@ Item {
                 Image {
                     anchors.centerIn: parent
                     source: {
-                        var page = stack.children[index]
+                        var page = stack.children[tabButton.index]
                         if (!page)
                             return ""
-                        return tabWidget.current === index ? page.tabImageSelected : page.tabImage
+                        return tabWidget.current === tabButton.index ? page.tabImageSelected
+                                                                     : page.tabImage
                     }
                 }
 
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: tabWidget.selectTab(index)
+                    onClicked: tabWidget.selectTab(tabButton.index)
                 }
             }
         }

@@ -1,35 +1,44 @@
 import QtQuick
 
-// Hover text for the small marks of a media list row. Put it inside the element it explains
-// and bind toolTip; the tip opens below that element after a short rest of the pointer and
-// never runs past the list's right edge.
+// Delayed hover text. Put it inside the element it explains (it fills its parent unless told
+// otherwise) and bind toolTip; the tip opens below it after a short rest of the pointer and
+// never runs past the right edge of bounds, when given.
 Item {
     id: toolTipItem
 
     property string toolTip
     property bool showToolTip: false
+    // The item whose right edge the tip must stay inside, such as the list it appears over.
+    property Item bounds: null
+
+    // The pointer came to rest on the area (delivered once the hover has settled) and a click
+    // on it; the tip itself does nothing else with either.
+    signal entered
+    signal clicked
 
     anchors.fill: parent
 
     // Long texts wrap at 250 pixels; then the box is pulled back so that it ends one pixel
-    // inside the list if it would stick out on the right. The box's edge is measured in the
-    // list's own coordinates because the explained element may sit deep inside its row.
-    function fitToList() {
+    // inside bounds if it would stick out on the right. The box's edge is measured in the
+    // bounds' own coordinates because the explained element may sit deep inside it.
+    function fitToBounds() {
         label.width = Math.min(label.implicitWidth, 250)
         box.x = 0
-        var excess = box.mapToItem(mediaList, box.width, 0).x - mediaList.width
+        if (!toolTipItem.bounds)
+            return
+        var excess = box.mapToItem(toolTipItem.bounds, box.width, 0).x - toolTipItem.bounds.width
         if (excess > 0)
             box.x -= excess + 1
     }
 
-    // Entering this area takes the hover away from the list's own area, and the list hides
-    // its scroll bar when it loses the hover, after this area has been told of the enter.
-    // Showing the bar once that has run keeps it up while the pointer rests on a tip.
-    function revealScrollBar() {
-        mediaList.showScrollBar()
+    // Entering this area takes the hover away from an area underneath, whose owner may react
+    // to losing it after this area has been told of the enter (the media list hides its
+    // scroll bar). Reporting the enter once that has run lets the owner undo it.
+    function reportEntered() {
+        toolTipItem.entered()
     }
 
-    onShowToolTipChanged: fitToList()
+    onShowToolTipChanged: fitToBounds()
 
     Timer {
         id: delay
@@ -41,22 +50,27 @@ Item {
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
+        // The tip lies over the element it explains; a click is still meant for that element.
+        propagateComposedEvents: true
         onEntered: {
             delay.start()
-            Qt.callLater(toolTipItem.revealScrollBar)
+            Qt.callLater(toolTipItem.reportEntered)
         }
         onExited: {
             toolTipItem.showToolTip = false
             delay.stop()
         }
-        onClicked: mediaList.clearSelections()
+        onClicked: function(mouse) {
+            toolTipItem.clicked()
+            mouse.accepted = false
+        }
     }
 
     Rectangle {
         id: box
         objectName: "toolTipBox"
         x: 0
-        anchors.top: parent.bottom
+        anchors.top: toolTipItem.bottom
         width: label.width + 4
         height: label.height + 4
         z: 200
@@ -65,7 +79,7 @@ Item {
         opacity: toolTipItem.toolTip !== "" && toolTipItem.showToolTip ? 1 : 0
 
         Behavior on opacity {
-            NumberAnimation { duration: 250; easing.type: Easing.InOutQuad }
+            NumberAnimation { duration: 250; easing.bezierCurve: Constants.fadeCurve }
         }
 
         Text {

@@ -1,7 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
-// The window face and the sequencing of a run. The tabs and the media list reach this page's
-// properties and functions by id, so a run's state lives in one place.
+// The window face and the sequencing of a run. The run's state lives here in one place: the
+// tabs and the media list that read and write it are handed this page, and everything else
+// they have to say to each other passes through the handlers below.
 Rectangle {
     id: mainPage
     width: 800
@@ -47,7 +49,7 @@ Rectangle {
             return mainwnd.getTempFolder() + desTemp + separator + item.newFileName
         if (!formatTab.outputSameFolder.checked)
             return outPath + item.newFileName
-        if (item.source === "cd") {
+        if (item.source === Constants.sourceCd) {
             // The rip folder's name: ten digits just before the path's closing separator.
             var ripFolder = item.origPathName.substr(item.origPathName.length - 11, 10)
             if (ripFolder !== srcTemp) {
@@ -57,7 +59,7 @@ Rectangle {
             }
             return mainwnd.getMusicFolder() + desTemp + separator + item.newFileName
         }
-        if (item.source === "dvd")
+        if (item.source === Constants.sourceDvd)
             return mainwnd.getVideoFolder() + item.newFileName
         return item.origPathName + item.newFileName
     }
@@ -75,24 +77,25 @@ Rectangle {
         }
         var item = model.get(mediaList.current)
 
-        if ((item.source === "burn_dvd" || item.source === "burn_cd") && item.currentStatus === "wait") {
-            mainwnd.startBurnDisc(item.source === "burn_dvd" ? "dvd" : "cd", item.fileName,
-                                  desTemp, item.finalOutput)
+        if (Constants.isBurnSource(item.source) && item.currentStatus === Constants.statusWait) {
+            mainwnd.startBurnDisc(item.source === Constants.sourceBurnDvd ? Constants.discDvd
+                                                                          : Constants.discCd,
+                                  item.fileName, desTemp, item.finalOutput)
             return
         }
 
         var removing = false
         for (var i = 0; i < mediaList.current; ++i) {
-            if (model.get(i).currentStatus === "remove")
+            if (model.get(i).currentStatus === Constants.statusRemove)
                 removing = true
         }
 
-        if (item.currentStatus !== "complete" && item.currentStatus !== "error" && !removing) {
+        if (!Constants.isFinished(item.currentStatus) && !removing) {
             mainwnd.startNewConversion(item.origPathName + item.origFileName, ffmpegArgs,
                                        frameSizeOf(item.wxh), outputPathFor(item), outExt)
-        } else if (item.currentStatus === "complete" && !removing) {
-            mediaList.completeConversion(true, "", "complete")
-        } else if (item.currentStatus === "error") {
+        } else if (item.currentStatus === Constants.statusComplete && !removing) {
+            mediaList.completeConversion(true, "", Constants.alreadyComplete)
+        } else if (item.currentStatus === Constants.statusError) {
             mediaList.completeConversion(false, item.finalOutput, item.errorMsg)
         } else {
             conversionInProgress = false
@@ -105,7 +108,22 @@ Rectangle {
         var filter = row < model.count ? model.get(row).gOpenFilter : ""
         var files = mainwnd.openInputFile(title, filter)
         if (files.length > 0)
-            mediaList.addFile(files, "file")
+            mediaList.addFile(files, Constants.sourceFile)
+    }
+
+    // Burn progress in percent, reported on the burn item (the current one) and counted into
+    // the overall progress as its share of the run.
+    function showBurnProgress(progress) {
+        var model = mediaList.mediaListModel
+        if (mediaList.current >= model.count)
+            return
+        model.setProperty(mediaList.current, "currentStatus", Constants.percentStatus(progress))
+        convertTab.updateOverallProgress(true, progress / 100 * Constants.burnPhaseSeconds)
+    }
+
+    function setCurrentRole(role, value) {
+        if (mediaList.current < mediaList.mediaListModel.count)
+            mediaList.mediaListModel.setProperty(mediaList.current, role, value)
     }
 
     onConversionInProgressChanged: {
@@ -139,6 +157,9 @@ Rectangle {
             model: ["File", "Help"]
             delegate: Text {
                 id: menuText
+                required property string modelData
+                required property int index
+
                 text: modelData
                 color: "white"
                 font.pointSize: 10
@@ -148,7 +169,7 @@ Rectangle {
                     id: menuArea
                     anchors.fill: parent
                     hoverEnabled: true
-                    onClicked: mainwnd.showMenu(index, menuText.x + 5)
+                    onClicked: mainwnd.showMenu(menuText.index, menuText.x + 5)
                 }
             }
         }
@@ -197,6 +218,14 @@ Rectangle {
         anchors.leftMargin: 10
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 10
+        listEmpty: mediaList.mediaListModel.count === 0
+        ffmpegArgs: mainPage.ffmpegArgs
+        conversionInProgress: mainPage.conversionInProgress
+        onTouched: mediaList.clearSelections()
+        onTabChosen: function(index) {
+            if (index !== 2)
+                convertTab.currentOverallProgress = 0
+        }
 
         Item {
             property string tabImage: "images/addTab.png"
@@ -206,6 +235,14 @@ Rectangle {
                 id: addTab
                 objectName: "addTab"
                 anchors.fill: parent
+                listHasItems: mediaList.mediaListModel.count > 0
+                onTouched: mediaList.clearSelections()
+                onFilesChosen: function(files) {
+                    mediaList.addFile(files, Constants.sourceFile)
+                }
+                onTabRequested: function(index) {
+                    idTabs.current = index
+                }
             }
         }
         Item {
@@ -216,6 +253,12 @@ Rectangle {
                 id: formatTab
                 objectName: "formatTab"
                 anchors.fill: parent
+                page: mainPage
+                burnAvailable: convertTab.burnAvailable
+                onTouched: mediaList.clearSelections()
+                onTabRequested: function(index) {
+                    idTabs.current = index
+                }
             }
         }
         Item {
@@ -226,6 +269,11 @@ Rectangle {
                 id: convertTab
                 objectName: "convertTab"
                 anchors.fill: parent
+                page: mainPage
+                queue: mediaList
+                onTabRequested: function(index) {
+                    idTabs.current = index
+                }
             }
         }
     }
@@ -252,12 +300,23 @@ Rectangle {
         anchors.rightMargin: 10
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 10
+        page: mainPage
+        chosenOutputCaption: formatTab.chosenOutputCaption
+        onEmptied: idTabs.current = 0
+        onFileLoaded: convertTab.setConvertEnabled(true)
+        onAllFinished: convertTab.setConvertEnabled(false)
+        onClearableItems: function(present) {
+            convertTab.setClearable(present)
+        }
+        onProgressReported: function(running, seconds) {
+            convertTab.updateOverallProgress(running, seconds)
+        }
     }
 
     Connections {
         target: mainwnd
         function onFileDropped(file) {
-            mediaList.addFile(file, "file")
+            mediaList.addFile(file, Constants.sourceFile)
         }
         function onFileInfoReady(fileInfo, fileVideoInfo, fileAudioInfo) {
             mediaList.updateFile(fileInfo, fileVideoInfo, fileAudioInfo)
@@ -279,6 +338,28 @@ Rectangle {
         }
         function onAddVideoFile() {
             mainPage.addFromCategory(1)
+        }
+    }
+
+    // What the CD and DVD rippers and the burner report. The window relays these once it has
+    // those features; until then there is nothing to connect to, and that is no mistake.
+    Connections {
+        target: mainwnd
+        ignoreUnknownSignals: true
+        function onAddAudioCD(filename) {
+            mediaList.addFile(filename, Constants.sourceCd)
+        }
+        function onAddDVD(filename, length) {
+            mediaList.addDVD(filename, length)
+        }
+        function onBurnProgress(progress) {
+            mainPage.showBurnProgress(progress)
+        }
+        function onBurnTextStatus(status) {
+            mainPage.setCurrentRole("newFileName", status)
+        }
+        function onBurnEstTime(time) {
+            mainPage.setCurrentRole("duration", time)
         }
     }
 }

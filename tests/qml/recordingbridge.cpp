@@ -63,25 +63,25 @@ bool RecordingBridge::yesno(const QString &text)
     return m_yesnoAnswer;
 }
 
-QString RecordingBridge::selectBurnDisc(const QString &type, int seconds)
+QString DiscRecordingBridge::selectBurnDisc(const QString &type, int seconds)
 {
     record("selectBurnDisc", {type, QString::number(seconds)});
     return m_burnDrive;
 }
 
-void RecordingBridge::startBurnDisc(const QString &type, const QString &drive,
-                                    const QString &folder, const QString &output)
+void DiscRecordingBridge::startBurnDisc(const QString &type, const QString &drive,
+                                        const QString &folder, const QString &output)
 {
     record("startBurnDisc", {type, drive, folder, output});
 }
 
-QString RecordingBridge::selectCd()
+QString DiscRecordingBridge::selectCd()
 {
     record("selectCd");
     return {};
 }
 
-QString RecordingBridge::selectDvd()
+QString DiscRecordingBridge::selectDvd()
 {
     record("selectDvd");
     return {};

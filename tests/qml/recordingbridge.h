@@ -6,7 +6,8 @@
 
 // Stands in for the main window's bridge in page tests: it records every call the pages make,
 // answers with what the test set, and owns the same signals so that a test can play the
-// workers' part by emitting them (a signal is callable from QML).
+// workers' part by emitting them (a signal is callable from QML). It offers what the window
+// offers today, no more: tst_bridgecontract holds the two side by side.
 class RecordingBridge : public QObject
 {
     Q_OBJECT
@@ -38,8 +39,6 @@ public:
     Q_INVOKABLE void showMenu(int menu, int x);
     Q_INVOKABLE QStringList openInputFile(const QString &title, const QString &filter);
     Q_INVOKABLE QString openOutputFolder();
-    Q_INVOKABLE QString selectCd();
-    Q_INVOKABLE QString selectDvd();
     Q_INVOKABLE void getFileInfo(const QString &file) { record("getFileInfo", {file}); }
     Q_INVOKABLE void startNewConversion(const QString &inFile, const QString &ffmpegArgs,
                                         const QString &aspect, const QString &outFile,
@@ -54,10 +53,6 @@ public:
     Q_INVOKABLE QString getMusicFolder() const { return QStringLiteral("/home/anna/Music/"); }
     Q_INVOKABLE QString getVideoFolder() const { return QStringLiteral("/home/anna/Videos/"); }
     Q_INVOKABLE void makeDir(const QString &path) { record("makeDir", {path}); }
-    Q_INVOKABLE QString selectBurnDisc(const QString &type, int seconds);
-    Q_INVOKABLE void startBurnDisc(const QString &type, const QString &drive, const QString &folder,
-                                   const QString &output);
-    Q_INVOKABLE void playDisc(const QString &drive) { record("playDisc", {drive}); }
 
 signals:
     void callsChanged();
@@ -71,17 +66,41 @@ signals:
     void addAudioFile();
     void addVideoFile();
 
-private:
+protected:
     void record(const QString &name, const QStringList &arguments = {});
 
+    QString m_burnDrive;
+
+private:
     QStringList m_calls;
     QStringList m_warnings;
     bool m_yesnoAnswer = true;
     QStringList m_chosenFiles;
     QString m_chosenFolder;
-    QString m_burnDrive;
     QStringList m_addModel;
     QStringList m_deviceModel;
     QStringList m_formatModel;
     QVariantMap m_outputModels;
+};
+
+// The bridge as it will be once the window rips CDs and DVDs and burns discs: the members and
+// signals those features add, on top of everything the window has now.
+class DiscRecordingBridge : public RecordingBridge
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE QString selectCd();
+    Q_INVOKABLE QString selectDvd();
+    Q_INVOKABLE QString selectBurnDisc(const QString &type, int seconds);
+    Q_INVOKABLE void startBurnDisc(const QString &type, const QString &drive, const QString &folder,
+                                   const QString &output);
+    Q_INVOKABLE void playDisc(const QString &drive) { record("playDisc", {drive}); }
+
+signals:
+    void addAudioCD(const QStringList &filename);
+    void addDVD(const QStringList &filename, const QString &length);
+    void burnProgress(int progress);
+    void burnTextStatus(const QString &status);
+    void burnEstTime(const QString &time);
 };

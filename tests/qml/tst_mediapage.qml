@@ -17,6 +17,22 @@ TestCase {
     property var format
 
     function init() {
+        makePage()
+    }
+
+    function cleanup() {
+        bridges.useDiscFeatures(true)
+    }
+
+    // Trades the page for one on the bridge as the window has it today, without the rip and
+    // burn members.
+    function withoutDiscFeatures() {
+        page.destroy()
+        bridges.useDiscFeatures(false)
+        makePage()
+    }
+
+    function makePage() {
         mainwnd.reset()
         mainwnd.addModel = ["1", "Audio File", "audio", "images/icons/audio-file.png", "Open Audio", "Audio (*.mp3)",
                             "2", "Video File", "video", "images/icons/video-file.png", "Open Video", "Video (*.mp4)"]
@@ -56,6 +72,16 @@ TestCase {
 
     function callsNamed(name) {
         return mainwnd.calls.filter(function(call) { return call.indexOf(name + "(") === 0 })
+    }
+
+    // An element of the first row, once the list view has made the row and laid it out.
+    function rowElement(name) {
+        var found = null
+        tryVerify(function() {
+            found = findChild(list, name)
+            return found !== null && found.visible && found.width > 0
+        }, 5000, name)
+        return found
     }
 
     function lastConversion() {
@@ -292,6 +318,98 @@ TestCase {
         compare(callsNamed("stopConversion").length, 0)
         compare(list.mediaListModel.count, 2)
         compare(mainwnd.warnings.length, 1)
+    }
+
+    function test_burnWithoutDiscFeaturesLeavesNoTrace() {
+        failOnWarning(/TypeError/)
+        withoutDiscFeatures()
+        addProbed("/m/a.mkv", "00:01:00", "file", true)
+        page.formatId = 36
+        mainwnd.burnDrive = "/dev/sr0"
+        convert.startRun()
+        compare(mainwnd.calls, ["getFileInfo(/m/a.mkv)"])
+        compare(page.desTemp, "")
+        compare(page.burnOutput, false)
+        compare(page.conversionInProgress, false)
+        compare(list.mediaListModel.count, 1)
+    }
+
+    function test_finishedBurnRowPlaysItsDisc_data() {
+        return [
+            { tag: "window with the disc features", discs: true, tip: "Play Disc" },
+            { tag: "window without them", discs: false, tip: "Not available yet" }
+        ]
+    }
+
+    function test_finishedBurnRowPlaysItsDisc(data) {
+        failOnWarning(/TypeError/)
+        if (!data.discs)
+            withoutDiscFeatures()
+        list.addBurn("burn_dvd", "/dev/sr0")
+        list.mediaListModel.setProperty(0, "currentStatus", "complete")
+        var mark = rowElement("completeMark")
+        compare(findChild(mark, "completeTip").toolTip, data.tip)
+        compare(mark.opacity, data.discs ? 1.0 : 0.3)
+        mouseClick(mark)
+        compare(callsNamed("playDisc"), data.discs ? ["playDisc(/dev/sr0)"] : [])
+    }
+
+    function test_discSignalsReachTheList() {
+        mainwnd.addAudioCD(["/t/1700000000/Track01.wav", "/t/1700000000/Track02.wav"])
+        mainwnd.addDVD(["/t/1700000500/Title01.vob"], "01:30:00")
+        compare(list.mediaListModel.count, 3)
+        compare(item(1).source, "cd")
+        compare(item(2).source, "dvd")
+        compare(item(2).duration, "01:30:00")
+        compare(callsNamed("getFileInfo").length, 3)
+    }
+
+    function test_burnSignalsReportOnTheBurnRow() {
+        addProbed("/m/a.mkv", "00:10:00", "file", true)
+        page.formatId = 7
+        mainwnd.burnDrive = "/dev/sr0"
+        convert.startRun()
+        mainwnd.conversionComplete(true, "/appdata/Mivora/temp/" + page.desTemp + "/a.mpg", "")
+        compare(list.current, 1)
+
+        mainwnd.burnProgress(50)
+        mainwnd.burnTextStatus("Writing track 1")
+        mainwnd.burnEstTime("00:04:00")
+        compare(item(1).currentStatus, "50%")
+        compare(item(1).newFileName, "Writing track 1")
+        compare(item(1).duration, "00:04:00")
+        // Ten minutes converted, then half of the burn's ten-minute share: 900 of 1200 seconds.
+        compare(convert.currentOverallProgress, 75)
+        compare(item(0).currentStatus, "complete")
+    }
+
+    // A row's tip near the list's right edge is pulled back to end one pixel inside the list.
+    function test_rowTipStaysInsideTheList() {
+        addProbed("/m/a.mp3", "00:00:10", "file", false)
+        list.mediaListModel.setProperty(0, "currentStatus", "error")
+        list.mediaListModel.setProperty(0, "errorMsg", "Conversion failed: the encoder gave up on this input file")
+        var tip = rowElement("errorTip")
+        mouseMove(tip)
+        tryCompare(tip, "showToolTip", true)
+        var box = findChild(tip, "toolTipBox")
+        compare(box.mapToItem(list, box.width, 0).x, list.width - 1)
+    }
+
+    function test_waitingRowNameIsEditedInPlace() {
+        addProbed("/m/a.mp3", "00:00:10", "file", false)
+        var title = rowElement("rowTitle")
+        page.conversionInProgress = true
+        mouseClick(title)
+        compare(item(0).selected, false)
+
+        page.conversionInProgress = false
+        mouseClick(title)
+        compare(item(0).selected, true)
+        compare(list.listView.interactive, false)
+        keyClick(Qt.Key_B)
+        keyClick(Qt.Key_Return)
+        compare(item(0).newFileName, "b")
+        compare(item(0).selected, false)
     }
 
     function test_overallDuration() {

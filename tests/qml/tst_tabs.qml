@@ -21,7 +21,7 @@ TestCase {
         return [String(id), name, device ? "1" : "0", "images/icons/" + name + ".png", "0", String(id), ""]
     }
 
-    function makePage(devices) {
+    function makePage(devices, formats) {
         mainwnd.reset()
         mainwnd.addModel = ["1", "Audio File", "audio", "a.png", "Open Audio", "Audio (*.mp3)",
                             "2", "Video File", "video", "v.png", "Open Video", "Video (*.mp4)",
@@ -30,7 +30,7 @@ TestCase {
         for (var i = 0; i < devices; ++i)
             deviceRows = deviceRows.concat(category(101 + i, "maker" + i, true))
         mainwnd.deviceModel = deviceRows
-        mainwnd.formatModel = category(20, "MP3", false).concat(category(1, "MP4", false))
+        mainwnd.formatModel = formats || category(20, "MP3", false).concat(category(1, "MP4", false))
         mainwnd.outputModels = {
             "20": ["2001", "128 kbps", "20", "x.png", "mp3", "0", "1", "", "-vn -b:a 128k",
                    "2002", "320 kbps", "20", "y.png", "mp3", "0", "2", "", "-vn -b:a 320k"],
@@ -46,6 +46,89 @@ TestCase {
 
     function init() {
         makePage(4)
+    }
+
+    function cleanup() {
+        bridges.useDiscFeatures(true)
+    }
+
+    // A page on the bridge with or without the rip and burn members, and with the two burn
+    // formats among its format categories.
+    function makeDiscPage(discs) {
+        page.destroy()
+        bridges.useDiscFeatures(discs)
+        // Real pictures: a picture that fails to load has no size, and nothing to click.
+        makePage(4, ["20", "MP3", "0", "images/icons/mp3.png", "0", "1", "",
+                     "7", "DVD", "0", "images/icons/dvd.png", "0", "5", "",
+                     "36", "Audio CD", "0", "images/icons/audio-cd.png", "0", "6", ""])
+        // The icon grids are laid out when the page is first drawn.
+        waitForRendering(page)
+    }
+
+    function iconCaptioned(view, caption) {
+        for (var i = 0; i < view.count; ++i) {
+            var icon = view.itemAtIndex(i)
+            if (icon && icon.iconText === caption)
+                return icon
+        }
+        return null
+    }
+
+    function clickPicture(icon) {
+        mouseClick(findChild(icon, "iconPicture"))
+    }
+
+    function test_discElements_data() {
+        return [
+            { tag: "window with the disc features", discs: true },
+            { tag: "window without them", discs: false }
+        ]
+    }
+
+    // Elements whose bridge member is missing are dimmed, explain themselves and ignore clicks,
+    // without a script error; with the member they work as usual.
+    function test_discElements(data) {
+        failOnWarning(/TypeError|Detected function/)
+        makeDiscPage(data.discs)
+        var addGrid = findChild(add, "addGrid")
+        var icons = [findChild(addGrid, "addIcon3"), findChild(addGrid, "addIcon4")]
+        var calls = ["selectCd()", "selectDvd()"]
+        for (var i = 0; i < icons.length; ++i) {
+            compare(icons[i].available, data.discs, calls[i])
+            compare(findChild(icons[i], "iconPicture").opacity, data.discs ? 1.0 : 0.3)
+            compare(findChild(icons[i], "unavailableTip").visible, !data.discs)
+            clickPicture(icons[i])
+            compare(mainwnd.calls.indexOf(calls[i]) >= 0, data.discs, calls[i])
+            compare(add.busyIndex, -1)
+        }
+        compare(mainwnd.warnings, [])
+
+        var formats = findChild(format, "formatView")
+        compare(iconCaptioned(formats, "MP3").available, true)
+        var burnFormats = [iconCaptioned(formats, "DVD"), iconCaptioned(formats, "Audio CD")]
+        for (var f = 0; f < burnFormats.length; ++f) {
+            compare(burnFormats[f].available, data.discs, burnFormats[f].iconText)
+            format.deviceFormatPage = true
+            tabs.current = 1
+            clickPicture(burnFormats[f])
+            compare(format.deviceFormatPage, !data.discs, burnFormats[f].iconText)
+        }
+    }
+
+    // The explanation of a dimmed icon opens on hover and stays inside the tab even for the
+    // icon in the last column.
+    function test_unavailableIconExplainsItself() {
+        makeDiscPage(false)
+        var cd = findChild(findChild(add, "addGrid"), "addIcon3")
+        var tip = findChild(cd, "unavailableTip")
+        compare(tip.toolTip, "Not available yet")
+        mouseMove(findChild(cd, "iconPicture"))
+        tryCompare(tip, "showToolTip", true)
+        var box = findChild(tip, "toolTipBox")
+        tryCompare(box, "opacity", 1)
+        var right = box.mapToItem(add, box.width, 0).x
+        verify(right <= add.width - 1, "tip ends at " + right + " of " + add.width)
+        verify(box.mapToItem(add, 0, 0).y >= findChild(cd, "iconPicture").mapToItem(add, 0, 0).y)
     }
 
     function test_tabRules_data() {

@@ -1,0 +1,194 @@
+#include "mainwindow.h"
+#include "recordingbridge.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMetaMethod>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+// The scripts reach the window only through "mainwnd": its methods and properties by name, its
+// signals through the handlers of a Connections element. Nothing ties those names to the
+// window until a script runs into a missing one, so this test reads every page script and
+// holds each name against MainWindow, and against the stand-ins the page tests use instead.
+class TestBridgeContract : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scannerReadsCallsAndHandlers();
+    void scriptNamesExistOnTheWindow_data();
+    void scriptNamesExistOnTheWindow();
+    void awaitedNamesAreUsedByTheScripts();
+};
+
+namespace {
+
+// Used by the scripts already, they arrive with the disc features of the window (CD ripping,
+// DVD ripping, burning). Until then the pages dim whatever needs them. Take a name off the
+// list when the window gains it; the test says so when that happens.
+const QStringList arriveWithTheDiscFeatures = {
+    "selectCd",   "selectDvd", "selectBurnDisc", "startBurnDisc",  "playDisc",
+    "addAudioCD", "addDVD",    "burnProgress",   "burnTextStatus", "burnEstTime",
+};
+
+struct BridgeUse {
+    QSet<QString> members;     // mainwnd.NAME: methods, slots and properties
+    QSet<QString> signalNames; // handlers of Connections elements whose target is mainwnd
+};
+
+// The text of the braced block that opens at `open`, braces included.
+QString blockAt(const QString &text, qsizetype open)
+{
+    int depth = 0;
+    for (qsizetype at = open; at < text.size(); ++at) {
+        if (text.at(at) == QLatin1Char('{'))
+            ++depth;
+        else if (text.at(at) == QLatin1Char('}') && --depth == 0)
+            return text.mid(open, at - open + 1);
+    }
+    return text.mid(open);
+}
+
+void scan(const QString &script, BridgeUse *use)
+{
+    static const QRegularExpression member(QStringLiteral("\\bmainwnd\\s*\\.\\s*([A-Za-z_]\\w*)"));
+    for (auto match = member.globalMatch(script); match.hasNext();)
+        use->members.insert(match.next().captured(1));
+
+    static const QRegularExpression connections(QStringLiteral("\\bConnections\\s*\\{"));
+    static const QRegularExpression target(QStringLiteral("\\btarget\\s*:\\s*mainwnd\\b"));
+    static const QRegularExpression handler(
+        QStringLiteral("(?:\\bfunction\\s+on([A-Z]\\w*)\\s*\\(|^\\s*on([A-Z]\\w*)\\s*:)"),
+        QRegularExpression::MultilineOption);
+    for (auto found = connections.globalMatch(script); found.hasNext();) {
+        const auto opening = found.next();
+        const QString block = blockAt(script, opening.capturedEnd() - 1);
+        if (!target.match(block).hasMatch())
+            continue;
+        for (auto match = handler.globalMatch(block); match.hasNext();) {
+            const auto next = match.next();
+            QString name = next.captured(1).isEmpty() ? next.captured(2) : next.captured(1);
+            name[0] = name.at(0).toLower();
+            use->signalNames.insert(name);
+        }
+    }
+}
+
+BridgeUse scanScripts()
+{
+    BridgeUse use;
+    const QDir folder(QStringLiteral(QML_SOURCE_DIR));
+    for (const QString &name : folder.entryList({QStringLiteral("*.qml")}, QDir::Files)) {
+        QFile script(folder.filePath(name));
+        if (script.open(QIODevice::ReadOnly))
+            scan(QString::fromUtf8(script.readAll()), &use);
+    }
+    return use;
+}
+
+// How the pages meet `name` on `type`: a method's or signal's return type and normalised
+// signature, or a property's type; empty when the type has no such public member. The most
+// derived declaration wins, as it does for the scripts (MainWindow's close() hides QWidget's).
+QString contractOf(const QMetaObject &type, const QString &name, bool asSignal)
+{
+    for (int index = type.methodCount() - 1; index >= 0; --index) {
+        const QMetaMethod method = type.method(index);
+        if (QLatin1String(method.name()) != name || method.access() != QMetaMethod::Public)
+            continue;
+        if ((method.methodType() == QMetaMethod::Signal) != asSignal)
+            continue;
+        return QString::fromLatin1(method.typeName() + QByteArray(" ") + method.methodSignature());
+    }
+    const int property = asSignal ? -1 : type.indexOfProperty(name.toLatin1().constData());
+    if (property >= 0)
+        return QStringLiteral("property ") + QLatin1String(type.property(property).typeName());
+    return {};
+}
+
+} // namespace
+
+// The scanner finds calls anywhere, handlers only in Connections aimed at mainwnd, and copes
+// with braces inside handler bodies.
+void TestBridgeContract::scannerReadsCallsAndHandlers()
+{
+    BridgeUse use;
+    scan(QStringLiteral(R"(Item {
+    readonly property bool cd: typeof mainwnd.selectCd === "function"
+    function go() { mainwnd . warning("x") }
+    function onNotAHandler() {}
+    Connections {
+        target: somethingElse
+        function onClicked() {}
+    }
+    Connections {
+        target: mainwnd
+        function onFileDropped(file) { if (file) { list.add(file) } }
+        onAddVideoFile: mainwnd.log("y")
+        function onBurnEstTime(time) {}
+    }
+})"),
+         &use);
+    QCOMPARE(use.members, (QSet<QString>{"selectCd", "warning", "log"}));
+    QCOMPARE(use.signalNames, (QSet<QString>{"fileDropped", "addVideoFile", "burnEstTime"}));
+}
+
+void TestBridgeContract::scriptNamesExistOnTheWindow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("asSignal");
+    const BridgeUse use = scanScripts();
+    // A scanner that finds nothing would pass everything.
+    QVERIFY(use.members.contains("getFileInfo"));
+    QVERIFY(use.signalNames.contains("fileDropped"));
+    QStringList members = use.members.values();
+    members.sort();
+    for (const QString &name : std::as_const(members))
+        QTest::newRow(qPrintable("mainwnd." + name)) << name << false;
+    QStringList signalNames = use.signalNames.values();
+    signalNames.sort();
+    for (const QString &name : std::as_const(signalNames))
+        QTest::newRow(qPrintable("signal " + name)) << name << true;
+}
+
+// Each name the scripts use is on MainWindow with the same signature as on the stand-ins,
+// unless it is one of the names that arrive with the disc features: those must be missing
+// from the window and from the stand-in for today's window, and present on the other one.
+void TestBridgeContract::scriptNamesExistOnTheWindow()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, asSignal);
+    const QString window = contractOf(MainWindow::staticMetaObject, name, asSignal);
+    const QString today = contractOf(RecordingBridge::staticMetaObject, name, asSignal);
+    const QString withDiscs = contractOf(DiscRecordingBridge::staticMetaObject, name, asSignal);
+
+    QVERIFY2(!withDiscs.isEmpty(), "DiscRecordingBridge lacks it, so no page test can reach it");
+    if (arriveWithTheDiscFeatures.contains(name)) {
+        QVERIFY2(window.isEmpty(),
+                 qPrintable("MainWindow has " + window +
+                            " now: take it off the names that arrive with the disc features "
+                            "and move it from DiscRecordingBridge to RecordingBridge"));
+        QVERIFY2(today.isEmpty(), "RecordingBridge must lack it as MainWindow does, or the page "
+                                  "tests would not see the page that users see");
+        return;
+    }
+    QVERIFY2(!window.isEmpty(), "the scripts use it, but MainWindow has no such public member; "
+                                "if it is still to come, list it with the disc features");
+    QCOMPARE(today, window);
+    QCOMPARE(withDiscs, window);
+}
+
+// The awaited names are all in use by the scripts, so the list says exactly what the window
+// still lacks.
+void TestBridgeContract::awaitedNamesAreUsedByTheScripts()
+{
+    const BridgeUse use = scanScripts();
+    for (const QString &name : arriveWithTheDiscFeatures) {
+        QVERIFY2(use.members.contains(name) || use.signalNames.contains(name),
+                 qPrintable(name + " is no longer used by any script"));
+    }
+}
+
+QTEST_APPLESS_MAIN(TestBridgeContract)
+#include "tst_bridgecontract.moc"
