@@ -210,7 +210,8 @@ void MainWindow::close()
 bool MainWindow::agreeToClose()
 {
     if (m_conversion->isRunning()) {
-        if (!yesno(
+        if (m_askBeforeClosing &&
+            !yesno(
                 QStringLiteral("Conversions will be cancelled - are you sure you want to close?")))
             return false;
         stopConversion();
@@ -219,6 +220,12 @@ bool MainWindow::agreeToClose()
     }
     Platform::emptyFolder(AppFolders::temp());
     return true;
+}
+
+void MainWindow::closeWithoutAsking()
+{
+    m_askBeforeClosing = false;
+    QQuickWidget::close();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

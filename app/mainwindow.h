@@ -49,6 +49,9 @@ public:
     Q_INVOKABLE bool removeFile(const QString &path);
     Q_INVOKABLE void openFolder(const QString &path);
     Q_INVOKABLE void close();
+    // The same road as close(), for when nobody is there to answer a question (the session
+    // ends, the terminal closes).
+    void closeWithoutAsking();
     Q_INVOKABLE void warning(const QString &text);
     Q_INVOKABLE bool yesno(const QString &text);
     Q_INVOKABLE void changeCursor(int shape);
@@ -105,6 +108,7 @@ private:
     FileInfoThread *m_fileInfo = nullptr;
     QPoint m_pressPosition;
     bool m_dragging = false;
+    bool m_askBeforeClosing = true;
     PresetCatalogue m_presets;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_helpMenu = nullptr;

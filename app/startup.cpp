@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "intake/acceptedextensions.h"
 #include "platform/appfolders.h"
+#include "platform/terminationsignals.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,6 +49,13 @@ void handOverCommandLineFiles(MainWindow &window, const QStringList &arguments)
         emit window.fileDropped(commandLineMediaFiles(arguments));
 }
 
+void closeOnTermination(MainWindow &window)
+{
+    auto *termination = new Platform::TerminationSignals(&window);
+    QObject::connect(termination, &Platform::TerminationSignals::received, &window,
+                     &MainWindow::closeWithoutAsking);
+}
+
 void dressMainWindow(MainWindow &window)
 {
     window.setWindowFlags(Qt::FramelessWindowHint);
@@ -69,6 +77,7 @@ int runMivora(QApplication &application)
         return fatalError(QStringLiteral("data.db not found. Please try re-installing!"));
 
     MainWindow window;
+    closeOnTermination(window);
     handOverCommandLineFiles(window, application.arguments());
     dressMainWindow(window);
     window.show();

@@ -19,5 +19,8 @@ QStringList commandLineMediaFiles(const QStringList &arguments);
 // program was started without arguments, and an empty list when none was accepted.
 void handOverCommandLineFiles(MainWindow &window, const QStringList &arguments);
 
+// A termination signal closes the window as its close button would, without the question.
+void closeOnTermination(MainWindow &window);
+
 // Frameless, translucent, titled and with its icons, ready to be shown.
 void dressMainWindow(MainWindow &window);

@@ -1,8 +1,10 @@
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "support/mediafixtures.h"
 #include "support/messageboxanswerer.h"
 #include "support/testenvironment.h"
 
+#include <csignal>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,6 +23,8 @@ private slots:
     void audioOnlyInputWithVideoPresetDropsVideo();
     void stopDeletesPartialOutput();
     void closeDuringConversion();
+    void terminationSignalClosesWithoutAsking_data();
+    void terminationSignalClosesWithoutAsking();
 
 private:
     bool ffmpegRunsOn(const QString &output) const;
@@ -122,6 +126,37 @@ void TestEngineBridge::closeDuringConversion()
     QCOMPARE(answerer.seen().size(), 1);
     QVERIFY(!ffmpegRunsOn(base + ".mp4")); // stopped before the window went
     QVERIFY(!QFile::exists(base + ".mp4"));
+}
+
+void TestEngineBridge::terminationSignalClosesWithoutAsking_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+void TestEngineBridge::terminationSignalClosesWithoutAsking()
+{
+    QFETCH(int, signalNumber);
+    const QString base = m_appData->root() + "/terminated";
+    QFile leftover(m_appData->temp() + "/1700000000.png");
+    QVERIFY(leftover.open(QIODevice::WriteOnly));
+    leftover.close();
+    closeOnTermination(*m_window);
+    QSignalSpy started(m_window.get(), &MainWindow::startConversion);
+    m_window->show();
+    m_window->startNewConversion(m_clip, "-s 640x480 -c:v libx264 -preset placebo", "640x480", base,
+                                 "mp4");
+    QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 10000);
+
+    MessageBoxAnswerer answerer({QMessageBox::No});
+    std::raise(signalNumber);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), 5000);
+    QCOMPARE(answerer.seen().size(), 0);
+    QVERIFY(!ffmpegRunsOn(base + ".mp4"));
+    QVERIFY(!QFile::exists(base + ".mp4"));
+    QVERIFY(!leftover.exists());
 }
 
 QTEST_MAIN(TestEngineBridge)
