@@ -219,6 +219,8 @@ bool MainWindow::agreeToClose()
         m_conversion->wait();
     }
     Platform::emptyFolder(AppFolders::temp());
+    if (AppFolders::tempIsRunFolder())
+        QDir().rmdir(AppFolders::temp());
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -38,7 +39,19 @@ QString applicationData()
 
 QString temp()
 {
-    return join(applicationData(), QStringLiteral("temp"));
+    const QString folder = join(applicationData(), QStringLiteral("temp"));
+    // A temp folder that is a link (to a scratch disk, say) may hold the user's own files:
+    // Mivora then keeps to a folder of its own in there, made for this run, so emptying temp
+    // can never reach anything it did not make.
+    if (QFileInfo(folder).isSymLink())
+        return join(folder,
+                    QStringLiteral("Mivora run %1").arg(QCoreApplication::applicationPid()));
+    return folder;
+}
+
+bool tempIsRunFolder()
+{
+    return QFileInfo(join(applicationData(), QStringLiteral("temp"))).isSymLink();
 }
 
 QString tempWithSeparator()

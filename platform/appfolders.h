@@ -10,7 +10,10 @@ namespace AppFolders {
 QString dataRoot();
 // dataRoot() + separator + application name.
 QString applicationData();
+// "temp" in the application data folder; when that is a link, a folder of this run's own
+// inside it.
 QString temp();
+bool tempIsRunFolder();
 QString tempWithSeparator();
 QString database();
 QString threadLog();

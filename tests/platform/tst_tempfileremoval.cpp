@@ -1,4 +1,6 @@
+#include "platform/appfolders.h"
 #include "platform/tempfileremoval.h"
+#include "support/testenvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,6 +57,7 @@ private slots:
     void refusesEverythingOutsideTemp();
     void deletesInsideTemp();
     void removesLinksNotTheirTargets();
+    void linkedTempFolderKeepsToARunFolder();
 };
 
 void TestTempFileRemoval::refusesEverythingOutsideTemp_data()
@@ -102,6 +105,30 @@ void TestTempFileRemoval::removesLinksNotTheirTargets()
     QVERIFY(Platform::removeInsideFolder(layout.temp() + "/link-to-dir", layout.temp()));
     QVERIFY(!QFileInfo(layout.temp() + "/link-to-dir").isSymLink());
     QVERIFY(!QFileInfo(layout.temp() + "/link-to-file").isSymLink());
+    QVERIFY(layout.victimsIntact());
+}
+
+// The user pointed temp at a scratch folder of their own: emptying temp must not empty it.
+void TestTempFileRemoval::linkedTempFolderKeepsToARunFolder()
+{
+    TestAppData appData;
+    Layout layout;
+    QDir().mkpath(appData.applicationData());
+    QDir(appData.temp()).removeRecursively();
+    QVERIFY(QFile::link(layout.path("victim"), appData.temp()));
+
+    AppFolders::ensureTempFolder();
+    QVERIFY(AppFolders::tempIsRunFolder());
+    const QString runFolder = AppFolders::temp();
+    QVERIFY(runFolder.startsWith(appData.temp() + "/"));
+    QVERIFY(QDir(runFolder).exists());
+    QFile thumbnail(runFolder + "/1700000000.png");
+    QVERIFY(thumbnail.open(QIODevice::WriteOnly));
+    thumbnail.close();
+
+    Platform::emptyFolder(AppFolders::temp());
+    QVERIFY(!thumbnail.exists());
+    QVERIFY(!Platform::removeInsideFolder(appData.temp() + "/precious.mp3", AppFolders::temp()));
     QVERIFY(layout.victimsIntact());
 }
 
