@@ -4,12 +4,14 @@
 #include "intake/acceptedextensions.h"
 #include "platform/appfolders.h"
 #include "platform/terminationsignals.h"
+#include "presets/presetcatalogue.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -69,16 +71,41 @@ void dressMainWindow(MainWindow &window)
     window.setWindowTitle(QStringLiteral("Mivora"));
 }
 
+int checkCatalogue()
+{
+    setApplicationIdentity();
+    return PresetCatalogue(AppFolders::database()).isUsable() ? 0 : damagedCatalogueExitCode;
+}
+
 int runMivora(QApplication &application)
 {
     setApplicationIdentity();
     AppFolders::ensureTempFolder();
-    if (!QFileInfo(AppFolders::database()).isFile())
+    QStringList arguments = application.arguments();
+    if (arguments.value(1) == QLatin1String(launcherErrorFlag))
+        return fatalError(arguments.value(2));
+    const bool restored = arguments.value(1) == QLatin1String(catalogueRestoredFlag);
+    if (restored)
+        arguments.removeAt(1);
+
+    const QFileInfo database(AppFolders::database());
+    if (!database.exists() && !database.isSymLink())
         return fatalError(QStringLiteral("data.db not found. Please try re-installing!"));
+    if (!PresetCatalogue(database.filePath()).isUsable())
+        return fatalError(QStringLiteral("The preset catalogue data.db is damaged and cannot be "
+                                         "read.\n\nStart Mivora from its menu entry or the "
+                                         "mivora command to restore the original presets."));
 
     MainWindow window;
     closeOnTermination(window);
-    handOverCommandLineFiles(window, application.arguments());
+    handOverCommandLineFiles(window, arguments);
+    if (restored) {
+        QTimer::singleShot(0, &window, [&window] {
+            window.warning(QStringLiteral("The preset catalogue was damaged and the original "
+                                          "presets have been restored. The damaged file is kept "
+                                          "beside it as data.db.broken."));
+        });
+    }
     dressMainWindow(window);
     window.show();
     return application.exec();

@@ -5,8 +5,20 @@
 class QApplication;
 class MainWindow;
 
+// How the program tells its launcher that data.db cannot be read, so that the launcher puts the
+// pristine copy in its place.
+inline constexpr int damagedCatalogueExitCode = MIVORA_DAMAGED_CATALOGUE_EXIT_CODE;
+inline constexpr char checkCatalogueFlag[] = MIVORA_CHECK_CATALOGUE_FLAG;
+// The launcher hands over what went wrong for the program to show, or that it restored data.db.
+inline constexpr char launcherErrorFlag[] = MIVORA_LAUNCHER_ERROR_FLAG;
+inline constexpr char catalogueRestoredFlag[] = MIVORA_CATALOGUE_RESTORED_FLAG;
+
 // Everything from naming the application to the end of the event loop; returns the exit code.
 int runMivora(QApplication &application);
+
+// The launcher's question, answered without a window: 0 when data.db is usable, else
+// damagedCatalogueExitCode.
+int checkCatalogue();
 
 // Sets the application's name and version, which every per-user path is built from.
 void setApplicationIdentity();

@@ -66,6 +66,8 @@ PresetCatalogue::PresetCatalogue(const QString &databasePath)
                             QStringLiteral("SELECT * FROM tbl_FormatCategories WHERE device!=1 "
                                            "ORDER BY count DESC, default_pos ASC"),
                             categoryStride);
+    m_usable = !m_addList.isEmpty() && !(m_deviceList.isEmpty() && m_formatList.isEmpty()) &&
+               !outputList(m_formatList.value(0, m_deviceList.value(0))).isEmpty();
 }
 
 PresetCatalogue::~PresetCatalogue()

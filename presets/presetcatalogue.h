@@ -22,6 +22,10 @@ public:
     explicit PresetCatalogue(const QString &databasePath);
     ~PresetCatalogue();
 
+    // False for a database that is missing, not a file, unreadable, or without the preset
+    // tables and their rows: the pages would be empty with no word why.
+    bool isUsable() const { return m_usable; }
+
     QStringList addList() const { return m_addList; }
     QStringList deviceList() const { return m_deviceList; }
     QStringList formatList() const { return m_formatList; }
@@ -39,4 +43,5 @@ private:
     QStringList m_addList;
     QStringList m_deviceList;
     QStringList m_formatList;
+    bool m_usable = false;
 };

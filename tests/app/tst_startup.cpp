@@ -1,12 +1,15 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "support/faketools.h"
 #include "support/messageboxanswerer.h"
 #include "support/testenvironment.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImageReader>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -19,6 +22,10 @@ private slots:
     void commandLineFiles();
     void handsOverOnlyWhenGivenArguments();
     void missingDatabaseIsFatal();
+    void damagedCatalogueIsSaidPlainly_data();
+    void damagedCatalogueIsSaidPlainly();
+    void launcher_data();
+    void launcher();
     void startsWithDressedWindowAndCommandLineFiles();
     void iconFileHoldsSeveralImages();
 };
@@ -77,6 +84,149 @@ void TestStartup::missingDatabaseIsFatal()
     const auto windows = QApplication::topLevelWidgets();
     QVERIFY(std::none_of(windows.begin(), windows.end(),
                          [](QWidget *w) { return qobject_cast<MainWindow *>(w); }));
+}
+
+void TestStartup::damagedCatalogueIsSaidPlainly_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("usable");
+    QFile pristine(QStringLiteral(PRISTINE_DATABASE));
+    pristine.open(QIODevice::ReadOnly);
+    const QByteArray whole = pristine.readAll();
+    QTest::newRow("pristine") << whole << true;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("truncated") << whole.left(whole.size() / 3) << false;
+    QTest::newRow("random") << QByteArray(8192, '\x5a') << false;
+    QTest::newRow("a folder") << QByteArray("<folder>") << false;
+}
+
+void TestStartup::damagedCatalogueIsSaidPlainly()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, usable);
+    TestAppData appData;
+    QDir().mkpath(appData.applicationData());
+    const QString database = appData.applicationData() + "/data.db";
+    if (content == "<folder>") {
+        QDir().mkpath(database);
+    } else {
+        QFile file(database);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QCOMPARE(checkCatalogue(), usable ? 0 : damagedCatalogueExitCode);
+    if (usable)
+        return;
+    MessageBoxAnswerer answerer;
+    QCOMPARE(runMivora(*qApp), 1);
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().first().title, QStringLiteral("Fatal Error"));
+    QVERIFY2(answerer.seen().first().text.startsWith("The preset catalogue data.db is damaged"),
+             qPrintable(answerer.seen().first().text));
+}
+
+// The launcher as installed, in a private prefix, with a stand-in for the program that records
+// how it was started and answers the catalogue check with the row's exit code.
+void TestStartup::launcher_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<int>("checkAnswer");
+    QTest::addColumn<QStringList>("programArguments");
+    QTest::addColumn<QString>("databaseAfter");
+    QTest::addColumn<QString>("brokenAfter");
+
+    const QStringList files{"a.mp4"};
+    QTest::newRow("first start") << "none" << 0 << files << "pristine"
+                                 << "";
+    QTest::newRow("usable catalogue kept")
+        << "counted" << 0 << (QStringList{MIVORA_CHECK_CATALOGUE_FLAG} + files) << "counted"
+        << "";
+    QTest::newRow("damaged catalogue restored")
+        << "counted" << damagedCatalogueExitCode
+        << (QStringList{MIVORA_CHECK_CATALOGUE_FLAG, MIVORA_CATALOGUE_RESTORED_FLAG} + files)
+        << "pristine"
+        << "counted";
+    QTest::newRow("a program failing otherwise costs nothing")
+        << "counted" << 1 << (QStringList{MIVORA_CHECK_CATALOGUE_FLAG} + files) << "counted"
+        << "";
+    QTest::newRow("dangling link")
+        << "dangling" << 0 << QStringList{MIVORA_LAUNCHER_ERROR_FLAG, "link"} << ""
+        << "";
+    QTest::newRow("data folder cannot be made")
+        << "blocked" << 0 << QStringList{MIVORA_LAUNCHER_ERROR_FLAG, "data folder"} << ""
+        << "";
+}
+
+void TestStartup::launcher()
+{
+    QFETCH(QString, situation);
+    QFETCH(int, checkAnswer);
+    QFETCH(QStringList, programArguments);
+    QFETCH(QString, databaseAfter);
+    QFETCH(QString, brokenAfter);
+
+    QTemporaryDir prefix;
+    const auto place = [&](const QString &from, const QString &relative) {
+        QDir().mkpath(QFileInfo(prefix.filePath(relative)).path());
+        return QFile::copy(from, prefix.filePath(relative));
+    };
+    QVERIFY(place(QStringLiteral(MIVORA_LAUNCHER_PATH), "bin/mivora"));
+    QFile::setPermissions(prefix.filePath("bin/mivora"), QFile::ReadOwner | QFile::ExeOwner);
+    QVERIFY(place(QStringLiteral(FAKETOOL_PATH), PROGRAM_DIR "/mivora"));
+    QVERIFY(place(QStringLiteral(PRISTINE_DATABASE), DATA_DIR "/data.db"));
+    const QString record = prefix.filePath("runs");
+    QFile scenario(prefix.filePath(PROGRAM_DIR "/mivora.scenario"));
+    QVERIFY(scenario.open(QIODevice::WriteOnly));
+    scenario.write(("record " + record + "\nexit " + QString::number(checkAnswer) + "\n").toUtf8());
+    scenario.close();
+
+    QTemporaryDir root;
+    const QString folder = root.filePath("Mivora");
+    const QString database = folder + "/data.db";
+    QDir().mkpath(folder);
+    if (situation == "counted") {
+        QFile counted(database);
+        QVERIFY(counted.open(QIODevice::WriteOnly));
+        counted.write("counted");
+    } else if (situation == "dangling") {
+        QVERIFY(QFile::link(root.filePath("gone.db"), database));
+    } else if (situation == "blocked") {
+        QDir(folder).removeRecursively();
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+    }
+
+    QProcess launcher;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("APPDATA", root.path());
+    launcher.setProcessEnvironment(environment);
+    launcher.start(prefix.filePath("bin/mivora"), {"a.mp4"});
+    QVERIFY(launcher.waitForStarted());
+    QVERIFY(launcher.waitForFinished(10000));
+
+    QStringList seen;
+    for (const QStringList &run : FakeTools::recordedRuns(record))
+        seen += run;
+    QCOMPARE(seen.size(), programArguments.size());
+    for (int i = 0; i < seen.size(); ++i)
+        QVERIFY2(seen.at(i).contains(programArguments.at(i)), qPrintable(seen.join(" | ")));
+
+    const auto content = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QFile pristine(QStringLiteral(PRISTINE_DATABASE));
+    pristine.open(QIODevice::ReadOnly);
+    const QByteArray pristineBytes = pristine.readAll();
+    const auto expected = [&](const QString &name) {
+        return name == "pristine" ? pristineBytes : name.toUtf8();
+    };
+    if (!databaseAfter.isEmpty())
+        QCOMPARE(content(database), expected(databaseAfter));
+    QCOMPARE(QFile::exists(database + ".broken"), !brokenAfter.isEmpty());
+    if (!brokenAfter.isEmpty())
+        QCOMPARE(content(database + ".broken"), expected(brokenAfter));
+    QVERIFY(!QFile::exists(database + ".new"));
 }
 
 void TestStartup::startsWithDressedWindowAndCommandLineFiles()

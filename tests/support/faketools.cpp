@@ -25,7 +25,7 @@ void FakeTools::add(const QString &name, const QStringList &scenario)
     QTextStream(&steps) << scenario.join(QLatin1Char('\n')) << '\n';
 }
 
-QList<QStringList> FakeTools::recordedRuns(const QString &recordFile) const
+QList<QStringList> FakeTools::recordedRuns(const QString &recordFile)
 {
     QFile file(recordFile);
     if (!file.open(QIODevice::ReadOnly))

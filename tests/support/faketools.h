@@ -17,7 +17,7 @@ public:
     // A file in the fake tools' folder, for recorded arguments or captured output.
     QString file(const QString &name) const { return m_folder.filePath(name); }
     // The argument lists recorded by "record FILE" steps, one list per run.
-    QList<QStringList> recordedRuns(const QString &recordFile) const;
+    static QList<QStringList> recordedRuns(const QString &recordFile);
 
 private:
     QTemporaryDir m_folder;
