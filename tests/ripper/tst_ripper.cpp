@@ -1,5 +1,5 @@
 #include "listingreader.h"
-#include "support/mediafixtures.h"
+#include "support/dvdauthoring.h"
 
 #include <csignal>
 #include <QDir>
@@ -33,23 +33,6 @@ Run runRipper(const QStringList &arguments, std::function<void()> inChild = {})
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
-}
-
-bool runTool(const QString &program, const QStringList &arguments,
-             const QStringList &environment = {})
-{
-    QProcess process;
-    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-    for (const QString &variable : environment)
-        variables.insert(variable.section('=', 0, 0), variable.section('=', 1));
-    process.setProcessEnvironment(variables);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    const bool done = process.waitForFinished(120000) &&
-                      process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    if (!done)
-        qWarning().noquote() << program << arguments << process.readAll();
-    return done;
 }
 
 double probedSeconds(const QString &path)
@@ -104,20 +87,10 @@ void TestRipper::initTestCase()
     QVERIFY2(QFile::exists("/usr/bin/dvdauthor") && QFile::exists("/usr/bin/genisoimage"),
              "dvdauthor and genisoimage are needed (build.sh installs them)");
     m_disc = m_fixtures.filePath("TESTDISC");
-    for (int seconds : {2, 4}) {
-        const QString clip = m_fixtures.filePath(QStringLiteral("clip%1.mpg").arg(seconds));
-        const QString duration = QString::number(seconds);
-        QCOMPARE(MediaFixtures::runFfmpeg(
-                     {"-f", "lavfi", "-i", "testsrc=size=720x576:rate=25:duration=" + duration,
-                      "-f", "lavfi", "-i", "sine=frequency=440:duration=" + duration, "-target",
-                      "pal-dvd", "-t", duration, "-y", clip}),
-                 0);
-        QVERIFY(runTool("/usr/bin/dvdauthor", {"-o", m_disc, "-t", clip}, {"VIDEO_FORMAT=PAL"}));
-    }
-    QVERIFY(runTool("/usr/bin/dvdauthor", {"-o", m_disc, "-T"}, {"VIDEO_FORMAT=PAL"}));
+    QVERIFY(DvdAuthoring::authorDisc(m_disc, {2, 4}));
     m_image = m_fixtures.filePath("disc.iso");
-    QVERIFY(runTool("/usr/bin/genisoimage",
-                    {"-quiet", "-dvd-video", "-V", "IMAGEDISC", "-o", m_image, m_disc}));
+    QVERIFY(DvdAuthoring::runProgram("/usr/bin/genisoimage", {"-quiet", "-dvd-video", "-V",
+                                                              "IMAGEDISC", "-o", m_image, m_disc}));
 }
 
 void TestRipper::listsTheTitles_data()

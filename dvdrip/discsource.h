@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// Where the DVD dialog finds what it can rip from: optical drives, and a disc image or a
+// VIDEO_TS folder that the user picks.
+namespace DvdRip {
+
+struct Drive {
+    QString devicePath;  // what ripper opens, such as /dev/sr0
+    QString volumeLabel; // empty for an empty drive or an unreadable label
+};
+
+// Lists the optical drives of the machine, in the order the drive box shows them.
+using DriveSource = std::function<QList<Drive>()>;
+
+// Asks the user for a disc image or a DVD folder; an empty text when they gave up.
+using SourceChooser = std::function<QString(QWidget *parent)>;
+
+// A file chooser for a disc image, or for the VIDEO_TS.IFO that stands for its DVD folder.
+QString chooseSourceWithFileDialog(QWidget *parent);
+
+// What ripper should open for a chosen path: a VIDEO_TS.IFO stands for the folder holding it.
+QString sourceForChosenPath(const QString &path);
+
+} // namespace DvdRip

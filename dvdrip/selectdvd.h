@@ -1,0 +1,78 @@
+#pragma once
+
+#include "dvdrip/discsource.h"
+#include "dvdrip/dvdripthread.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTreeWidget;
+
+// The dialog in which the user picks a drive (or a disc image or DVD folder) and the DVD titles
+// to rip, starts the rip and watches it. Every finished title is announced by addDVD.
+class SelectDVD : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit SelectDVD(QWidget *parent = nullptr);
+    ~SelectDVD() override;
+
+    // Without a drive source the drive box offers only disc images and folders.
+    void setDriveSource(DvdRip::DriveSource drives) { m_drives = std::move(drives); }
+    void setSourceChooser(DvdRip::SourceChooser chooser) { m_chooser = std::move(chooser); }
+
+    // Refills the drive box, which lists the first drive's titles.
+    void listDrives();
+
+public slots:
+    // Lists the drives, then runs the dialog modally.
+    int exec() override;
+
+signals:
+    void addDVD(QStringList filename, QString length);
+    void minimize();
+
+protected:
+    bool event(QEvent *event) override;
+
+private slots:
+    void onSelectNone();
+    void onSelectAll();
+    void onComboChanged(int index);
+    void onComboActivated(int index);
+    void onOK();
+    void onCancel();
+    void ripStarted(int count);
+    void ripTitleStarted(int position);
+    void updateProgress(int percent);
+    void ripTitleFinished(const QString &path, const QString &length);
+    void onComplete();
+    void ripError(const QString &message);
+
+private:
+    void listTitles(const QString &source);
+    void chooseDiscImage();
+    void setAllChecked(bool checked);
+    void setControlsEnabled(bool enabled);
+    void resetControls();
+    bool isImageEntry(int index) const;
+
+    QComboBox *m_driveCombo;
+    QTreeWidget *m_titleTree;
+    QPushButton *m_selectNoneButton;
+    QPushButton *m_selectAllButton;
+    QLabel *m_statusLabel;
+    QProgressBar *m_progressBar;
+    QPushButton *m_okButton;
+    QPushButton *m_cancelButton;
+
+    DVDRipThread m_thread;
+    DvdRip::DriveSource m_drives;
+    DvdRip::SourceChooser m_chooser = DvdRip::chooseSourceWithFileDialog;
+    QString m_listedVolume; // the VOLUME line of the last listing
+    int m_titleCount = 0;
+};

@@ -1,0 +1,298 @@
+#include "dvdrip/selectdvd.h"
+#include "support/faketools.h"
+#include "support/messageboxanswerer.h"
+#include "support/testenvironment.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+QStringList listingSays(const QList<qint64> &lengthsMs, const QString &volume = "MOVIE")
+{
+    QStringList steps{QStringLiteral("say TITLES: %1").arg(lengthsMs.size(), 2, 10, QChar('0'))};
+    for (int i = 0; i < lengthsMs.size(); ++i) {
+        steps << QStringLiteral("say TITLE_%1 LENGTH_IN_MS: %2")
+                     .arg(i + 1, 2, 10, QChar('0'))
+                     .arg(lengthsMs[i]);
+    }
+    return steps << "say VOLUME: " + volume;
+}
+
+DvdRip::DriveSource drives(const QList<DvdRip::Drive> &list)
+{
+    return [list] { return list; };
+}
+
+} // namespace
+
+// The title dialog over a fake ripper and injected drives: the drive box, the title rows and
+// which one is checked, what OK and Cancel start, and how results and failures reach the user.
+class TestSelectDvd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void listsTitlesAndChecksTheLongest_data();
+    void listsTitlesAndChecksTheLongest();
+    void driveBoxShowsDevicesAndEndsWithTheImageEntry();
+    void noDriveIsSaidPlainly();
+    void discImageIsListedLikeADrive();
+    void listingFailureIsShown_data();
+    void listingFailureIsShown();
+    void okWithNothingCheckedStartsNothing();
+    void okRipsTheCheckedTitlesAndAnnouncesThem();
+    void ripFailureShowsTheMessageAndReenables();
+    void cancelStopsTheRipAndCloses();
+    void minimisingIsRelayed();
+
+private:
+    QTreeWidget *tree() { return m_dialog->findChild<QTreeWidget *>("titleTree"); }
+    QComboBox *combo() { return m_dialog->findChild<QComboBox *>("driveCombo"); }
+    QPushButton *button(const char *name) { return m_dialog->findChild<QPushButton *>(name); }
+    QString status() { return m_dialog->findChild<QLabel *>("statusLabel")->text(); }
+    QList<bool> checks();
+
+    TestAppData *m_appData = nullptr;
+    FakeTools *m_tools = nullptr;
+    SelectDVD *m_dialog = nullptr;
+};
+
+QList<bool> TestSelectDvd::checks()
+{
+    QList<bool> result;
+    for (int i = 0; i < tree()->topLevelItemCount(); ++i)
+        result << (tree()->topLevelItem(i)->checkState(0) == Qt::Checked);
+    return result;
+}
+
+void TestSelectDvd::init()
+{
+    m_appData = new TestAppData;
+    m_tools = new FakeTools;
+    m_dialog = new SelectDVD;
+    m_dialog->setSourceChooser([](QWidget *) { return QString(); });
+}
+
+void TestSelectDvd::cleanup()
+{
+    delete m_dialog;
+    delete m_tools;
+    delete m_appData;
+}
+
+void TestSelectDvd::listsTitlesAndChecksTheLongest_data()
+{
+    QTest::addColumn<QList<qint64>>("lengths");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<bool>>("checked");
+    QTest::newRow("longest in the middle")
+        << QList<qint64>{130000, 6303000, 1200000}
+        << QStringList{"00:02:10", "01:45:03", "00:20:00"} << QList<bool>{false, true, false};
+    QTest::newRow("equal greatest: the first")
+        << QList<qint64>{5000, 7000, 7000} << QStringList{"00:00:05", "00:00:07", "00:00:07"}
+        << QList<bool>{false, true, false};
+    QTest::newRow("no titles") << QList<qint64>{} << QStringList{} << QList<bool>{};
+}
+
+void TestSelectDvd::listsTitlesAndChecksTheLongest()
+{
+    QFETCH(QList<qint64>, lengths);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<bool>, checked);
+    const QString record = m_tools->file("runs");
+    m_tools->add("ripper", QStringList{"record " + record} << listingSays(lengths));
+    m_dialog->setDriveSource(drives({{"/dev/sr0", "MOVIE"}}));
+    m_dialog->listDrives();
+
+    QCOMPARE(m_tools->recordedRuns(record), QList<QStringList>({{"/dev/sr0"}}));
+    QCOMPARE(tree()->topLevelItemCount(), texts.size());
+    for (int i = 0; i < texts.size(); ++i) {
+        QCOMPARE(tree()->topLevelItem(i)->text(1), QStringLiteral("Title %1").arg(i + 1));
+        QCOMPARE(tree()->topLevelItem(i)->text(2), texts[i]);
+    }
+    QCOMPARE(checks(), checked);
+}
+
+void TestSelectDvd::driveBoxShowsDevicesAndEndsWithTheImageEntry()
+{
+    const QString record = m_tools->file("runs");
+    m_tools->add("ripper", QStringList{"record " + record} << listingSays({1000}));
+    m_dialog->setDriveSource(drives({{"/dev/sr0", "MUSIC"}, {"/dev/sr1", ""}}));
+    m_dialog->listDrives();
+    QCOMPARE(combo()->count(), 3);
+    QCOMPARE(combo()->itemText(0), QString("/dev/sr0 MUSIC"));
+    QCOMPARE(combo()->itemText(1), QString("/dev/sr1"));
+    QCOMPARE(combo()->itemText(2), QString("Disc image or folder…"));
+    QCOMPARE(combo()->itemData(1).toString(), QString("/dev/sr1"));
+
+    // The first drive is listed once; choosing another lists that one.
+    combo()->setCurrentIndex(1);
+    QCOMPARE(m_tools->recordedRuns(record), QList<QStringList>({{"/dev/sr0"}, {"/dev/sr1"}}));
+}
+
+void TestSelectDvd::noDriveIsSaidPlainly()
+{
+    const QString record = m_tools->file("runs");
+    m_tools->add("ripper", {"record " + record});
+    m_dialog->listDrives();
+    QCOMPARE(combo()->count(), 1);
+    QVERIFY2(status().contains("No optical drive was found"), qPrintable(status()));
+    QCOMPARE(tree()->topLevelItemCount(), 0);
+    // Filling the box never opens a chooser nor runs ripper.
+    QCOMPARE(m_tools->recordedRuns(record).size(), 0);
+}
+
+void TestSelectDvd::discImageIsListedLikeADrive()
+{
+    const QString record = m_tools->file("runs");
+    m_tools->add("ripper", QStringList{"record " + record} << listingSays({2000, 4000}, "IMAGE"));
+    int asked = 0;
+    m_dialog->setSourceChooser([&asked](QWidget *) {
+        ++asked;
+        return QStringLiteral("/home/me/movie.iso");
+    });
+    m_dialog->listDrives();
+    QCOMPARE(asked, 0);
+    emit combo()->activated(0);
+
+    QCOMPARE(asked, 1);
+    QCOMPARE(combo()->currentText(), QString("/home/me/movie.iso"));
+    QCOMPARE(combo()->itemText(combo()->count() - 1), QString("Disc image or folder…"));
+    QCOMPARE(m_tools->recordedRuns(record), QList<QStringList>({{"/home/me/movie.iso"}}));
+    QCOMPARE(checks(), QList<bool>({false, true}));
+}
+
+void TestSelectDvd::listingFailureIsShown_data()
+{
+    QTest::addColumn<QStringList>("scenario");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no disc") << QStringList{"write ripper: /dev/sr0: No medium found", "exit 1"}
+                             << "ripper: /dev/sr0: No medium found";
+    QTest::newRow("ripper missing") << QStringList() << "The DVD ripper could not be started";
+}
+
+void TestSelectDvd::listingFailureIsShown()
+{
+    QFETCH(QStringList, scenario);
+    QFETCH(QString, message);
+    if (!scenario.isEmpty())
+        m_tools->add("ripper", scenario);
+    m_dialog->setDriveSource(drives({{"/dev/sr0", ""}}));
+    m_dialog->listDrives();
+    QVERIFY2(status().startsWith(message), qPrintable(status()));
+    QCOMPARE(tree()->topLevelItemCount(), 0);
+}
+
+void TestSelectDvd::okWithNothingCheckedStartsNothing()
+{
+    const QString record = m_tools->file("runs");
+    m_tools->add("ripper", QStringList{"record " + record} << listingSays({1000, 2000}));
+    m_dialog->setDriveSource(drives({{"/dev/sr0", "MOVIE"}}));
+    m_dialog->listDrives();
+    button("selectNoneButton")->click();
+    QCOMPARE(checks(), QList<bool>({false, false}));
+    button("okButton")->click();
+
+    QTest::qWait(300);
+    QCOMPARE(m_tools->recordedRuns(record).size(), 1); // the listing only
+    for (const char *name : {"okButton", "selectNoneButton", "selectAllButton"})
+        QVERIFY(!button(name)->isEnabled());
+    QVERIFY(!combo()->isEnabled());
+    QVERIFY(!tree()->isEnabled());
+    QVERIFY(button("cancelButton")->isEnabled());
+}
+
+void TestSelectDvd::okRipsTheCheckedTitlesAndAnnouncesThem()
+{
+    m_tools->add("ripper", listingSays({130000, 6303000, 1200000}));
+    m_dialog->setDriveSource(drives({{"/dev/sr0", "MOVIE"}}));
+    m_dialog->listDrives();
+    tree()->topLevelItem(2)->setCheckState(0, Qt::Checked);
+
+    const QString record = m_tools->file("runs");
+    m_tools->add("ripper", {"record " + record, "say   0%", "say  50%", "say 100%", "touchlast"});
+    QSignalSpy added(m_dialog, &SelectDVD::addDVD);
+    QSignalSpy progress(m_dialog->findChild<QProgressBar *>("progressBar"),
+                        &QProgressBar::valueChanged);
+    m_dialog->show();
+    button("okButton")->click();
+    QVERIFY(QTest::qWaitFor([&] { return !m_dialog->isVisible(); }, 10000));
+
+    const QList<QStringList> runs = m_tools->recordedRuns(record);
+    QCOMPARE(runs.size(), 2);
+    QCOMPARE(runs[0].mid(0, 2), QStringList({"/dev/sr0", "2"}));
+    QCOMPARE(runs[1].mid(0, 2), QStringList({"/dev/sr0", "3"}));
+    QVERIFY(runs[0][2].endsWith("/MOVIE_Title_2.vob"));
+    QCOMPARE(added.size(), 2);
+    QCOMPARE(added[0][0].toStringList(), QStringList{runs[0][2]});
+    QCOMPARE(added[0][1].toString(), QString("01:45:03"));
+    QCOMPARE(added[1][0].toStringList(), QStringList{runs[1][2]});
+    QCOMPARE(added[1][1].toString(), QString("00:20:00"));
+    QVERIFY(progress.contains(QVariantList{75}));
+    // Back to idle for the next time.
+    QVERIFY(button("okButton")->isEnabled());
+    QCOMPARE(m_dialog->findChild<QProgressBar *>("progressBar")->value(), 0);
+}
+
+void TestSelectDvd::ripFailureShowsTheMessageAndReenables()
+{
+    m_tools->add("ripper", listingSays({1000}, "../../x"));
+    m_dialog->setDriveSource(drives({{"/dev/sr0", ""}}));
+    m_dialog->listDrives();
+    m_tools->add("ripper", {"say  10%", "write ripper: cannot read block 7 of title 1", "exit 1"});
+    QSignalSpy added(m_dialog, &SelectDVD::addDVD);
+    MessageBoxAnswerer answerer;
+    button("okButton")->click();
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen().isEmpty(); }, 10000));
+
+    QCOMPARE(answerer.seen()[0].title, QString("Error"));
+    QCOMPARE(answerer.seen()[0].text, QString("ripper: cannot read block 7 of title 1"));
+    QCOMPARE(added.size(), 0);
+    QVERIFY(button("okButton")->isEnabled());
+    QVERIFY(tree()->isEnabled());
+}
+
+void TestSelectDvd::cancelStopsTheRipAndCloses()
+{
+    m_tools->add("ripper", listingSays({1000, 2000, 3000}));
+    m_dialog->setDriveSource(drives({{"/dev/sr0", "MOVIE"}}));
+    m_dialog->listDrives();
+    button("selectAllButton")->click();
+    const QString record = m_tools->file("runs");
+    m_tools->add("ripper", {"record " + record, "say   5%", "sleep 30000", "touchlast"});
+    QSignalSpy added(m_dialog, &SelectDVD::addDVD);
+    QSignalSpy progress(m_dialog->findChild<QProgressBar *>("progressBar"),
+                        &QProgressBar::valueChanged);
+    m_dialog->show();
+    button("okButton")->click();
+    QVERIFY(QTest::qWaitFor([&] { return progress.size() > 0; }, 10000));
+    QCOMPARE(status(), QString("Ripping title 1 of 3"));
+
+    MessageBoxAnswerer answerer;
+    button("cancelButton")->click();
+    QVERIFY(!m_dialog->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen().isEmpty(); }, 3000));
+    QCOMPARE(answerer.seen()[0].text, QString("Rip was cancelled!"));
+    QCOMPARE(m_tools->recordedRuns(record).size(), 1);
+    QCOMPARE(added.size(), 0);
+}
+
+void TestSelectDvd::minimisingIsRelayed()
+{
+    QSignalSpy minimized(m_dialog, &SelectDVD::minimize);
+    m_dialog->show();
+    m_dialog->setWindowState(Qt::WindowMinimized);
+    QVERIFY(QTest::qWaitFor([&] { return minimized.size() == 1; }, 2000));
+}
+
+QTEST_MAIN(TestSelectDvd)
+#include "tst_selectdvd.moc"
