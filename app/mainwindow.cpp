@@ -2,6 +2,7 @@
 
 #include "app/helpactions.h"
 #include "conversion/conversionthread.h"
+#include "dvdrip/selectdvd.h"
 #include "ffmpeg/presetfitting.h"
 #include "intake/droppablewidget.h"
 #include "intake/fileinfothread.h"
@@ -65,6 +66,8 @@ MainWindow::MainWindow()
             &MainWindow::conversionComplete);
     connect(m_conversion.get(), &ConversionThread::conversionCancelled, this,
             &MainWindow::conversionCancelled);
+    connect(m_selectDvd, &SelectDVD::addDVD, this, &MainWindow::addDVD);
+    connect(m_selectDvd, &SelectDVD::minimize, this, &MainWindow::minimize);
 }
 
 MainWindow::~MainWindow()
@@ -166,6 +169,12 @@ QString MainWindow::openOutputFolder()
 {
     return QDir::toNativeSeparators(QFileDialog::getExistingDirectory(
         this, tr("Open Output Folder"), AppFolders::homeFolder(), QFileDialog::ShowDirsOnly));
+}
+
+QString MainWindow::selectDvd()
+{
+    m_selectDvd->exec();
+    return QStringLiteral("1");
 }
 
 void MainWindow::getFileInfo(const QString &file)

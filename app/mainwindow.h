@@ -8,6 +8,7 @@
 
 class ConversionThread;
 class HelpActions;
+class SelectDVD;
 class DroppableWidget;
 class FileInfoThread;
 class QAction;
@@ -30,6 +31,7 @@ public:
     QString pathSeparator() const;
     DroppableWidget *dropTarget() const { return m_dropTarget; }
     HelpActions *helpActions() const { return m_help; }
+    SelectDVD *dvdDialog() const { return m_selectDvd; }
 
     Q_INVOKABLE void showMaximized();
     Q_INVOKABLE void showNormal();
@@ -41,6 +43,7 @@ public:
     Q_INVOKABLE void showMenu(int menu, int x);
     Q_INVOKABLE QStringList openInputFile(const QString &title, const QString &filter);
     Q_INVOKABLE QString openOutputFolder();
+    Q_INVOKABLE QString selectDvd();
     Q_INVOKABLE void getFileInfo(const QString &file);
     Q_INVOKABLE void startNewConversion(const QString &inFile, const QString &ffmpegArgs,
                                         const QString &aspect, const QString &outFile,
@@ -71,6 +74,7 @@ signals:
     void conversionCancelled();
     void addAudioFile();
     void addVideoFile();
+    void addDVD(const QStringList &filename, const QString &length);
 
 public slots:
     void changeDroppableSize();
@@ -104,6 +108,7 @@ private:
     std::unique_ptr<ConversionThread> m_conversion;
     DroppableWidget *m_dropTarget = nullptr;
     HelpActions *m_help = nullptr;
+    SelectDVD *m_selectDvd = nullptr;
     QQuickItem *m_mediaList = nullptr;
     FileInfoThread *m_fileInfo = nullptr;
     QPoint m_pressPosition;

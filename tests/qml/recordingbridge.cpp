@@ -81,7 +81,7 @@ QString DiscRecordingBridge::selectCd()
     return {};
 }
 
-QString DiscRecordingBridge::selectDvd()
+QString RecordingBridge::selectDvd()
 {
     record("selectDvd");
     return {};

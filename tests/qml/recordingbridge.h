@@ -39,6 +39,7 @@ public:
     Q_INVOKABLE void showMenu(int menu, int x);
     Q_INVOKABLE QStringList openInputFile(const QString &title, const QString &filter);
     Q_INVOKABLE QString openOutputFolder();
+    Q_INVOKABLE QString selectDvd();
     Q_INVOKABLE void getFileInfo(const QString &file) { record("getFileInfo", {file}); }
     Q_INVOKABLE void startNewConversion(const QString &inFile, const QString &ffmpegArgs,
                                         const QString &aspect, const QString &outFile,
@@ -65,6 +66,7 @@ signals:
     void conversionCancelled();
     void addAudioFile();
     void addVideoFile();
+    void addDVD(const QStringList &filename, const QString &length);
 
 protected:
     void record(const QString &name, const QStringList &arguments = {});
@@ -91,7 +93,6 @@ class DiscRecordingBridge : public RecordingBridge
 
 public:
     Q_INVOKABLE QString selectCd();
-    Q_INVOKABLE QString selectDvd();
     Q_INVOKABLE QString selectBurnDisc(const QString &type, int seconds);
     Q_INVOKABLE void startBurnDisc(const QString &type, const QString &drive, const QString &folder,
                                    const QString &output);
@@ -99,7 +100,6 @@ public:
 
 signals:
     void addAudioCD(const QStringList &filename);
-    void addDVD(const QStringList &filename, const QString &length);
     void burnProgress(int progress);
     void burnTextStatus(const QString &status);
     void burnEstTime(const QString &time);

@@ -29,8 +29,8 @@ namespace {
 // DVD ripping, burning). Until then the pages dim whatever needs them. Take a name off the
 // list when the window gains it; the test says so when that happens.
 const QStringList arriveWithTheDiscFeatures = {
-    "selectCd",   "selectDvd", "selectBurnDisc", "startBurnDisc",  "playDisc",
-    "addAudioCD", "addDVD",    "burnProgress",   "burnTextStatus", "burnEstTime",
+    "selectCd",   "selectBurnDisc", "startBurnDisc",  "playDisc",
+    "addAudioCD", "burnProgress",   "burnTextStatus", "burnEstTime",
 };
 
 struct BridgeUse {

@@ -93,12 +93,14 @@ TestCase {
         var addGrid = findChild(add, "addGrid")
         var icons = [findChild(addGrid, "addIcon3"), findChild(addGrid, "addIcon4")]
         var calls = ["selectCd()", "selectDvd()"]
+        // The window rips DVDs today; CD ripping is still to come.
+        var available = [data.discs, true]
         for (var i = 0; i < icons.length; ++i) {
-            compare(icons[i].available, data.discs, calls[i])
-            compare(findChild(icons[i], "iconPicture").opacity, data.discs ? 1.0 : 0.3)
-            compare(findChild(icons[i], "unavailableTip").visible, !data.discs)
+            compare(icons[i].available, available[i], calls[i])
+            compare(findChild(icons[i], "iconPicture").opacity, available[i] ? 1.0 : 0.3)
+            compare(findChild(icons[i], "unavailableTip").visible, !available[i])
             clickPicture(icons[i])
-            compare(mainwnd.calls.indexOf(calls[i]) >= 0, data.discs, calls[i])
+            compare(mainwnd.calls.indexOf(calls[i]) >= 0, available[i], calls[i])
             compare(add.busyIndex, -1)
         }
         compare(mainwnd.warnings, [])
