@@ -42,6 +42,7 @@ MainWindow::MainWindow()
     m_dropTarget = new DroppableWidget(this);
     m_fileInfo = new FileInfoThread(this);
     m_conversion = std::make_unique<ConversionThread>();
+    m_selectDvd = new SelectDVD(this);
     m_help =
         new HelpActions(WebAddresses::configured(), QCoreApplication::applicationVersion(), this);
 
@@ -282,7 +283,10 @@ QString MainWindow::getMusicFolder() const
 
 QString MainWindow::getVideoFolder() const
 {
-    return AppFolders::moviesWithSeparator();
+    // Ripped titles convert into it: a user without one would see every title fail.
+    const QString folder = AppFolders::moviesWithSeparator();
+    QDir().mkpath(folder);
+    return folder;
 }
 
 void MainWindow::makeDir(const QString &path)

@@ -1,5 +1,6 @@
-#include "intake/droppablewidget.h"
 #include "app/mainwindow.h"
+#include "intake/droppablewidget.h"
+#include "support/dvdauthoring.h"
 #include "support/mediafixtures.h"
 #include "support/messageboxanswerer.h"
 #include "support/testenvironment.h"
@@ -9,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QQuickItem>
+#include <QStandardPaths>
 #include <QTest>
 
 // Mivora as a user meets it: the real window, the real pages, the real presets and FFmpeg.
@@ -21,6 +23,7 @@ private slots:
     void initTestCase();
     void convertsDroppedFilesNextToThem();
     void failuresEndRowsInErrorAndTheRunGoesOn();
+    void rippedDvdTitlesConvertLikeFiles();
 
 private:
     QVariant evaluate(const QString &objectName, const QString &expression);
@@ -42,6 +45,9 @@ void TestEndToEnd::initTestCase()
 {
     m_appData = std::make_unique<TestAppData>();
     m_appData->installPristineDatabase();
+    // Ripped titles go to the user's video folder: this test's own home, not the real one.
+    qputenv("HOME", m_appData->root().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (m_appData->root() + "/config").toLocal8Bit());
     m_media = m_appData->root() + "/My Media";
     QDir().mkpath(m_media);
     QVERIFY(MediaFixtures::makeVideoWithAudio(m_media + "/holiday clip.mkv", "640x360", 3));
@@ -215,6 +221,40 @@ void TestEndToEnd::failuresEndRowsInErrorAndTheRunGoesOn()
     const QString encoder = evaluate("mediaList", "mediaListModel.get(1).errorMsg").toString();
     QVERIFY2(encoder.contains("no_such_encoder"), qPrintable(encoder));
     QVERIFY(!encoder.contains('\n'));
+}
+
+// What the DVD dialog hands over after a rip enters the list like a file, keeps the title's
+// listed length, and converts into the video folder.
+void TestEndToEnd::rippedDvdTitlesConvertLikeFiles()
+{
+    QVERIFY(QMetaObject::invokeMethod(item("convertTab"), "clearFinished"));
+    QTRY_COMPARE(evaluate("mediaList", "mediaListModel.count").toInt(), 0);
+
+    const QString disc = m_appData->root() + "/disc";
+    QVERIFY(DvdAuthoring::authorDisc(disc, {2}));
+    const QString ripFolder = m_appData->temp() + "/1700000000";
+    QDir().mkpath(ripFolder);
+    const QString title = ripFolder + "/HOLIDAY_Title_1.vob";
+    QVERIFY(QFile::copy(disc + "/VIDEO_TS/VTS_01_1.VOB", title));
+
+    MessageBoxAnswerer answerer;
+    emit m_window->addDVD({title}, QStringLiteral("00:00:02"));
+    QVERIFY(waitForRowsLoaded(1));
+    QCOMPARE(evaluate("mediaList", "mediaListModel.get(0).source").toString(),
+             QStringLiteral("dvd"));
+    QCOMPARE(evaluate("mediaList", "mediaListModel.get(0).duration").toString(),
+             QStringLiteral("00:00:02"));
+
+    chooseOutput("MP4", "Low (360p)");
+    pressConvert();
+    QTRY_VERIFY_WITH_TIMEOUT(!evaluate("mediaList", "mainPage.conversionInProgress").toBool(),
+                             60000);
+    QVERIFY2(rowStatuses() == QStringList{"complete"},
+             qPrintable(evaluate("mediaList", "mediaListModel.get(0).errorMsg").toString()));
+    QCOMPARE(answerer.seen().size(), 0);
+    const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    QVERIFY2(videos.startsWith(m_appData->root()), qPrintable(videos));
+    QVERIFY(MediaFixtures::decodes(videos + "/HOLIDAY_Title_1.mp4"));
 }
 
 QTEST_MAIN(TestEndToEnd)
