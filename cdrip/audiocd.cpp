@@ -136,8 +136,7 @@ bool CAudioCD::extractTrack(unsigned index, const QString &path)
     bool ok = writeAll(file, header.constData(), header.size());
     if (ok) {
         const bool lastTrack = index + 1 == m_tracks.size();
-        ok = readFullRequests(track, lastTrack, file, buffer.data(), &position)
-            != Reading::Failed;
+        ok = readFullRequests(track, lastTrack, file, buffer.data(), &position) != Reading::Failed;
     }
     if (const std::uint32_t rest = track.length % sectorsPerRequest; ok && rest > 0) {
         if (m_device->readAudio(position, rest, buffer.data()) != ReadResult::Done) {

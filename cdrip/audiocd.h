@@ -2,8 +2,8 @@
 
 #include "cdrip/cddevice.h"
 
-#include <QObject>
 #include <atomic>
+#include <QObject>
 
 // An audio CD in a drive, or a disc image, opened by device path: its track table, its tray
 // lock and the extraction of one track into a WAV file.

@@ -2,10 +2,10 @@
 
 #include "cdrip/cdformat.h"
 
-#include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <QString>
 
 namespace CdRip {
 

@@ -24,9 +24,8 @@ void appendLittleEndian16(QByteArray &bytes, std::uint16_t value)
 
 std::int64_t tocAddressToLba(const TocAddress &address)
 {
-    return std::int64_t(address.minutes) * 60 * sectorsPerSecond
-        + std::int64_t(address.seconds) * sectorsPerSecond + address.frames
-        - 2 * sectorsPerSecond;
+    return std::int64_t(address.minutes) * 60 * sectorsPerSecond +
+           std::int64_t(address.seconds) * sectorsPerSecond + address.frames - 2 * sectorsPerSecond;
 }
 
 std::vector<TrackEntry> trackTable(const std::vector<TocAddress> &addresses)
@@ -40,8 +39,8 @@ std::vector<TrackEntry> trackTable(const std::vector<TocAddress> &addresses)
     return table;
 }
 
-QByteArray wavHeader(std::uint32_t sampleRate, std::uint16_t bitsPerSample,
-                     std::uint16_t channels, std::uint32_t dataSize)
+QByteArray wavHeader(std::uint32_t sampleRate, std::uint16_t bitsPerSample, std::uint16_t channels,
+                     std::uint32_t dataSize)
 {
     const std::uint16_t blockAlign = channels * bitsPerSample / 8;
     QByteArray header;

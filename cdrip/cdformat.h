@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QByteArray>
 #include <cstdint>
+#include <QByteArray>
 #include <vector>
 
 // The numbers of an audio CD and of the WAV files its tracks become.
@@ -21,7 +21,7 @@ struct TocAddress {
 };
 
 struct TrackEntry {
-    std::uint32_t start = 0; // first sector, as a logical block address
+    std::uint32_t start = 0;  // first sector, as a logical block address
     std::uint32_t length = 0; // sectors up to the next entry (the lead-out for the last track)
 };
 
@@ -31,7 +31,7 @@ std::int64_t tocAddressToLba(const TocAddress &address);
 // `addresses` holds every track's start followed by the lead-out.
 std::vector<TrackEntry> trackTable(const std::vector<TocAddress> &addresses);
 
-QByteArray wavHeader(std::uint32_t sampleRate, std::uint16_t bitsPerSample,
-                     std::uint16_t channels, std::uint32_t dataSize);
+QByteArray wavHeader(std::uint32_t sampleRate, std::uint16_t bitsPerSample, std::uint16_t channels,
+                     std::uint32_t dataSize);
 
 } // namespace CdRip

@@ -1,5 +1,4 @@
 #include "cdrip/cddevice.h"
-
 #include "cdrip/cdioopen.h"
 
 #include <cdio/cdio.h>

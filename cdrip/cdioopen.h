@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <cdio/cdio.h>
 #include <memory>
+#include <QString>
 
 namespace CdRip {
 

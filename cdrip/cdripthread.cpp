@@ -42,8 +42,8 @@ void CDRipThread::run()
         emit error(QStringLiteral("Cannot lock CD drive ") + m_devicePath);
         return;
     }
-    const QString ripFolder =
-        AppFolders::temp() + QDir::separator() + QString::number(QDateTime::currentSecsSinceEpoch());
+    const QString ripFolder = AppFolders::temp() + QDir::separator() +
+                              QString::number(QDateTime::currentSecsSinceEpoch());
     QDir().mkpath(ripFolder);
 
     for (int i = 0; i < m_trackList.size() && keepRunning; ++i) {

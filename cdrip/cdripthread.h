@@ -2,9 +2,9 @@
 
 #include "cdrip/audiocd.h"
 
+#include <atomic>
 #include <QStringList>
 #include <QThread>
-#include <atomic>
 
 // Rips the chosen tracks of one drive or image into a new rip folder in the temp folder, one
 // WAV file per track, and reports every step by signal.

@@ -21,15 +21,13 @@
 
 QString CdRip::chooseDiscImage(QWidget *parent)
 {
-    return QFileDialog::getOpenFileName(parent, SelectCD::tr("Choose a CD image"),
-                                        QDir::homePath(),
+    return QFileDialog::getOpenFileName(parent, SelectCD::tr("Choose a CD image"), QDir::homePath(),
                                         SelectCD::tr("CD images (*.cue *.bin *.toc *.nrg *.iso)"));
 }
 
 SelectCD::SelectCD(QWidget *parent, CdRip::DiscSources sources)
-    : QDialog(parent,
-              Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                  | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint)
     , m_sources(std::move(sources))
     , driveCombo(new QComboBox)
     , noDriveLabel(new QLabel(tr("No optical drive was found on this computer. To rip a CD "
@@ -141,8 +139,9 @@ bool SelectCD::fillTrackList(const QString &devicePath)
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(0, Qt::Checked);
         row->setText(1, QStringLiteral("Track %1").arg(i + 1));
-        row->setText(2, QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10,
-                                                                        QLatin1Char('0')));
+        row->setText(
+            2,
+            QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0')));
         rows << row;
     }
     trackTree->addTopLevelItems(rows);
@@ -188,8 +187,8 @@ void SelectCD::onComboActivated(int index)
         driveCombo->setCurrentIndex(m_sourceIndex);
         return;
     }
-    driveCombo->insertItem(m_imageEntry,
-                           CdRip::driveEntryText({image, CdRip::volumeLabel(image)}), image);
+    driveCombo->insertItem(m_imageEntry, CdRip::driveEntryText({image, CdRip::volumeLabel(image)}),
+                           image);
     driveCombo->setCurrentIndex(m_imageEntry++);
 }
 
@@ -199,10 +198,10 @@ void SelectCD::onOK()
     if (devicePath.isEmpty() || m_ripping)
         return;
     m_ripping = true;
-    for (QWidget *control : {static_cast<QWidget *>(driveCombo), static_cast<QWidget *>(trackTree),
-                             static_cast<QWidget *>(selectNoneButton),
-                             static_cast<QWidget *>(selectAllButton),
-                             static_cast<QWidget *>(okButton)})
+    for (QWidget *control :
+         {static_cast<QWidget *>(driveCombo), static_cast<QWidget *>(trackTree),
+          static_cast<QWidget *>(selectNoneButton), static_cast<QWidget *>(selectAllButton),
+          static_cast<QWidget *>(okButton)})
         control->setEnabled(false);
     QStringList tracks;
     for (int i = 0; i < trackTree->topLevelItemCount(); ++i) {
@@ -226,8 +225,7 @@ void SelectCD::resetControls()
 
 void SelectCD::updateOkButton()
 {
-    okButton->setEnabled(!currentDevicePath().isEmpty() && !m_ripping
-                         && driveCombo->isEnabled());
+    okButton->setEnabled(!currentDevicePath().isEmpty() && !m_ripping && driveCombo->isEnabled());
 }
 
 void SelectCD::onThreadFinished()

@@ -3,8 +3,8 @@
 #include "cdrip/cddevice.h"
 #include "cdrip/opticaldrives.h"
 
-#include <QDialog>
 #include <functional>
+#include <QDialog>
 
 namespace CdRip {
 
@@ -85,6 +85,6 @@ private:
     bool m_ripping = false; // from OK until the thread has ended, whatever it reported
     int currentFile = 0;
     int fileCount = 0;
-    int m_imageEntry = -1; // index of the "Disc image…" entry
+    int m_imageEntry = -1;  // index of the "Disc image…" entry
     int m_sourceIndex = -1; // the drive or image shown before the chooser opened
 };
