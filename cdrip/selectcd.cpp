@@ -42,6 +42,15 @@ SelectCD::SelectCD(QWidget *parent, CdRip::DiscSources sources)
     , m_thread(std::make_unique<CDRipThread>(m_sources.openDevice))
 {
     setWindowTitle(tr("Rip from CD"));
+    driveCombo->setObjectName(QStringLiteral("driveCombo"));
+    noDriveLabel->setObjectName(QStringLiteral("noDriveLabel"));
+    trackTree->setObjectName(QStringLiteral("trackTree"));
+    selectNoneButton->setObjectName(QStringLiteral("selectNoneButton"));
+    selectAllButton->setObjectName(QStringLiteral("selectAllButton"));
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    okButton->setObjectName(QStringLiteral("okButton"));
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
     setStyleSheet(CdRip::dialogStyleSheet());
 
     auto *driveGroup = new QGroupBox(tr("Select Drive"));
