@@ -16,10 +16,13 @@ CDRipThread::~CDRipThread()
 {
     cancel();
     wait();
+    const std::lock_guard lock(m_ripLock);
+    m_cd.closeDrive();
 }
 
 void CDRipThread::setParameters(const QString &devicePath, const QStringList &trackList)
 {
+    const std::lock_guard lock(m_ripLock);
     m_devicePath = devicePath;
     m_trackList = trackList;
 }
@@ -32,6 +35,7 @@ void CDRipThread::cancel()
 
 void CDRipThread::run()
 {
+    const std::lock_guard lock(m_ripLock);
     keepRunning = true;
     emit ripStarted(int(m_trackList.size()));
     if (!m_cd.openDrive(m_devicePath)) {

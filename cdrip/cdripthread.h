@@ -3,6 +3,7 @@
 #include "cdrip/audiocd.h"
 
 #include <atomic>
+#include <mutex>
 #include <QStringList>
 #include <QThread>
 
@@ -34,6 +35,10 @@ protected:
 
 private:
     std::atomic<bool> keepRunning{false};
+    // Held by run() for the whole rip. The GUI thread takes it only while the thread is idle,
+    // so it never waits; it makes the hand-over of the job and the CD object between the
+    // threads explicit, which Qt's own thread end does not show to the race checker.
+    std::mutex m_ripLock;
     CAudioCD m_cd;
     QString m_devicePath;
     QStringList m_trackList;

@@ -35,7 +35,8 @@ public:
 
     bool setMediumRemovalPrevented(bool prevented) override
     {
-        m_disc->lockCalls << prevented;
+        const std::lock_guard lock(m_disc->lock);
+        m_disc->recordedLockCalls << prevented;
         return !m_disc->refuseLock;
     }
 
@@ -57,7 +58,8 @@ public:
     {
         if (m_disc->beforeRead)
             m_disc->beforeRead(lba);
-        m_disc->reads << qMakePair(lba, count);
+        const std::lock_guard lock(m_disc->lock);
+        m_disc->recordedReads << qMakePair(lba, count);
         if (m_disc->failures.contains(lba))
             return m_disc->failures.take(lba);
         const QByteArray data = pcmSectors(lba, count);
@@ -99,6 +101,18 @@ private:
 
 } // namespace
 
+QList<bool> FakeDisc::lockCalls() const
+{
+    const std::lock_guard guard(lock);
+    return recordedLockCalls;
+}
+
+QList<QPair<std::uint32_t, std::uint32_t>> FakeDisc::reads() const
+{
+    const std::lock_guard guard(lock);
+    return recordedReads;
+}
+
 QByteArray pcmSectors(std::uint32_t firstLba, std::uint32_t count)
 {
     QByteArray data(qsizetype(count) * rawSectorSize, Qt::Uninitialized);
@@ -136,7 +150,6 @@ DeviceOpener fakeOpener(std::shared_ptr<FakeDisc> disc, const QString &devicePat
     return [disc, devicePath](const QString &path) -> std::unique_ptr<CdDevice> {
         if (path != devicePath)
             return nullptr;
-        ++disc->opened;
         return std::make_unique<FakeDevice>(disc);
     };
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -33,9 +34,14 @@ struct FakeDisc {
     // Called before each read with its position, on the reading thread.
     std::function<void(std::uint32_t lba)> beforeRead;
 
-    QList<bool> lockCalls;                            // true: prevent removal, false: allow
-    QList<QPair<std::uint32_t, std::uint32_t>> reads; // (position, sectors)
-    int opened = 0;
+    // What the device was asked, recorded on the thread that asked: read it through the
+    // accessors, which take the lock the recording holds.
+    QList<bool> lockCalls() const;                            // true: prevent removal, false: allow
+    QList<QPair<std::uint32_t, std::uint32_t>> reads() const; // (position, sectors)
+
+    mutable std::mutex lock;
+    QList<bool> recordedLockCalls;
+    QList<QPair<std::uint32_t, std::uint32_t>> recordedReads;
 };
 
 // Opens the fake disc for `devicePath` and nothing for any other path.

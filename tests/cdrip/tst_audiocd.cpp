@@ -190,7 +190,7 @@ void TestAudioCD::closedObjectAndIndexOutOfRangeWriteNothing()
     QVERIFY(cd.openDrive(QStringLiteral("/dev/sr0")));
     QVERIFY(!cd.extractTrack(2, wav));
     QVERIFY(!QFile::exists(wav));
-    QVERIFY(disc->reads.isEmpty());
+    QVERIFY(disc->reads().isEmpty());
 }
 
 void TestAudioCD::unopenableDeviceStaysClosed()
@@ -213,13 +213,13 @@ void TestAudioCD::locksNestPerHandle()
         QVERIFY(cd.openDrive(QStringLiteral("/dev/sr0")));
         QVERIFY(cd.lockDrive());
         QVERIFY(cd.unlockDrive());
-        QCOMPARE(disc->lockCalls, QList<bool>{true});
+        QCOMPARE(disc->lockCalls(), QList<bool>{true});
         cd.closeDrive();
-        QCOMPARE(disc->lockCalls, (QList<bool>{true, false}));
+        QCOMPARE(disc->lockCalls(), (QList<bool>{true, false}));
         QVERIFY(cd.openDrive(QStringLiteral("/dev/sr0")));
         QVERIFY(cd.lockDrive());
     }
-    QCOMPARE(disc->lockCalls, (QList<bool>{true, false, true, false}));
+    QCOMPARE(disc->lockCalls(), (QList<bool>{true, false, true, false}));
 }
 
 void TestAudioCD::refusedLockLeavesItClosed()
@@ -260,7 +260,7 @@ void TestAudioCD::toleratedReadErrorsKeepAValidShorterFile()
     const QString wav = m_folder->filePath(QStringLiteral("track.wav"));
     QVERIFY(cd.extractTrack(unsigned(index), wav));
 
-    QCOMPARE(disc->reads, reads);
+    QCOMPARE(disc->reads(), reads);
     const std::uint32_t start = reads.first().first;
     const QByteArray expected =
         wavHeader(44100, 16, 2, 25 * 2352) + pcmSectors(start, 20) + pcmSectors(failAt, 5);
@@ -276,7 +276,7 @@ void TestAudioCD::otherReadErrorFailsAndLeavesAValidFile()
     QVERIFY(cd.openDrive(QStringLiteral("/dev/sr0")));
     const QString wav = m_folder->filePath(QStringLiteral("track.wav"));
     QVERIFY(!cd.extractTrack(0, wav));
-    QCOMPARE(disc->reads, (Reads{{0, 20}, {20, 20}}));
+    QCOMPARE(disc->reads(), (Reads{{0, 20}, {20, 20}}));
     QVERIFY(readAll(wav) == wavHeader(44100, 16, 2, 20 * 2352) + pcmSectors(0, 20));
 
     // The short final request failing is a failure too.
@@ -298,7 +298,7 @@ void TestAudioCD::cancelStopsAfterTheCurrentRequest()
     QVERIFY(cd.openDrive(QStringLiteral("/dev/sr0")));
     const QString wav = m_folder->filePath(QStringLiteral("track.wav"));
     QVERIFY(cd.extractTrack(0, wav));
-    QCOMPARE(disc->reads, (Reads{{0, 20}, {20, 20}, {40, 5}}));
+    QCOMPARE(disc->reads(), (Reads{{0, 20}, {20, 20}, {40, 5}}));
     QVERIFY(readAll(wav) == wavHeader(44100, 16, 2, 45 * 2352) + pcmSectors(0, 45));
 
     // The next extraction runs again.

@@ -2,6 +2,7 @@
 #include "cdrip/cdripthread.h"
 #include "support/testenvironment.h"
 
+#include <mutex>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -19,7 +20,10 @@ class SignalLog : public QObject
 public:
     explicit SignalLog(CDRipThread &thread)
     {
-        auto add = [this](const QString &line) { m_lines << line; };
+        auto add = [this](const QString &line) {
+            const std::lock_guard lock(m_lock);
+            m_lines << line;
+        };
         QObject::connect(
             &thread, &CDRipThread::ripStarted, this,
             [add](int count) { add(QStringLiteral("ripStarted %1").arg(count)); },
@@ -35,7 +39,10 @@ public:
         QObject::connect(
             &thread, &CDRipThread::finishedFile, this,
             [this, add](const QString &file) {
-                m_files << file;
+                {
+                    const std::lock_guard lock(m_lock);
+                    m_files << file;
+                }
                 add(QStringLiteral("finishedFile <rip>/") + QFileInfo(file).fileName());
             },
             Qt::DirectConnection);
@@ -48,10 +55,19 @@ public:
             Qt::DirectConnection);
     }
 
-    QStringList lines() const { return m_lines; }
-    QStringList files() const { return m_files; }
+    QStringList lines() const
+    {
+        const std::lock_guard lock(m_lock);
+        return m_lines;
+    }
+    QStringList files() const
+    {
+        const std::lock_guard lock(m_lock);
+        return m_files;
+    }
 
 private:
+    mutable std::mutex m_lock; // the lines are written on the rip thread
     QStringList m_lines;
     QStringList m_files;
 };
@@ -146,7 +162,7 @@ void TestCDRipThread::ripsTheListedTracks()
         QVERIFY(wav.readAll() == expectedWav(start, 45));
     }
     // Every lock was undone: the drive was locked once and released once.
-    QCOMPARE(m_disc->lockCalls, (QList<bool>{true, false}));
+    QCOMPARE(m_disc->lockCalls(), (QList<bool>{true, false}));
 }
 
 void TestCDRipThread::cancelDuringTheSecondOfThree()
@@ -163,7 +179,7 @@ void TestCDRipThread::cancelDuringTheSecondOfThree()
                           QStringLiteral("startedFile 2"), QStringLiteral("progress 0"),
                           QStringLiteral("progress 50"),
                           QStringLiteral("error Ripping was cancelled.")}));
-    QCOMPARE(m_disc->lockCalls, (QList<bool>{true, false}));
+    QCOMPARE(m_disc->lockCalls(), (QList<bool>{true, false}));
 }
 
 void TestCDRipThread::readFailureOnOneTrackGoesOn()
@@ -193,7 +209,7 @@ void TestCDRipThread::noDisc()
                           QStringLiteral("error Cannot open CD drive /dev/sr9")}));
     QVERIFY(ripFolders(*m_appData).isEmpty());
     // The drive was opened once, its table of contents unreadable, and released again.
-    QCOMPARE(m_disc->lockCalls, (QList<bool>{true, false}));
+    QCOMPARE(m_disc->lockCalls(), (QList<bool>{true, false}));
 }
 
 void TestCDRipThread::refusedLock()

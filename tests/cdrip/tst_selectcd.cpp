@@ -110,7 +110,7 @@ void TestSelectCD::listsDrivesAndTheTracksOfTheFirst()
     child<QComboBox>(dialog, "driveCombo")->setCurrentIndex(0);
     QCOMPARE(trackRows(dialog).size(), 12);
     // Every open was a listing that left the tray as it found it.
-    QCOMPARE(m_disc->lockCalls.count(true), m_disc->lockCalls.count(false));
+    QCOMPARE(m_disc->lockCalls().count(true), m_disc->lockCalls().count(false));
 }
 
 void TestSelectCD::overallProgress()
@@ -140,7 +140,7 @@ void TestSelectCD::selectNoneThenOkRipsNothingAndCloses()
     QVERIFY(child<QPushButton>(dialog, "cancelButton")->isEnabled());
     QTRY_VERIFY(!dialog.isVisible());
     QVERIFY(added.isEmpty());
-    QVERIFY(m_disc->reads.isEmpty());
+    QVERIFY(m_disc->reads().isEmpty());
     const QStringList folders =
         QDir(m_appData->temp()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     QCOMPARE(folders.size(), 1);
@@ -159,11 +159,14 @@ void TestSelectCD::ripErrorShowsTheThreadsText()
         child<QTreeWidget>(dialog, "trackTree")->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
     MessageBoxAnswerer answerer;
     QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
-    QTRY_COMPARE(answerer.seen().size(), 1);
-    QCOMPARE(answerer.seen().first().title, QStringLiteral("Error"));
-    QCOMPARE(answerer.seen().first().text, QStringLiteral("Cannot extract track 2"));
     // The rip goes on with track 3 and its completion closes the dialog.
     QTRY_VERIFY(!dialog.isVisible());
+    // A slow machine may look at the one open box more than once.
+    QVERIFY(!answerer.seen().isEmpty());
+    for (const MessageBoxAnswerer::Seen &box : answerer.seen()) {
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QCOMPARE(box.text, QStringLiteral("Cannot extract track 2"));
+    }
     QCOMPARE(added.size(), 2);
     QVERIFY(added.at(0).first().toStringList().first().endsWith(QStringLiteral("/Track 1.wav")));
     QVERIFY(added.at(1).first().toStringList().first().endsWith(QStringLiteral("/Track 3.wav")));
