@@ -11,7 +11,7 @@ packages=(
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
     qml6-module-qttest qt6-declarative-dev-tools
     ffmpeg procps
-    libcdio-dev libdvdread-dev dvdauthor genisoimage
+    libcdio-dev libiso9660-dev libdvdread-dev dvdauthor genisoimage
 )
 
 as_root() {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <QByteArray>
+#include <vector>
+
+// The numbers of an audio CD and of the WAV files its tracks become.
+namespace CdRip {
+
+constexpr int rawSectorSize = 2352; // 588 stereo frames of 16-bit PCM
+constexpr int sectorsPerSecond = 75;
+constexpr int sectorsPerRequest = 20;
+constexpr int requestBytes = sectorsPerRequest * rawSectorSize;
+constexpr int wavHeaderSize = 44;
+
+// A start address as the table of contents gives it (minutes, seconds, frames).
+struct TocAddress {
+    int minutes = 0;
+    int seconds = 0;
+    int frames = 0;
+};
+
+struct TrackEntry {
+    std::uint32_t start = 0;  // first sector, as a logical block address
+    std::uint32_t length = 0; // sectors up to the next entry (the lead-out for the last track)
+};
+
+// The table of contents counts from the two-second pre-gap, sectors from the first track.
+std::int64_t tocAddressToLba(const TocAddress &address);
+
+// `addresses` holds every track's start followed by the lead-out.
+std::vector<TrackEntry> trackTable(const std::vector<TocAddress> &addresses);
+
+QByteArray wavHeader(std::uint32_t sampleRate, std::uint16_t bitsPerSample, std::uint16_t channels,
+                     std::uint32_t dataSize);
+
+} // namespace CdRip

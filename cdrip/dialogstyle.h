@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace CdRip {
+
+// The dark greys and white text of the main page, for a dialog and the boxes it opens.
+QString dialogStyleSheet();
+
+} // namespace CdRip

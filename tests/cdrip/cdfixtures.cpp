@@ -1,0 +1,168 @@
+#include "cdfixtures.h"
+
+#include <QFile>
+#include <QtEndian>
+#include <QTextStream>
+
+using namespace CdRip;
+
+namespace CdFixtures {
+
+namespace {
+
+constexpr std::uint32_t framesPerSector = rawSectorSize / 4;
+
+QString msf(std::uint32_t sectors)
+{
+    return QStringLiteral("%1:%2:%3")
+        .arg(sectors / (60 * 75), 2, 10, QLatin1Char('0'))
+        .arg(sectors / 75 % 60, 2, 10, QLatin1Char('0'))
+        .arg(sectors % 75, 2, 10, QLatin1Char('0'));
+}
+
+TocAddress addressOf(std::uint32_t lba)
+{
+    const std::uint32_t sectors = lba + 150;
+    return {int(sectors / 4500), int(sectors / 75 % 60), int(sectors % 75)};
+}
+
+class FakeDevice : public CdDevice
+{
+public:
+    explicit FakeDevice(std::shared_ptr<FakeDisc> disc)
+        : m_disc(std::move(disc))
+    {}
+
+    bool setMediumRemovalPrevented(bool prevented) override
+    {
+        const std::lock_guard lock(m_disc->lock);
+        m_disc->recordedLockCalls << prevented;
+        return !m_disc->refuseLock;
+    }
+
+    std::optional<std::vector<TocAddress>> tableOfContents() override
+    {
+        if (m_disc->trackSectors.isEmpty())
+            return std::nullopt;
+        std::vector<TocAddress> addresses;
+        std::uint32_t lba = 0;
+        for (std::uint32_t sectors : m_disc->trackSectors) {
+            addresses.push_back(addressOf(lba));
+            lba += sectors;
+        }
+        addresses.push_back(addressOf(lba));
+        return addresses;
+    }
+
+    ReadResult readAudio(std::uint32_t lba, std::uint32_t count, char *buffer) override
+    {
+        if (m_disc->beforeRead)
+            m_disc->beforeRead(lba);
+        const std::lock_guard lock(m_disc->lock);
+        m_disc->recordedReads << qMakePair(lba, count);
+        if (m_disc->failures.contains(lba))
+            return m_disc->failures.take(lba);
+        const QByteArray data = pcmSectors(lba, count);
+        std::copy(data.cbegin(), data.cend(), buffer);
+        return ReadResult::Done;
+    }
+
+private:
+    std::shared_ptr<FakeDisc> m_disc;
+};
+
+class RecordingDevice : public CdDevice
+{
+public:
+    RecordingDevice(std::unique_ptr<CdDevice> inner,
+                    std::shared_ptr<QList<QPair<std::uint32_t, std::uint32_t>>> reads)
+        : m_inner(std::move(inner))
+        , m_reads(std::move(reads))
+    {}
+
+    bool setMediumRemovalPrevented(bool prevented) override
+    {
+        return m_inner->setMediumRemovalPrevented(prevented);
+    }
+    std::optional<std::vector<TocAddress>> tableOfContents() override
+    {
+        return m_inner->tableOfContents();
+    }
+    ReadResult readAudio(std::uint32_t lba, std::uint32_t count, char *buffer) override
+    {
+        *m_reads << qMakePair(lba, count);
+        return m_inner->readAudio(lba, count, buffer);
+    }
+
+private:
+    std::unique_ptr<CdDevice> m_inner;
+    std::shared_ptr<QList<QPair<std::uint32_t, std::uint32_t>>> m_reads;
+};
+
+} // namespace
+
+QList<bool> FakeDisc::lockCalls() const
+{
+    const std::lock_guard guard(lock);
+    return recordedLockCalls;
+}
+
+QList<QPair<std::uint32_t, std::uint32_t>> FakeDisc::reads() const
+{
+    const std::lock_guard guard(lock);
+    return recordedReads;
+}
+
+QByteArray pcmSectors(std::uint32_t firstLba, std::uint32_t count)
+{
+    QByteArray data(qsizetype(count) * rawSectorSize, Qt::Uninitialized);
+    for (std::uint32_t frame = 0; frame < count * framesPerSector; ++frame)
+        qToLittleEndian(firstLba * framesPerSector + frame, data.data() + 4 * frame);
+    return data;
+}
+
+QString writeAudioImage(const QString &folder, const QString &name,
+                        const QList<std::uint32_t> &trackSectors)
+{
+    QFile bin(folder + QLatin1Char('/') + name + QStringLiteral(".bin"));
+    QFile cue(folder + QLatin1Char('/') + name + QStringLiteral(".cue"));
+    if (!bin.open(QIODevice::WriteOnly) || !cue.open(QIODevice::WriteOnly))
+        return {};
+    QTextStream sheet(&cue);
+    sheet << "FILE \"" << name << ".bin\" BINARY\n";
+    std::uint32_t lba = 0;
+    for (int track = 0; track < trackSectors.size(); ++track) {
+        bin.write(pcmSectors(lba, trackSectors[track]));
+        sheet << QStringLiteral("  TRACK %1 AUDIO\n").arg(track + 1, 2, 10, QLatin1Char('0'))
+              << "    INDEX 01 " << msf(lba) << "\n";
+        lba += trackSectors[track];
+    }
+    return cue.fileName();
+}
+
+QByteArray expectedWav(std::uint32_t firstLba, std::uint32_t count)
+{
+    return wavHeader(44100, 16, 2, count * rawSectorSize) + pcmSectors(firstLba, count);
+}
+
+DeviceOpener fakeOpener(std::shared_ptr<FakeDisc> disc, const QString &devicePath)
+{
+    return [disc, devicePath](const QString &path) -> std::unique_ptr<CdDevice> {
+        if (path != devicePath)
+            return nullptr;
+        return std::make_unique<FakeDevice>(disc);
+    };
+}
+
+DeviceOpener recordingOpener(DeviceOpener inner,
+                             std::shared_ptr<QList<QPair<std::uint32_t, std::uint32_t>>> reads)
+{
+    return [inner, reads](const QString &path) -> std::unique_ptr<CdDevice> {
+        std::unique_ptr<CdDevice> device = inner(path);
+        if (!device)
+            return nullptr;
+        return std::make_unique<RecordingDevice>(std::move(device), reads);
+    };
+}
+
+} // namespace CdFixtures

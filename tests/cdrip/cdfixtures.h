@@ -1,0 +1,56 @@
+#pragma once
+
+#include "cdrip/cddevice.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+namespace CdFixtures {
+
+// Raw sectors whose every 4-byte frame holds its own index on the disc, so a sector read from
+// the wrong place or in the wrong order never matches.
+QByteArray pcmSectors(std::uint32_t firstLba, std::uint32_t count);
+
+// Writes `name`.bin (the tracks' sectors back to back) and `name`.cue (one AUDIO track each)
+// into `folder`; returns the cue sheet's path.
+QString writeAudioImage(const QString &folder, const QString &name,
+                        const QList<std::uint32_t> &trackSectors);
+
+// The WAV a track of the given sectors should become (header and data).
+QByteArray expectedWav(std::uint32_t firstLba, std::uint32_t count);
+
+// A drive seen through the device interface; the test scripts it and reads what was asked.
+struct FakeDisc {
+    QList<std::uint32_t> trackSectors; // the disc's tracks, the first at sector 0
+    bool refuseLock = false;
+    // Request position (sector) -> what the next read there gives, once; anything else reads
+    // fine, as a drive that fails a request and then succeeds at the same place.
+    QMap<std::uint32_t, CdRip::ReadResult> failures;
+    // Called before each read with its position, on the reading thread.
+    std::function<void(std::uint32_t lba)> beforeRead;
+
+    // What the device was asked, recorded on the thread that asked: read it through the
+    // accessors, which take the lock the recording holds.
+    QList<bool> lockCalls() const;                            // true: prevent removal, false: allow
+    QList<QPair<std::uint32_t, std::uint32_t>> reads() const; // (position, sectors)
+
+    mutable std::mutex lock;
+    QList<bool> recordedLockCalls;
+    QList<QPair<std::uint32_t, std::uint32_t>> recordedReads;
+};
+
+// Opens the fake disc for `devicePath` and nothing for any other path.
+CdRip::DeviceOpener fakeOpener(std::shared_ptr<FakeDisc> disc,
+                               const QString &devicePath = QStringLiteral("/dev/sr0"));
+
+// Wraps another opener and records every read request (position, sectors).
+CdRip::DeviceOpener
+recordingOpener(CdRip::DeviceOpener inner,
+                std::shared_ptr<QList<QPair<std::uint32_t, std::uint32_t>>> reads);
+
+} // namespace CdFixtures

@@ -1,0 +1,323 @@
+#include "cdfixtures.h"
+#include "cdrip/audiocd.h"
+#include "cdrip/cdformat.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QTest>
+
+using namespace CdRip;
+using namespace CdFixtures;
+
+Q_DECLARE_METATYPE(QList<int>)
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+std::uint32_t field32(const QByteArray &bytes, int offset)
+{
+    return qFromLittleEndian<std::uint32_t>(bytes.constData() + offset);
+}
+
+using Reads = QList<QPair<std::uint32_t, std::uint32_t>>;
+
+} // namespace
+
+class TestAudioCD : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void tocAddressesBecomeBlockAddresses_data();
+    void tocAddressesBecomeBlockAddresses();
+    void trackTableEndsAtLeadOut();
+    void wavHeaderFields();
+    void extractsImageTracksInRequestsOfTwenty_data();
+    void extractsImageTracksInRequestsOfTwenty();
+    void trackSeconds();
+    void closedObjectAndIndexOutOfRangeWriteNothing();
+    void unopenableDeviceStaysClosed();
+    void locksNestPerHandle();
+    void refusedLockLeavesItClosed();
+    void toleratedReadErrorsKeepAValidShorterFile_data();
+    void toleratedReadErrorsKeepAValidShorterFile();
+    void otherReadErrorFailsAndLeavesAValidFile();
+    void cancelStopsAfterTheCurrentRequest();
+    void writeErrorFailsTheExtraction();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+void TestAudioCD::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+}
+
+void TestAudioCD::tocAddressesBecomeBlockAddresses_data()
+{
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<qint64>("lba");
+    QTest::newRow("first sector after the pre-gap") << 0 << 2 << 0 << qint64(0);
+    QTest::newRow("one minute") << 1 << 0 << 0 << qint64(4350);
+    QTest::newRow("frames count") << 3 << 25 << 74 << qint64(3 * 4500 + 25 * 75 + 74 - 150);
+}
+
+void TestAudioCD::tocAddressesBecomeBlockAddresses()
+{
+    QFETCH(int, minutes);
+    QFETCH(int, seconds);
+    QFETCH(int, frames);
+    QFETCH(qint64, lba);
+    QCOMPARE(tocAddressToLba({minutes, seconds, frames}), lba);
+}
+
+void TestAudioCD::trackTableEndsAtLeadOut()
+{
+    auto disc = std::make_shared<FakeDisc>();
+    for (int i = 0; i < 12; ++i)
+        disc->trackSectors << std::uint32_t(1000 + i);
+    CAudioCD cd(fakeOpener(disc));
+    QVERIFY(cd.openDrive(QStringLiteral("/dev/sr0")));
+    QCOMPARE(cd.trackCount(), 12);
+
+    const std::vector<TrackEntry> table =
+        trackTable({{0, 2, 0}, {0, 4, 10}, {1, 0, 0}, {2, 0, 0} /* lead-out */});
+    QCOMPARE(table.size(), std::size_t(3));
+    QCOMPARE(table[0].start, 0u);
+    QCOMPARE(table[0].length, 160u);
+    QCOMPARE(table[1].start, 160u);
+    QCOMPARE(table[2].start, 4350u);
+    QCOMPARE(table[2].length, 4500u);
+}
+
+void TestAudioCD::wavHeaderFields()
+{
+    const QByteArray header = wavHeader(44100, 16, 2, 45 * 2352);
+    QCOMPARE(header.size(), 44);
+    QCOMPARE(header.left(4), QByteArray("RIFF"));
+    QCOMPARE(field32(header, 4), 45u * 2352 + 36);
+    QCOMPARE(header.mid(8, 8), QByteArray("WAVEfmt "));
+    QCOMPARE(field32(header, 16), 16u);
+    QCOMPARE(qFromLittleEndian<quint16>(header.constData() + 20), quint16(1));
+    QCOMPARE(qFromLittleEndian<quint16>(header.constData() + 22), quint16(2));
+    QCOMPARE(field32(header, 24), 44100u);
+    QCOMPARE(field32(header, 28), 176400u);
+    QCOMPARE(qFromLittleEndian<quint16>(header.constData() + 32), quint16(4));
+    QCOMPARE(qFromLittleEndian<quint16>(header.constData() + 34), quint16(16));
+    QCOMPARE(header.mid(36, 4), QByteArray("data"));
+    QCOMPARE(field32(header, 40), 45u * 2352);
+}
+
+// Through libcdio on a BIN/CUE image: the real reads, the real file.
+void TestAudioCD::extractsImageTracksInRequestsOfTwenty_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<std::uint32_t>("start");
+    QTest::addColumn<std::uint32_t>("sectors");
+    QTest::addColumn<Reads>("reads");
+    QTest::addColumn<QList<int>>("progress");
+    QTest::newRow("45 sectors: two full requests and one of 5")
+        << 0 << 0u << 45u << Reads{{0, 20}, {20, 20}, {40, 5}} << QList<int>{0, 50};
+    QTest::newRow("40 sectors: two full requests only")
+        << 1 << 45u << 40u << Reads{{45, 20}, {65, 20}} << QList<int>{0, 50};
+    QTest::newRow("7 sectors: one short request, no progress")
+        << 2 << 85u << 7u << Reads{{85, 7}} << QList<int>{};
+}
+
+void TestAudioCD::extractsImageTracksInRequestsOfTwenty()
+{
+    QFETCH(int, index);
+    QFETCH(std::uint32_t, start);
+    QFETCH(std::uint32_t, sectors);
+    QFETCH(Reads, reads);
+    QFETCH(QList<int>, progress);
+
+    const QString cue = writeAudioImage(m_folder->path(), QStringLiteral("disc"), {45, 40, 7});
+    auto seen = std::make_shared<Reads>();
+    CAudioCD cd(recordingOpener(openCdioDevice, seen));
+    QVERIFY(cd.openDrive(cue));
+    QCOMPARE(cd.trackCount(), 3);
+    QSignalSpy spy(&cd, &CAudioCD::fileProgress);
+    const QString wav = m_folder->filePath(QStringLiteral("track.wav"));
+    QVERIFY(cd.extractTrack(unsigned(index), wav));
+
+    QCOMPARE(*seen, reads);
+    QList<int> emitted;
+    for (const QList<QVariant> &signal : spy)
+        emitted << signal.first().toInt();
+    QCOMPARE(emitted, progress);
+    const QByteArray bytes = readAll(wav);
+    QCOMPARE(bytes.size(), qsizetype(44 + sectors * 2352));
+    QVERIFY(bytes == expectedWav(start, sectors));
+}
+
+void TestAudioCD::trackSeconds()
+{
+    auto disc = std::make_shared<FakeDisc>();
+    disc->trackSectors = {18000, 149, 74};
+    CAudioCD cd(fakeOpener(disc));
+    QCOMPARE(cd.trackCount(), -1);
+    QCOMPARE(cd.trackSeconds(0), CAudioCD::noSeconds);
+    QVERIFY(cd.openDrive(QStringLiteral("/dev/sr0")));
+    QCOMPARE(cd.trackSeconds(0), 240u);
+    QCOMPARE(cd.trackSeconds(1), 1u);
+    QCOMPARE(cd.trackSeconds(2), 0u);
+    QCOMPARE(cd.trackSeconds(3), CAudioCD::noSeconds);
+    cd.closeDrive();
+    QCOMPARE(cd.trackSeconds(0), CAudioCD::noSeconds);
+    QCOMPARE(cd.trackCount(), -1);
+}
+
+void TestAudioCD::closedObjectAndIndexOutOfRangeWriteNothing()
+{
+    auto disc = std::make_shared<FakeDisc>();
+    disc->trackSectors = {45, 40};
+    CAudioCD cd(fakeOpener(disc));
+    const QString wav = m_folder->filePath(QStringLiteral("track.wav"));
+    QVERIFY(!cd.extractTrack(0, wav));
+    QVERIFY(!QFile::exists(wav));
+    QVERIFY(cd.openDrive(QStringLiteral("/dev/sr0")));
+    QVERIFY(!cd.extractTrack(2, wav));
+    QVERIFY(!QFile::exists(wav));
+    QVERIFY(disc->reads().isEmpty());
+}
+
+void TestAudioCD::unopenableDeviceStaysClosed()
+{
+    CAudioCD cd;
+    QVERIFY(!cd.openDrive(m_folder->filePath(QStringLiteral("no-such-image.cue"))));
+    QVERIFY(!cd.openDrive(QString()));
+    QCOMPARE(cd.trackCount(), -1);
+    QVERIFY(!cd.lockDrive());
+    QVERIFY(!cd.unlockDrive());
+}
+
+// The tray is released only when the last of this handle's locks is undone.
+void TestAudioCD::locksNestPerHandle()
+{
+    auto disc = std::make_shared<FakeDisc>();
+    disc->trackSectors = {45};
+    {
+        CAudioCD cd(fakeOpener(disc));
+        QVERIFY(cd.openDrive(QStringLiteral("/dev/sr0")));
+        QVERIFY(cd.lockDrive());
+        QVERIFY(cd.unlockDrive());
+        QCOMPARE(disc->lockCalls(), QList<bool>{true});
+        cd.closeDrive();
+        QCOMPARE(disc->lockCalls(), (QList<bool>{true, false}));
+        QVERIFY(cd.openDrive(QStringLiteral("/dev/sr0")));
+        QVERIFY(cd.lockDrive());
+    }
+    QCOMPARE(disc->lockCalls(), (QList<bool>{true, false, true, false}));
+}
+
+void TestAudioCD::refusedLockLeavesItClosed()
+{
+    auto disc = std::make_shared<FakeDisc>();
+    disc->trackSectors = {45};
+    disc->refuseLock = true;
+    CAudioCD cd(fakeOpener(disc));
+    QVERIFY(!cd.openDrive(QStringLiteral("/dev/sr0")));
+    QCOMPARE(cd.trackCount(), -1);
+}
+
+// A scratch anywhere, or any failure on the last track, keeps what was read: the final short
+// request follows at the failed position, and the header declares what the file holds.
+void TestAudioCD::toleratedReadErrorsKeepAValidShorterFile_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<std::uint32_t>("failAt");
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<Reads>("reads");
+    QTest::newRow("medium error mid-track")
+        << 0 << 20u << int(ReadResult::MediumError) << Reads{{0, 20}, {20, 20}, {20, 5}};
+    QTest::newRow("failure on the last track")
+        << 1 << 65u << int(ReadResult::Failed) << Reads{{45, 20}, {65, 20}, {65, 5}};
+}
+
+void TestAudioCD::toleratedReadErrorsKeepAValidShorterFile()
+{
+    QFETCH(int, index);
+    QFETCH(std::uint32_t, failAt);
+    QFETCH(int, failure);
+    QFETCH(Reads, reads);
+    auto disc = std::make_shared<FakeDisc>();
+    disc->trackSectors = {45, 45};
+    disc->failures[failAt] = ReadResult(failure);
+    CAudioCD cd(fakeOpener(disc));
+    QVERIFY(cd.openDrive(QStringLiteral("/dev/sr0")));
+    const QString wav = m_folder->filePath(QStringLiteral("track.wav"));
+    QVERIFY(cd.extractTrack(unsigned(index), wav));
+
+    QCOMPARE(disc->reads(), reads);
+    const std::uint32_t start = reads.first().first;
+    const QByteArray expected =
+        wavHeader(44100, 16, 2, 25 * 2352) + pcmSectors(start, 20) + pcmSectors(failAt, 5);
+    QVERIFY(readAll(wav) == expected);
+}
+
+void TestAudioCD::otherReadErrorFailsAndLeavesAValidFile()
+{
+    auto disc = std::make_shared<FakeDisc>();
+    disc->trackSectors = {45, 45};
+    disc->failures[20] = ReadResult::Failed;
+    CAudioCD cd(fakeOpener(disc));
+    QVERIFY(cd.openDrive(QStringLiteral("/dev/sr0")));
+    const QString wav = m_folder->filePath(QStringLiteral("track.wav"));
+    QVERIFY(!cd.extractTrack(0, wav));
+    QCOMPARE(disc->reads(), (Reads{{0, 20}, {20, 20}}));
+    QVERIFY(readAll(wav) == wavHeader(44100, 16, 2, 20 * 2352) + pcmSectors(0, 20));
+
+    // The short final request failing is a failure too.
+    disc->failures = {{85, ReadResult::MediumError}};
+    QVERIFY(!cd.extractTrack(1, wav));
+    QCOMPARE(readAll(wav).size(), 44 + 40 * 2352);
+    QCOMPARE(field32(readAll(wav), 40), 40u * 2352);
+}
+
+void TestAudioCD::cancelStopsAfterTheCurrentRequest()
+{
+    auto disc = std::make_shared<FakeDisc>();
+    disc->trackSectors = {65};
+    CAudioCD cd(fakeOpener(disc));
+    disc->beforeRead = [&cd](std::uint32_t lba) {
+        if (lba == 20)
+            cd.cancel();
+    };
+    QVERIFY(cd.openDrive(QStringLiteral("/dev/sr0")));
+    const QString wav = m_folder->filePath(QStringLiteral("track.wav"));
+    QVERIFY(cd.extractTrack(0, wav));
+    QCOMPARE(disc->reads(), (Reads{{0, 20}, {20, 20}, {40, 5}}));
+    QVERIFY(readAll(wav) == wavHeader(44100, 16, 2, 45 * 2352) + pcmSectors(0, 45));
+
+    // The next extraction runs again.
+    disc->beforeRead = nullptr;
+    QVERIFY(cd.extractTrack(0, wav));
+    QCOMPARE(readAll(wav).size(), 44 + 65 * 2352);
+}
+
+// A full disk must not pass for a ripped track.
+void TestAudioCD::writeErrorFailsTheExtraction()
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full");
+    auto disc = std::make_shared<FakeDisc>();
+    disc->trackSectors = {45};
+    CAudioCD cd(fakeOpener(disc));
+    QVERIFY(cd.openDrive(QStringLiteral("/dev/sr0")));
+    QVERIFY(!cd.extractTrack(0, QStringLiteral("/dev/full")));
+}
+
+QTEST_GUILESS_MAIN(TestAudioCD)
+#include "tst_audiocd.moc"
