@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/helpactions.h"
+#include "cdrip/selectcd.h"
 #include "conversion/conversionthread.h"
 #include "dvdrip/selectdvd.h"
 #include "ffmpeg/presetfitting.h"
@@ -42,6 +43,7 @@ MainWindow::MainWindow()
     m_dropTarget = new DroppableWidget(this);
     m_fileInfo = new FileInfoThread(this);
     m_conversion = std::make_unique<ConversionThread>();
+    m_selectCd = new SelectCD(this);
     m_selectDvd = new SelectDVD(this);
     m_help =
         new HelpActions(WebAddresses::configured(), QCoreApplication::applicationVersion(), this);
@@ -67,6 +69,9 @@ MainWindow::MainWindow()
             &MainWindow::conversionComplete);
     connect(m_conversion.get(), &ConversionThread::conversionCancelled, this,
             &MainWindow::conversionCancelled);
+    connect(m_dropTarget, &DroppableWidget::openCDRipDialog, this, &MainWindow::openCDRipper);
+    connect(m_selectCd, &SelectCD::addAudioCD, this, &MainWindow::addAudioCD);
+    connect(m_selectCd, &SelectCD::minimize, this, &MainWindow::minimize);
     connect(m_selectDvd, &SelectDVD::addDVD, this, &MainWindow::addDVD);
     connect(m_selectDvd, &SelectDVD::minimize, this, &MainWindow::minimize);
 }
@@ -170,6 +175,17 @@ QString MainWindow::openOutputFolder()
 {
     return QDir::toNativeSeparators(QFileDialog::getExistingDirectory(
         this, tr("Open Output Folder"), AppFolders::homeFolder(), QFileDialog::ShowDirsOnly));
+}
+
+QString MainWindow::selectCd()
+{
+    m_selectCd->execWithDriveList();
+    return QStringLiteral("1");
+}
+
+void MainWindow::openCDRipper()
+{
+    m_selectCd->show();
 }
 
 QString MainWindow::selectDvd()

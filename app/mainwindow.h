@@ -8,6 +8,7 @@
 
 class ConversionThread;
 class HelpActions;
+class SelectCD;
 class SelectDVD;
 class DroppableWidget;
 class FileInfoThread;
@@ -31,6 +32,7 @@ public:
     QString pathSeparator() const;
     DroppableWidget *dropTarget() const { return m_dropTarget; }
     HelpActions *helpActions() const { return m_help; }
+    SelectCD *cdDialog() const { return m_selectCd; }
     SelectDVD *dvdDialog() const { return m_selectDvd; }
 
     Q_INVOKABLE void showMaximized();
@@ -43,6 +45,7 @@ public:
     Q_INVOKABLE void showMenu(int menu, int x);
     Q_INVOKABLE QStringList openInputFile(const QString &title, const QString &filter);
     Q_INVOKABLE QString openOutputFolder();
+    Q_INVOKABLE QString selectCd();
     Q_INVOKABLE QString selectDvd();
     Q_INVOKABLE void getFileInfo(const QString &file);
     Q_INVOKABLE void startNewConversion(const QString &inFile, const QString &ffmpegArgs,
@@ -74,6 +77,7 @@ signals:
     void conversionCancelled();
     void addAudioFile();
     void addVideoFile();
+    void addAudioCD(const QStringList &filename);
     void addDVD(const QStringList &filename, const QString &length);
 
 public slots:
@@ -84,6 +88,7 @@ public slots:
     void manualAction();
     void websiteAction();
     void updateAction();
+    void openCDRipper();
     void minimize();
 
 protected:
@@ -108,6 +113,7 @@ private:
     std::unique_ptr<ConversionThread> m_conversion;
     DroppableWidget *m_dropTarget = nullptr;
     HelpActions *m_help = nullptr;
+    SelectCD *m_selectCd = nullptr;
     SelectDVD *m_selectDvd = nullptr;
     QQuickItem *m_mediaList = nullptr;
     FileInfoThread *m_fileInfo = nullptr;

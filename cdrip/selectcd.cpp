@@ -2,7 +2,7 @@
 
 #include "cdrip/audiocd.h"
 #include "cdrip/cdripthread.h"
-#include "cdrip/dialogstyle.h"
+#include "platform/dialogstyle.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -51,7 +51,7 @@ SelectCD::SelectCD(QWidget *parent, CdRip::DiscSources sources)
     progressBar->setObjectName(QStringLiteral("progressBar"));
     okButton->setObjectName(QStringLiteral("okButton"));
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    setStyleSheet(CdRip::dialogStyleSheet());
+    setStyleSheet(Platform::dialogStyleSheet());
 
     auto *driveGroup = new QGroupBox(tr("Select Drive"));
     auto *driveLayout = new QVBoxLayout(driveGroup);

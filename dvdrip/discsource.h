@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cdrip/opticaldrives.h"
+
 #include <functional>
 #include <QList>
 #include <QString>
@@ -10,10 +12,8 @@ class QWidget;
 // VIDEO_TS folder that the user picks.
 namespace DvdRip {
 
-struct Drive {
-    QString devicePath;  // what ripper opens, such as /dev/sr0
-    QString volumeLabel; // empty for an empty drive or an unreadable label
-};
+// The drives the CD dialog lists too: device path (what ripper opens) and volume label.
+using Drive = CdRip::OpticalDrive;
 
 // Lists the optical drives of the machine, in the order the drive box shows them.
 using DriveSource = std::function<QList<Drive>()>;

@@ -1,6 +1,6 @@
 #include "dvdrip/selectdvd.h"
 
-#include "dvdrip/dialogstyle.h"
+#include "platform/dialogstyle.h"
 #include "dvdrip/ripperfailure.h"
 #include "dvdrip/ripperoutput.h"
 #include "dvdrip/titlelength.h"
@@ -62,7 +62,7 @@ SelectDVD::SelectDVD(QWidget *parent)
     , m_cancelButton(button(QStringLiteral("Cancel"), QStringLiteral("cancelButton")))
 {
     setWindowTitle(tr("Rip from DVD"));
-    setStyleSheet(DvdRip::dialogStyleSheet());
+    setStyleSheet(Platform::dialogStyleSheet());
     setMinimumWidth(420);
     m_driveCombo->setObjectName(QStringLiteral("driveCombo"));
     m_titleTree->setObjectName(QStringLiteral("titleTree"));

@@ -21,7 +21,8 @@ public:
     explicit SelectDVD(QWidget *parent = nullptr);
     ~SelectDVD() override;
 
-    // Without a drive source the drive box offers only disc images and folders.
+    // The machine's optical drives unless told otherwise; without a source the drive box
+    // offers only disc images and folders.
     void setDriveSource(DvdRip::DriveSource drives) { m_drives = std::move(drives); }
     void setSourceChooser(DvdRip::SourceChooser chooser) { m_chooser = std::move(chooser); }
 
@@ -71,7 +72,7 @@ private:
     QPushButton *m_cancelButton;
 
     DVDRipThread m_thread;
-    DvdRip::DriveSource m_drives;
+    DvdRip::DriveSource m_drives = CdRip::listOpticalDrives;
     DvdRip::SourceChooser m_chooser = DvdRip::chooseSourceWithFileDialog;
     QString m_listedVolume; // the VOLUME line of the last listing
     int m_titleCount = 0;

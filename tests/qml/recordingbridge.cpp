@@ -75,7 +75,7 @@ void DiscRecordingBridge::startBurnDisc(const QString &type, const QString &driv
     record("startBurnDisc", {type, drive, folder, output});
 }
 
-QString DiscRecordingBridge::selectCd()
+QString RecordingBridge::selectCd()
 {
     record("selectCd");
     return {};

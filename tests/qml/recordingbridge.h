@@ -39,6 +39,7 @@ public:
     Q_INVOKABLE void showMenu(int menu, int x);
     Q_INVOKABLE QStringList openInputFile(const QString &title, const QString &filter);
     Q_INVOKABLE QString openOutputFolder();
+    Q_INVOKABLE QString selectCd();
     Q_INVOKABLE QString selectDvd();
     Q_INVOKABLE void getFileInfo(const QString &file) { record("getFileInfo", {file}); }
     Q_INVOKABLE void startNewConversion(const QString &inFile, const QString &ffmpegArgs,
@@ -66,6 +67,7 @@ signals:
     void conversionCancelled();
     void addAudioFile();
     void addVideoFile();
+    void addAudioCD(const QStringList &filename);
     void addDVD(const QStringList &filename, const QString &length);
 
 protected:
@@ -92,14 +94,12 @@ class DiscRecordingBridge : public RecordingBridge
     Q_OBJECT
 
 public:
-    Q_INVOKABLE QString selectCd();
     Q_INVOKABLE QString selectBurnDisc(const QString &type, int seconds);
     Q_INVOKABLE void startBurnDisc(const QString &type, const QString &drive, const QString &folder,
                                    const QString &output);
     Q_INVOKABLE void playDisc(const QString &drive) { record("playDisc", {drive}); }
 
 signals:
-    void addAudioCD(const QStringList &filename);
     void burnProgress(int progress);
     void burnTextStatus(const QString &status);
     void burnEstTime(const QString &time);

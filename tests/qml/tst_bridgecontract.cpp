@@ -29,8 +29,7 @@ namespace {
 // DVD ripping, burning). Until then the pages dim whatever needs them. Take a name off the
 // list when the window gains it; the test says so when that happens.
 const QStringList arriveWithTheDiscFeatures = {
-    "selectCd",   "selectBurnDisc", "startBurnDisc",  "playDisc",
-    "addAudioCD", "burnProgress",   "burnTextStatus", "burnEstTime",
+    "selectBurnDisc", "startBurnDisc", "playDisc", "burnProgress", "burnTextStatus", "burnEstTime",
 };
 
 struct BridgeUse {

@@ -93,8 +93,8 @@ TestCase {
         var addGrid = findChild(add, "addGrid")
         var icons = [findChild(addGrid, "addIcon3"), findChild(addGrid, "addIcon4")]
         var calls = ["selectCd()", "selectDvd()"]
-        // The window rips DVDs today; CD ripping is still to come.
-        var available = [data.discs, true]
+        // The window rips CDs and DVDs today.
+        var available = [true, true]
         for (var i = 0; i < icons.length; ++i) {
             compare(icons[i].available, available[i], calls[i])
             compare(findChild(icons[i], "iconPicture").opacity, available[i] ? 1.0 : 0.3)
@@ -117,20 +117,29 @@ TestCase {
         }
     }
 
-    // The explanation of a dimmed icon opens on hover and stays inside the tab even for the
-    // icon in the last column.
+    // The explanation of a dimmed icon opens on hover and stays inside the tab.
     function test_unavailableIconExplainsItself() {
         makeDiscPage(false)
-        var cd = findChild(findChild(add, "addGrid"), "addIcon3")
-        var tip = findChild(cd, "unavailableTip")
+        tabs.current = 1
+        format.deviceFormatPage = true
+        var formats = findChild(format, "formatView")
+        // The rightmost of the dimmed icons: its tip has the least room.
+        var icon = null
+        for (var i = 0; i < formats.count; ++i) {
+            var candidate = formats.itemAtIndex(i)
+            if (candidate && !candidate.available && (!icon || candidate.x > icon.x))
+                icon = candidate
+        }
+        verify(icon, "a dimmed format icon")
+        var tip = findChild(icon, "unavailableTip")
         compare(tip.toolTip, "Not available yet")
-        mouseMove(findChild(cd, "iconPicture"))
+        mouseMove(findChild(icon, "iconPicture"))
         tryCompare(tip, "showToolTip", true)
         var box = findChild(tip, "toolTipBox")
         tryCompare(box, "opacity", 1)
-        var right = box.mapToItem(add, box.width, 0).x
-        verify(right <= add.width - 1, "tip ends at " + right + " of " + add.width)
-        verify(box.mapToItem(add, 0, 0).y >= findChild(cd, "iconPicture").mapToItem(add, 0, 0).y)
+        var right = box.mapToItem(format, box.width, 0).x
+        verify(right <= format.width - 1, "tip ends at " + right + " of " + format.width)
+        verify(box.mapToItem(format, 0, 0).y >= findChild(icon, "iconPicture").mapToItem(format, 0, 0).y)
     }
 
     function test_tabRules_data() {

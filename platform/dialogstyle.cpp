@@ -1,6 +1,6 @@
-#include "cdrip/dialogstyle.h"
+#include "platform/dialogstyle.h"
 
-namespace CdRip {
+namespace Platform {
 
 QString dialogStyleSheet()
 {
@@ -38,4 +38,4 @@ QMessageBox { background: #555555; }
 )");
 }
 
-} // namespace CdRip
+} // namespace Platform

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-namespace DvdRip {
+namespace Platform {
 
 // The dark greys and white text of the main page, for a dialog and the boxes it opens.
 QString dialogStyleSheet();
 
-} // namespace DvdRip
+} // namespace Platform
