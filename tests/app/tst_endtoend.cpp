@@ -24,6 +24,7 @@ private slots:
     void convertsDroppedFilesNextToThem();
     void failuresEndRowsInErrorAndTheRunGoesOn();
     void rippedDvdTitlesConvertLikeFiles();
+    void rippedCdTracksConvertIntoOneAlbumFolder();
 
 private:
     QVariant evaluate(const QString &objectName, const QString &expression);
@@ -255,6 +256,43 @@ void TestEndToEnd::rippedDvdTitlesConvertLikeFiles()
     const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
     QVERIFY2(videos.startsWith(m_appData->root()), qPrintable(videos));
     QVERIFY(MediaFixtures::decodes(videos + "/HOLIDAY_Title_1.mp4"));
+}
+
+// The tracks of one rip convert into one new album folder in the music folder.
+void TestEndToEnd::rippedCdTracksConvertIntoOneAlbumFolder()
+{
+    QVERIFY(QMetaObject::invokeMethod(item("convertTab"), "clearFinished"));
+    QTRY_COMPARE(evaluate("mediaList", "mediaListModel.count").toInt(), 0);
+    const QString ripFolder = m_appData->temp() + "/1700000123";
+    QDir().mkpath(ripFolder);
+    MessageBoxAnswerer answerer;
+    for (int track = 1; track <= 3; ++track) {
+        const QString wav = ripFolder + QStringLiteral("/Track %1.wav").arg(track);
+        QVERIFY(MediaFixtures::makeAudio(wav, track));
+        emit m_window->addAudioCD({wav});
+    }
+    QVERIFY(waitForRowsLoaded(3));
+    QCOMPARE(evaluate("mediaList", "mediaListModel.get(0).source").toString(),
+             QStringLiteral("cd"));
+
+    chooseOutput("MP3", "128 kbps");
+    pressConvert();
+    QTRY_VERIFY_WITH_TIMEOUT(!evaluate("mediaList", "mainPage.conversionInProgress").toBool(),
+                             60000);
+    QCOMPARE(rowStatuses(), (QStringList{"complete", "complete", "complete"}));
+    QCOMPARE(answerer.seen().size(), 0);
+
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    const QStringList albums = QDir(music).entryList({"Album *"}, QDir::Dirs);
+    QCOMPARE(albums.size(), 1);
+    for (int track = 1; track <= 3; ++track) {
+        const QString mp3 =
+            music + "/" + albums.first() + QStringLiteral("/Track %1.mp3").arg(track);
+        QString diagnostic;
+        QCOMPARE(MediaFixtures::runFfmpeg({"-i", mp3, "-f", "null", "-"}, &diagnostic), 0);
+        QVERIFY2(diagnostic.contains(QStringLiteral("Duration: 00:00:0%1").arg(track)),
+                 qPrintable(diagnostic));
+    }
 }
 
 QTEST_MAIN(TestEndToEnd)
