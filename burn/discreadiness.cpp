@@ -30,7 +30,11 @@ ProbeReport runProbe(const QString &tool, const QString &drive, int timeLimitMs)
                 unchecked + QStringLiteral("%1 did not answer within %2 seconds.")
                                 .arg(tool)
                                 .arg(timeLimitMs / 1000.0)};
-    return {{}, unchecked + QStringLiteral("%1 reported nothing.").arg(tool)};
+    // Its complaint, if it made one, tells the user more than its silence.
+    const QString complaint = result.diagnostic.trimmed().section(QLatin1Char('\n'), -1);
+    return {{},
+            unchecked + QStringLiteral("%1 reported nothing.").arg(tool) +
+                (complaint.isEmpty() ? QString() : QStringLiteral("\n\n") + complaint)};
 }
 
 } // namespace

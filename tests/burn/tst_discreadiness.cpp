@@ -158,6 +158,9 @@ void TestDiscReadiness::probeFailures_data()
             << type << QStringList() << unchecked + tool + " could not be started.";
         QTest::newRow(name + ", silent")
             << type << QStringList{"exit 1"} << unchecked + tool + " reported nothing.";
+        QTest::newRow(name + ", only a complaint")
+            << type << QStringList{"write usage: probe DEVICE", "write no such device", "exit 1"}
+            << unchecked + tool + " reported nothing.\n\nno such device";
         QTest::newRow(name + ", hangs silently")
             << type << QStringList{"sleep 10000"}
             << unchecked + tool + " did not answer within 0.3 seconds.";
