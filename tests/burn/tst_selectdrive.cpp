@@ -201,6 +201,8 @@ void TestSelectDrive::enterCancels()
     FakeTools fakes;
     fakes.add("dvdinfo", {"record " + fakes.file("args")});
     SelectDrive dialog([] { return QList<BurnDrive>{{"/dev/sr0", writerA}}; }, [] { return ""; });
+    // Should Enter reach OK, the check's warning must not leave the test waiting.
+    WarningAnswerer answerer;
     const QString chosen = runDialog(dialog, "dvd", 60, [&] {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog,
                         Qt::Key_Return);
@@ -208,6 +210,7 @@ void TestSelectDrive::enterCancels()
     QCOMPARE(chosen, QString());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(!QFile::exists(fakes.file("args")));
+    QCOMPARE(answerer.seen, QStringList());
 }
 
 void TestSelectDrive::okReturnsTheChosenAddress()
