@@ -12,6 +12,7 @@ packages=(
     qml6-module-qttest qt6-declarative-dev-tools
     ffmpeg procps
     libcdio-dev libiso9660-dev libdvdread-dev dvdauthor genisoimage
+    wodim growisofs dvd+rw-tools
 )
 
 as_root() {
@@ -43,7 +44,7 @@ run)
     install_missing
     configure "$root/build" -DCMAKE_BUILD_TYPE=Release
     # Only what gets installed; the tests and benchmarks are the test command's business.
-    cmake --build "$root/build" --target mivora tamsel ripper pristine_database theme_icons
+    cmake --build "$root/build" --target mivora tamsel ripper wrappers pristine_database theme_icons
     prefix="${MIVORA_PREFIX:-$HOME/.local}"
     cmake --install "$root/build" --prefix "$prefix" >/dev/null
     exec "$prefix/bin/mivora" "$@"

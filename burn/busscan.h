@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// burncd's bus scan: the device addresses the CD burning tool takes, each with the drive's
+// inquiry identity.
+namespace Burn {
+
+// The kept scan lines, in output order, each shaped "1,0,0 [" + 28 identity characters + "]".
+QStringList scanLines(const QString &scanOutput);
+
+// The scan line's device address, as burncd takes it after "dev=".
+QString scanAddress(const QString &scanLine);
+// The inquiry identity in a scan line's brackets.
+QString scanIdentity(const QString &scanLine);
+
+// What "burncd -scanbus" prints within the probe time limit; "" when it cannot run.
+QString runBusScan();
+
+} // namespace Burn

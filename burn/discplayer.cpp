@@ -1,0 +1,21 @@
+#include "burn/discplayer.h"
+
+#include <QDesktopServices>
+
+namespace Burn {
+
+QUrl discPlayerUrl(const QString &devicePath, const QString &discType)
+{
+    // The empty authority keeps the "//" that players expect before the device path.
+    QUrl url(discType == QLatin1String("dvd") ? QStringLiteral("dvd://")
+                                              : QStringLiteral("cdda://"));
+    url.setPath(devicePath);
+    return url;
+}
+
+void playDisc(const QString &devicePath, const QString &discType)
+{
+    QDesktopServices::openUrl(discPlayerUrl(devicePath, discType));
+}
+
+} // namespace Burn

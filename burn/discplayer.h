@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace Burn {
+
+// The address a desktop disc player opens: dvd:///dev/sr0 for a video DVD, cdda:///dev/sr0 for
+// an audio CD.
+QUrl discPlayerUrl(const QString &devicePath, const QString &discType);
+
+// Hands the disc in the drive to the desktop's player; nothing is reported when none takes it.
+void playDisc(const QString &devicePath, const QString &discType);
+
+} // namespace Burn

@@ -1,0 +1,129 @@
+#include "burn/selectdrive.h"
+
+#include "burn/busscan.h"
+#include "burn/discreadiness.h"
+#include "burn/systemdrives.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+namespace {
+
+// Where each entry keeps the drive's device path; the address sits under the user role.
+constexpr int devicePathRole = Qt::UserRole + 1;
+
+// Mivora's dark grey look, as on the main page.
+const char *const darkGreyLook = R"(
+SelectDrive { background: #555555; }
+QLabel, QGroupBox { color: white; }
+QGroupBox { border: 1px solid #686663; border-radius: 4px; margin-top: 1.2em; padding: 6px; }
+QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }
+QComboBox, QPushButton {
+    background: #686663; color: white; border: 1px solid #7a7875; border-radius: 3px;
+    padding: 3px 10px; min-height: 1.4em;
+}
+QPushButton { min-width: 5em; }
+QPushButton:default { border-color: white; }
+QPushButton:hover, QComboBox:hover { background: #75736f; }
+QPushButton:pressed { background: #4a4a4a; }
+QComboBox QAbstractItemView {
+    background: #686663; color: white; selection-background-color: #555555;
+}
+)";
+
+} // namespace
+
+SelectDrive::SelectDrive(QWidget *parent)
+    : SelectDrive(Burn::systemDrives, Burn::runBusScan, parent)
+{}
+
+SelectDrive::SelectDrive(DriveSource drives, BusScan busScan, QWidget *parent)
+    : QDialog(parent)
+    , m_driveCombo(new QComboBox)
+    , m_okButton(new QPushButton(QStringLiteral("OK")))
+    , m_cancelButton(new QPushButton(QStringLiteral("Cancel")))
+    , m_noDrives(new QLabel(tr("No optical or removable drive was found on this computer.")))
+    , m_drives(std::move(drives))
+    , m_busScan(std::move(busScan))
+{
+    setWindowTitle(QStringLiteral("Select Burn Drive"));
+    setStyleSheet(QString::fromLatin1(darkGreyLook));
+    // Enter must not start a burn by accident.
+    m_okButton->setAutoDefault(false);
+    m_cancelButton->setDefault(true);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
+
+    auto *group = new QGroupBox(tr("Select Drive"));
+    auto *groupLayout = new QVBoxLayout(group);
+    groupLayout->addWidget(m_driveCombo);
+    groupLayout->addWidget(m_noDrives);
+    m_driveCombo->setMinimumContentsLength(40);
+    m_driveCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(group, 0, 0);
+    layout->addLayout(buttons, 1, 0);
+
+    connect(m_okButton, &QPushButton::clicked, this, &SelectDrive::onOK);
+    connect(m_cancelButton, &QPushButton::clicked, this, &SelectDrive::onCancel);
+    connect(m_driveCombo, &QComboBox::currentIndexChanged, this, &SelectDrive::onComboChange);
+}
+
+QString SelectDrive::selectBurnDisc(const QString &discType, int overallDuration)
+{
+    m_discType = discType;
+    m_overallDuration = overallDuration;
+    fillBurnDrives();
+    return exec() == QDialog::Accepted ? m_burnDevice : QString();
+}
+
+void SelectDrive::fillBurnDrives()
+{
+    m_driveCombo->clear();
+    const QList<Burn::BurnDrive> drives = m_drives();
+    const QList<Burn::DriveEntry> entries =
+        m_discType == QLatin1String("cd") ? Burn::scanEntries(drives, Burn::scanLines(m_busScan()))
+                                          : Burn::pathEntries(drives);
+    auto *model = static_cast<QStandardItemModel *>(m_driveCombo->model());
+    for (const Burn::DriveEntry &entry : entries) {
+        // Both values are in place before the box makes the first entry current.
+        auto *item = new QStandardItem(QIcon(), entry.text);
+        item->setData(entry.burnDevice, Qt::UserRole);
+        item->setData(entry.devicePath, devicePathRole);
+        model->appendRow(item);
+    }
+    m_noDrives->setVisible(entries.isEmpty());
+}
+
+void SelectDrive::onOK()
+{
+    const QString warning =
+        Burn::checkDiscReady(m_burnDevice, m_driveRoot, m_overallDuration, m_discType);
+    if (warning.isEmpty()) {
+        done(QDialog::Accepted);
+        return;
+    }
+    QMessageBox::warning(this, QStringLiteral("Warning"), warning, QMessageBox::Ok);
+}
+
+void SelectDrive::onCancel()
+{
+    done(QDialog::Rejected);
+}
+
+void SelectDrive::onComboChange(int index)
+{
+    m_burnDevice = m_driveCombo->itemData(index).toString();
+    m_driveRoot = m_driveCombo->itemData(index, devicePathRole).toString();
+}

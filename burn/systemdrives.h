@@ -1,0 +1,11 @@
+#pragma once
+
+#include "burn/burndrives.h"
+
+namespace Burn {
+
+// This machine's optical drives (from libcdio), then its other removable block devices (from
+// sysfs), each once, with the inquiry identity where it can be read.
+QList<BurnDrive> systemDrives();
+
+} // namespace Burn

@@ -1,0 +1,275 @@
+#include "burn/burndrives.h"
+#include "burn/busscan.h"
+#include "burn/selectdrive.h"
+#include "support/faketools.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using Burn::BurnDrive;
+using Burn::DriveEntry;
+
+namespace {
+
+const QString writerA = QStringLiteral("TSSTcorpCDDVDW SH-S223C SB02");
+const QString writerB = QStringLiteral("HL-DT-STDVDRAM GH22NS50 TN02");
+
+// wodim -scanbus on a machine with two recorders, the second bus in the same shape.
+const QString busScan =
+    QStringLiteral("scsibus0:\n"
+                   "\t0,0,0\t  0) 'TSSTcorp' 'CDDVDW SH-S223C ' 'SB02' Removable CD-ROM\n"
+                   "\t0,1,0\t  1) *\n"
+                   "\t0,2,0\t  2) 'HL-DT-ST' 'DVDRAM GH22NS50 ' 'TN02' Removable CD-ROM\n"
+                   "\t0,7,0\t  7) HOST ADAPTOR\n");
+
+// Answers each warning box with OK and keeps its title and text; the drive dialog under it is
+// left alone.
+class WarningAnswerer : public QObject
+{
+public:
+    WarningAnswerer()
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(widget);
+                if (box && box->isVisible()) {
+                    seen << box->windowTitle() + ": " + box->text();
+                    box->button(QMessageBox::Ok)->click();
+                }
+            }
+        });
+        m_poll.start(20);
+    }
+    QStringList seen;
+
+private:
+    QTimer m_poll;
+};
+
+// Runs the dialog modally while the test plays the user with the given steps.
+QString runDialog(SelectDrive &dialog, const QString &discType, int duration,
+                  std::function<void()> user)
+{
+    QTimer::singleShot(0, &dialog, std::move(user));
+    return dialog.selectBurnDisc(discType, duration);
+}
+
+QPushButton *button(SelectDrive &dialog, const QString &text)
+{
+    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestSelectDrive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scanLines_data();
+    void scanLines();
+    void pairing_data();
+    void pairing();
+    void entriesOfTheDialog();
+    void enterCancels();
+    void okReturnsTheChosenAddress();
+    void warningKeepsTheDialogOpen();
+    void noDrivesSaidPlainly();
+};
+
+void TestSelectDrive::scanLines_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("two recorders")
+        << busScan << QStringList{"0,0,0 [" + writerA + "]", "0,2,0 [" + writerB + "]"};
+    QTest::newRow("three-digit device number, carriage return")
+        << QStringLiteral("\t1,0,0\t100) 'TSSTcorp' 'CDDVDW SH-S223C ' 'SB02' Removable\r\n")
+        << QStringList{"1,0,0 [" + writerA + "]"};
+    QTest::newRow("bracketed line ending in a star")
+        << QStringLiteral("\t1,1,0\t  1) 'a' 'b' 'c' *\n") << QStringList{"1,1,0 [abc]"};
+    QTest::newRow("no comma") << QStringLiteral("\t100\t  0) 'TSSTcorp' 'CDDVDW' 'SB02'\n")
+                              << QStringList();
+    QTest::newRow("nothing") << QString() << QStringList();
+    QTest::newRow("error text only")
+        << QStringLiteral("wodim: No such file or directory.\nCannot open SCSI driver!\n")
+        << QStringList();
+}
+
+void TestSelectDrive::scanLines()
+{
+    QFETCH(QString, output);
+    QFETCH(QStringList, lines);
+    QCOMPARE(Burn::scanLines(output), lines);
+}
+
+void TestSelectDrive::pairing_data()
+{
+    QTest::addColumn<QList<BurnDrive>>("drives");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("addresses");
+
+    const BurnDrive sr0{"/dev/sr0", writerA};
+    const BurnDrive sr1{"/dev/sr1", writerB};
+    const BurnDrive unknown{"/dev/sr2", QString()};
+    const QString lineA = "0,0,0 [" + writerA + "]";
+    const QString lineB = "0,2,0 [" + writerB + "]";
+    const QString lineOther = QStringLiteral("1,0,0 [PLEXTOR DVDR   PX-716A       1.11]");
+
+    QTest::newRow("same identity") << QList{sr0} << QStringList{lineA} << QStringList{"0,0,0"};
+    QTest::newRow("crosswise") << QList{sr0, sr1} << QStringList{lineB, lineA}
+                               << QStringList{"0,2,0", "0,0,0"};
+    QTest::newRow("by order when nothing matches")
+        << QList{unknown, sr0} << QStringList{lineOther, lineB} << QStringList{"1,0,0", "0,2,0"};
+    QTest::newRow("matches first, then the rest by order")
+        << QList{unknown, sr1} << QStringList{lineB, lineOther} << QStringList{"0,2,0", "1,0,0"};
+    QTest::newRow("surplus drive")
+        << QList{sr0, sr1} << QStringList{lineOther} << QStringList{"1,0,0"};
+    QTest::newRow("surplus devices")
+        << QList{unknown} << QStringList{lineA, lineB} << QStringList{"0,0,0"};
+    QTest::newRow("no scan") << QList{sr0} << QStringList() << QStringList();
+}
+
+void TestSelectDrive::pairing()
+{
+    QFETCH(QList<BurnDrive>, drives);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, addresses);
+
+    const QList<DriveEntry> entries = Burn::scanEntries(drives, lines);
+    QStringList got;
+    for (const DriveEntry &entry : entries) {
+        got << entry.burnDevice;
+        // The drive's own text and path travel with the address they were paired with.
+        const auto drive = std::find_if(drives.begin(), drives.end(), [&](const BurnDrive &d) {
+            return d.devicePath == entry.devicePath;
+        });
+        QVERIFY(drive != drives.end());
+        QCOMPARE(entry.text, drive->displayText());
+    }
+    if (QTest::currentDataTag() == QByteArray("matches first, then the rest by order")) {
+        QCOMPARE(entries.at(0).devicePath, QStringLiteral("/dev/sr1"));
+        QCOMPARE(entries.at(1).devicePath, QStringLiteral("/dev/sr2"));
+    }
+    QCOMPARE(got, addresses);
+}
+
+void TestSelectDrive::entriesOfTheDialog()
+{
+    const QList<BurnDrive> drives{{"/dev/sr0", writerA}, {"/dev/sdb", QString()}};
+    int scans = 0;
+    SelectDrive dialog([&] { return drives; },
+                       [&] {
+                           ++scans;
+                           return busScan;
+                       });
+    auto *combo = dialog.findChild<QComboBox *>();
+
+    QTimer::singleShot(0, &dialog, &SelectDrive::onCancel);
+    dialog.selectBurnDisc("dvd", 60);
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->itemText(0), "/dev/sr0 [" + writerA + "]");
+    QCOMPARE(combo->itemText(1), QStringLiteral("/dev/sdb []"));
+    QCOMPARE(combo->itemData(1).toString(), QStringLiteral("/dev/sdb"));
+    QCOMPARE(dialog.burnDevice(), QStringLiteral("/dev/sr0"));
+    QCOMPARE(dialog.driveRoot(), QStringLiteral("/dev/sr0"));
+    QCOMPARE(scans, 0);
+
+    // Rebuilt per request: the CD list holds only what the bus scan pairs.
+    QTimer::singleShot(0, &dialog, &SelectDrive::onCancel);
+    dialog.selectBurnDisc("cd", 60);
+    QCOMPARE(scans, 1);
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->itemData(0).toString(), QStringLiteral("0,0,0"));
+    QCOMPARE(combo->itemData(1).toString(), QStringLiteral("0,2,0"));
+    QCOMPARE(dialog.burnDevice(), QStringLiteral("0,0,0"));
+    QCOMPARE(dialog.driveRoot(), QStringLiteral("/dev/sr0"));
+}
+
+void TestSelectDrive::enterCancels()
+{
+    FakeTools fakes;
+    fakes.add("dvdinfo", {"record " + fakes.file("args")});
+    SelectDrive dialog([] { return QList<BurnDrive>{{"/dev/sr0", writerA}}; }, [] { return ""; });
+    // Should Enter reach OK, the check's warning must not leave the test waiting.
+    WarningAnswerer answerer;
+    const QString chosen = runDialog(dialog, "dvd", 60, [&] {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog,
+                        Qt::Key_Return);
+    });
+    QCOMPARE(chosen, QString());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(!QFile::exists(fakes.file("args")));
+    QCOMPARE(answerer.seen, QStringList());
+}
+
+void TestSelectDrive::okReturnsTheChosenAddress()
+{
+    FakeTools fakes;
+    fakes.add("Tamsel",
+              {"record " + fakes.file("args"), "say DISC_STATUS=BLANK", "say FREE_SECONDS=4797"});
+    const QList<BurnDrive> drives{{"/dev/sr0", writerA}, {"/dev/sr1", writerB}};
+    SelectDrive dialog([&] { return drives; }, [] { return busScan; });
+    WarningAnswerer answerer;
+    const QString chosen = runDialog(dialog, "cd", 4796, [&] {
+        dialog.findChild<QComboBox *>()->setCurrentIndex(1);
+        button(dialog, "OK")->click();
+    });
+    QCOMPARE(chosen, QStringLiteral("0,2,0"));
+    QCOMPARE(dialog.driveRoot(), QStringLiteral("/dev/sr1"));
+    QCOMPARE(fakes.recordedRuns(fakes.file("args")), QList<QStringList>{{"/dev/sr1"}});
+    QCOMPARE(answerer.seen, QStringList());
+}
+
+void TestSelectDrive::warningKeepsTheDialogOpen()
+{
+    FakeTools fakes;
+    fakes.add("Tamsel", {"say DISC_STATUS=NOT_BLANK"});
+    SelectDrive dialog(
+        [] {
+            return QList<BurnDrive>{{"/dev/sr0", writerA}};
+        },
+        [] { return busScan; });
+    WarningAnswerer answerer;
+    bool openAfterWarning = false;
+    const QString chosen = runDialog(dialog, "cd", 60, [&] {
+        button(dialog, "OK")->click();
+        openAfterWarning = dialog.isVisible();
+        button(dialog, "Cancel")->click();
+    });
+    QVERIFY(openAfterWarning);
+    QCOMPARE(chosen, QString());
+    QCOMPARE(answerer.seen, QStringList{"Warning: The CD in drive /dev/sr0 is not blank"});
+}
+
+void TestSelectDrive::noDrivesSaidPlainly()
+{
+    FakeTools fakes;
+    fakes.add("dvdinfo", {"exit 1"});
+    SelectDrive dialog([] { return QList<BurnDrive>(); }, [] { return ""; });
+    WarningAnswerer answerer;
+    bool saidSo = false;
+    const QString chosen = runDialog(dialog, "dvd", 60, [&] {
+        for (QLabel *label : dialog.findChildren<QLabel *>())
+            saidSo |= label->isVisible() && label->text().contains("No optical or removable");
+        button(dialog, "OK")->click();
+        dialog.reject();
+    });
+    QVERIFY(saidSo);
+    QCOMPARE(chosen, QString());
+    QCOMPARE(answerer.seen.size(), 1);
+    QVERIFY(answerer.seen.first().startsWith("Warning: "));
+}
+
+QTEST_MAIN(TestSelectDrive)
+#include "tst_selectdrive.moc"
