@@ -1,6 +1,9 @@
 #include "app/mainwindow.h"
 
 #include "app/helpactions.h"
+#include "burn/discplayer.h"
+#include "burn/discreadiness.h"
+#include "burn/selectdrive.h"
 #include "cdrip/selectcd.h"
 #include "conversion/conversionthread.h"
 #include "dvdrip/selectdvd.h"
@@ -45,6 +48,7 @@ MainWindow::MainWindow()
     m_conversion = std::make_unique<ConversionThread>();
     m_selectCd = new SelectCD(this);
     m_selectDvd = new SelectDVD(this);
+    m_selectDrive = new SelectDrive(this);
     m_help =
         new HelpActions(WebAddresses::configured(), QCoreApplication::applicationVersion(), this);
 
@@ -320,6 +324,22 @@ void MainWindow::followMediaList()
                         &QQuickItem::heightChanged})
         connect(m_mediaList, change, this, &MainWindow::changeDroppableSize);
     changeDroppableSize();
+}
+
+QString MainWindow::selectBurnDisc(const QString &type, int seconds)
+{
+    return m_selectDrive->selectBurnDisc(type, seconds);
+}
+
+bool MainWindow::isCurrentDiscBlank(const QString &drive)
+{
+    return Burn::isCurrentDiscBlank(drive);
+}
+
+void MainWindow::playDisc(const QString &)
+{
+    // The burn item names the tools' address; the player wants the drive chosen with it.
+    Burn::playDisc(m_selectDrive->driveRoot(), m_selectDrive->discType());
 }
 
 void MainWindow::changeDroppableSize()

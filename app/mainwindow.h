@@ -9,6 +9,7 @@
 class ConversionThread;
 class HelpActions;
 class SelectCD;
+class SelectDrive;
 class SelectDVD;
 class DroppableWidget;
 class FileInfoThread;
@@ -66,6 +67,9 @@ public:
     Q_INVOKABLE QString getMusicFolder() const;
     Q_INVOKABLE QString getVideoFolder() const;
     Q_INVOKABLE void makeDir(const QString &path);
+    Q_INVOKABLE QString selectBurnDisc(const QString &type, int seconds);
+    Q_INVOKABLE bool isCurrentDiscBlank(const QString &drive);
+    Q_INVOKABLE void playDisc(const QString &drive);
 
 signals:
     void fileDropped(const QStringList &file);
@@ -115,6 +119,7 @@ private:
     HelpActions *m_help = nullptr;
     SelectCD *m_selectCd = nullptr;
     SelectDVD *m_selectDvd = nullptr;
+    SelectDrive *m_selectDrive = nullptr;
     QQuickItem *m_mediaList = nullptr;
     FileInfoThread *m_fileInfo = nullptr;
     QPoint m_pressPosition;

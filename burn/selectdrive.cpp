@@ -3,6 +3,7 @@
 #include "burn/busscan.h"
 #include "burn/discreadiness.h"
 #include "burn/systemdrives.h"
+#include "platform/dialogstyle.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -18,25 +19,6 @@ namespace {
 
 // Where each entry keeps the drive's device path; the address sits under the user role.
 constexpr int devicePathRole = Qt::UserRole + 1;
-
-// Mivora's dark grey look, as on the main page.
-const char *const darkGreyLook = R"(
-SelectDrive { background: #555555; }
-QLabel, QGroupBox { color: white; }
-QGroupBox { border: 1px solid #686663; border-radius: 4px; margin-top: 1.2em; padding: 6px; }
-QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }
-QComboBox, QPushButton {
-    background: #686663; color: white; border: 1px solid #7a7875; border-radius: 3px;
-    padding: 3px 10px; min-height: 1.4em;
-}
-QPushButton { min-width: 5em; }
-QPushButton:default { border-color: white; }
-QPushButton:hover, QComboBox:hover { background: #75736f; }
-QPushButton:pressed { background: #4a4a4a; }
-QComboBox QAbstractItemView {
-    background: #686663; color: white; selection-background-color: #555555;
-}
-)";
 
 } // namespace
 
@@ -54,7 +36,7 @@ SelectDrive::SelectDrive(DriveSource drives, BusScan busScan, QWidget *parent)
     , m_busScan(std::move(busScan))
 {
     setWindowTitle(QStringLiteral("Select Burn Drive"));
-    setStyleSheet(QString::fromLatin1(darkGreyLook));
+    setStyleSheet(Platform::dialogStyleSheet());
     // Enter must not start a burn by accident.
     m_okButton->setAutoDefault(false);
     m_cancelButton->setDefault(true);

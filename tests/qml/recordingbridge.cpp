@@ -63,7 +63,13 @@ bool RecordingBridge::yesno(const QString &text)
     return m_yesnoAnswer;
 }
 
-QString DiscRecordingBridge::selectBurnDisc(const QString &type, int seconds)
+bool RecordingBridge::isCurrentDiscBlank(const QString &drive)
+{
+    record("isCurrentDiscBlank", {drive});
+    return true;
+}
+
+QString RecordingBridge::selectBurnDisc(const QString &type, int seconds)
 {
     record("selectBurnDisc", {type, QString::number(seconds)});
     return m_burnDrive;

@@ -40,6 +40,9 @@ public:
     Q_INVOKABLE QStringList openInputFile(const QString &title, const QString &filter);
     Q_INVOKABLE QString openOutputFolder();
     Q_INVOKABLE QString selectCd();
+    Q_INVOKABLE QString selectBurnDisc(const QString &type, int seconds);
+    Q_INVOKABLE bool isCurrentDiscBlank(const QString &drive);
+    Q_INVOKABLE void playDisc(const QString &drive) { record("playDisc", {drive}); }
     Q_INVOKABLE QString selectDvd();
     Q_INVOKABLE void getFileInfo(const QString &file) { record("getFileInfo", {file}); }
     Q_INVOKABLE void startNewConversion(const QString &inFile, const QString &ffmpegArgs,
@@ -94,10 +97,8 @@ class DiscRecordingBridge : public RecordingBridge
     Q_OBJECT
 
 public:
-    Q_INVOKABLE QString selectBurnDisc(const QString &type, int seconds);
     Q_INVOKABLE void startBurnDisc(const QString &type, const QString &drive, const QString &folder,
                                    const QString &output);
-    Q_INVOKABLE void playDisc(const QString &drive) { record("playDisc", {drive}); }
 
 signals:
     void burnProgress(int progress);

@@ -29,7 +29,10 @@ namespace {
 // DVD ripping, burning). Until then the pages dim whatever needs them. Take a name off the
 // list when the window gains it; the test says so when that happens.
 const QStringList arriveWithTheDiscFeatures = {
-    "selectBurnDisc", "startBurnDisc", "playDisc", "burnProgress", "burnTextStatus", "burnEstTime",
+    "startBurnDisc",
+    "burnProgress",
+    "burnTextStatus",
+    "burnEstTime",
 };
 
 struct BridgeUse {

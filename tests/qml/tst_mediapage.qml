@@ -336,8 +336,9 @@ TestCase {
 
     function test_finishedBurnRowPlaysItsDisc_data() {
         return [
+            // The window plays discs today, whatever else of the burn is still to come.
             { tag: "window with the disc features", discs: true, tip: "Play Disc" },
-            { tag: "window without them", discs: false, tip: "Not available yet" }
+            { tag: "window without them", discs: false, tip: "Play Disc" }
         ]
     }
 
@@ -349,9 +350,9 @@ TestCase {
         list.mediaListModel.setProperty(0, "currentStatus", "complete")
         var mark = rowElement("completeMark")
         compare(findChild(mark, "completeTip").toolTip, data.tip)
-        compare(mark.opacity, data.discs ? 1.0 : 0.3)
+        compare(mark.opacity, 1.0)
         mouseClick(mark)
-        compare(callsNamed("playDisc"), data.discs ? ["playDisc(/dev/sr0)"] : [])
+        compare(callsNamed("playDisc"), ["playDisc(/dev/sr0)"])
     }
 
     function test_discSignalsReachTheList() {
