@@ -45,10 +45,23 @@ QStringList commandLineMediaFiles(const QStringList &arguments)
     return files;
 }
 
-void handOverCommandLineFiles(MainWindow &window, const QStringList &arguments)
+QString handOverCommandLineFiles(MainWindow &window, const QStringList &arguments)
 {
-    if (arguments.size() > 1)
-        emit window.fileDropped(commandLineMediaFiles(arguments));
+    if (arguments.size() <= 1)
+        return {};
+    const QStringList media = commandLineMediaFiles(arguments);
+    QStringList files;
+    QList<Intake::Refusal> refused;
+    for (const QString &argument : arguments.mid(1)) {
+        const QString path = QDir::toNativeSeparators(QFileInfo(argument).absoluteFilePath());
+        const QString reason = Intake::refusalReason(path, media.contains(path));
+        if (reason.isEmpty())
+            files << path;
+        else
+            refused << Intake::Refusal{argument, reason};
+    }
+    emit window.fileDropped(files);
+    return refused.isEmpty() ? QString() : Intake::refusalMessage(refused);
 }
 
 void closeOnTermination(MainWindow &window)
@@ -98,7 +111,9 @@ int runMivora(QApplication &application)
 
     MainWindow window;
     closeOnTermination(window);
-    handOverCommandLineFiles(window, arguments);
+    const QString refused = handOverCommandLineFiles(window, arguments);
+    if (!refused.isEmpty())
+        QTimer::singleShot(0, &window, [&window, refused] { window.warning(refused); });
     if (restored) {
         QTimer::singleShot(0, &window, [&window] {
             window.warning(QStringLiteral("The preset catalogue was damaged and the original "

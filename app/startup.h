@@ -27,9 +27,10 @@ void setApplicationIdentity();
 // absolute so that the probe can name their folders wherever Mivora was started from.
 QStringList commandLineMediaFiles(const QStringList &arguments);
 
-// Hands the accepted command-line files to the page as if dropped; emits nothing when the
-// program was started without arguments, and an empty list when none was accepted.
-void handOverCommandLineFiles(MainWindow &window, const QStringList &arguments);
+// Hands the usable command-line files to the page as if dropped; emits nothing when the program
+// was started without arguments, and an empty list when none was usable. Returns one message
+// naming every refused file with its reason, empty when none was refused.
+QString handOverCommandLineFiles(MainWindow &window, const QStringList &arguments);
 
 // A termination signal closes the window as its close button would, without the question.
 void closeOnTermination(MainWindow &window);

@@ -1,5 +1,8 @@
 #include "intake/acceptedextensions.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace Intake {
 
 const QStringList &acceptedExtensions()
@@ -37,10 +40,33 @@ QStringList acceptedCommandLineFiles(const QStringList &arguments)
 {
     QStringList accepted;
     for (const QString &argument : arguments) {
-        if (acceptedExtensions().contains(extensionOf(argument)))
+        if (acceptedExtensions().contains(extensionOf(argument).toLower()))
             accepted << argument;
     }
     return accepted;
+}
+
+QString refusalReason(const QString &path, bool extensionAccepted)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return QStringLiteral("file not found");
+    if (file.isDir())
+        return QStringLiteral("is a folder");
+    if (!extensionAccepted)
+        return QStringLiteral("is not a media file Mivora takes in");
+    if (file.size() == 0)
+        return QStringLiteral("is empty");
+    return {};
+}
+
+QString refusalMessage(const QList<Refusal> &refusals)
+{
+    QString text = QStringLiteral("These files were not added to the Media List:\n");
+    for (const Refusal &refusal : refusals)
+        text += QLatin1Char('\n') + QDir::toNativeSeparators(refusal.path) + QStringLiteral(" - ") +
+                refusal.reason;
+    return text;
 }
 
 } // namespace Intake

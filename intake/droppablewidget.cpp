@@ -52,24 +52,29 @@ void DroppableWidget::dragLeaveEvent(QDragLeaveEvent *event)
 void DroppableWidget::dropEvent(QDropEvent *event)
 {
     QStringList files;
+    QList<Intake::Refusal> refused;
     bool hasCdTrack = false;
     const QList<QUrl> urls = event->mimeData()->urls();
     for (const QUrl &url : urls) {
         const QString path = url.toLocalFile();
-        const QFileInfo file(path);
-        // A folder is no media file, whatever its name ends in.
-        if (path.isEmpty() || !file.isFile())
+        if (path.isEmpty())
             continue;
         if (path.endsWith(QLatin1String(".cda"))) {
             hasCdTrack = true;
             continue;
         }
-        if (Intake::acceptedExtensions().contains(file.suffix().toLower()))
+        const QString reason = Intake::refusalReason(
+            path, Intake::acceptedExtensions().contains(QFileInfo(path).suffix().toLower()));
+        if (reason.isEmpty())
             files << QDir::toNativeSeparators(path);
+        else
+            refused << Intake::Refusal{path, reason};
     }
 
     emit fileDropped(files);
 
+    if (!refused.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("Warning"), Intake::refusalMessage(refused));
     if (hasCdTrack) {
         QMessageBox::warning(this, QStringLiteral("CDA File Detected"),
                              QStringLiteral("Audio CD Tracks cannot be dragged in.\n\n"

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QProcess>
 #include <QSignalSpy>
@@ -35,8 +36,9 @@ void TestStartup::commandLineFiles_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("files");
     const QString cwd = QDir::currentPath();
-    QTest::newRow("case-sensitive extensions")
-        << QStringList{"mivora", "/m/a.mp3", "/m/b.txt", "/m/C.MP3"} << QStringList{"/m/a.mp3"};
+    QTest::newRow("extensions in any case, as a drop takes them")
+        << QStringList{"mivora", "/m/a.mp3", "/m/b.txt", "/m/C.MP3"}
+        << QStringList{"/m/a.mp3", "/m/C.MP3"};
     QTest::newRow("no dot: the whole name is the extension")
         << QStringList{"mivora", "mp3", "readme"} << QStringList{cwd + "/mp3"};
     QTest::newRow("relative paths made absolute")
@@ -60,13 +62,29 @@ void TestStartup::handsOverOnlyWhenGivenArguments()
     MainWindow window;
     QSignalSpy dropped(&window, &MainWindow::fileDropped);
 
-    handOverCommandLineFiles(window, {"mivora"});
+    const QString camera = appData.root() + "/DSC_0001.MP4";
+    const QString empty = appData.root() + "/empty.mp3";
+    QFile(empty).open(QIODevice::WriteOnly);
+    QFile media(camera);
+    QVERIFY(media.open(QIODevice::WriteOnly));
+    media.write("media");
+    media.close();
+
+    QCOMPARE(handOverCommandLineFiles(window, {"mivora"}), QString());
     QCOMPARE(dropped.size(), 0);
     handOverCommandLineFiles(window, {"mivora", "/m/b.txt"});
     QCOMPARE(dropped.size(), 1);
     QCOMPARE(dropped.first().first().toStringList(), QStringList());
-    handOverCommandLineFiles(window, {"mivora", "/m/a.mp3"});
-    QCOMPARE(dropped.last().first().toStringList(), QStringList{"/m/a.mp3"});
+    const QString notes = appData.root() + "/notes.txt";
+    QFile(notes).open(QIODevice::WriteOnly);
+    const QString refused = handOverCommandLineFiles(
+        window, {"mivora", camera, "/m/missing.mp3", notes, appData.root(), empty});
+    QCOMPARE(dropped.last().first().toStringList(), QStringList{camera});
+    // Every refusal in one message, each with its reason.
+    QCOMPARE(refused, "These files were not added to the Media List:\n\n"
+                      "/m/missing.mp3 - file not found\n" +
+                          notes + " - is not a media file Mivora takes in\n" + appData.root() +
+                          " - is a folder\n" + empty + " - is empty");
 }
 
 void TestStartup::missingDatabaseIsFatal()

@@ -54,6 +54,7 @@ QString TestDroppableWidget::touch(const QString &name)
     const QString path = m_folder->filePath(name);
     QFile file(path);
     file.open(QIODevice::WriteOnly);
+    file.write("media"); // an empty file is refused as such
     return path;
 }
 
@@ -126,13 +127,22 @@ void TestDroppableWidget::dropPassesUsableFiles()
     const QString upperCdTrack = touch("TRACK02.CDA");
     QDir(m_folder->path()).mkdir("folder.mkv");
     const QString vanished = m_folder->filePath("vanished.mp3");
+    const QString empty = m_folder->filePath("empty.mp3");
+    QFile(empty).open(QIODevice::WriteOnly);
 
+    MessageBoxAnswerer answerer;
     const QStringList files = drop(widget, {spaced, text, m_folder->filePath("folder.mkv"),
-                                            vanished, quoted, upperCdTrack, dashed});
+                                            vanished, quoted, upperCdTrack, dashed, empty});
     QCOMPARE(files, (QStringList{QDir::toNativeSeparators(spaced), QDir::toNativeSeparators(quoted),
                                  QDir::toNativeSeparators(upperCdTrack),
                                  QDir::toNativeSeparators(dashed)}));
     QVERIFY(widget.testAttribute(Qt::WA_TransparentForMouseEvents));
+    // Whatever was refused is said once, each with its reason.
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().first().text,
+             "These files were not added to the Media List:\n\n" + text +
+                 " - is not a media file Mivora takes in\n" + m_folder->filePath("folder.mkv") +
+                 " - is a folder\n" + vanished + " - file not found\n" + empty + " - is empty");
 
     // Accepted on entering, unusable on dropping: the empty list still reaches the scripts.
     QCOMPARE(drop(widget, {vanished}), QStringList());
