@@ -1,9 +1,18 @@
 #include "intake/acceptedextensions.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace Intake {
+
+namespace {
+
+// Linux's limits for one name and for a whole path, in bytes.
+constexpr qsizetype maxNameBytes = 255;
+constexpr qsizetype maxPathBytes = 4095;
+
+} // namespace
 
 const QStringList &acceptedExtensions()
 {
@@ -48,7 +57,14 @@ QStringList acceptedCommandLineFiles(const QStringList &arguments)
 
 QString refusalReason(const QString &path, bool extensionAccepted)
 {
+    // Bytes that are no text in the system's encoding come back as replacement characters: the
+    // name can no longer reach the file, so "not found" would blame the wrong thing.
+    if (path.contains(QChar::ReplacementCharacter))
+        return QStringLiteral("has a name that is not valid text; please rename it");
     const QFileInfo file(path);
+    if (QFile::encodeName(file.fileName()).size() > maxNameBytes ||
+        QFile::encodeName(path).size() > maxPathBytes)
+        return QStringLiteral("has a name or path that is too long");
     if (!file.exists())
         return QStringLiteral("file not found");
     if (file.isDir())

@@ -15,8 +15,9 @@ QString extensionOf(const QString &path);
 // the case: a camera's "DSC_0001.MP4" is a media file too), in their order.
 QStringList acceptedCommandLineFiles(const QStringList &arguments);
 
-// Why a path cannot enter the media list ("file not found", "is a folder", "is not a media file
-// Mivora takes in" when its extension was not accepted, "is empty"), or nothing when it can.
+// Why a path cannot enter the media list (its name is not valid text or too long, "file not
+// found", "is a folder", "is not a media file Mivora takes in" when its extension was not
+// accepted, "is empty"), or nothing when it can.
 QString refusalReason(const QString &path, bool extensionAccepted);
 
 // One message for every refused file, so a drop or a start with several of them gives one box.

@@ -48,6 +48,10 @@ FileInfoThread::~FileInfoThread()
         m_stopping = true;
     }
     wait();
+    // The run's last step gave the queue back under this lock; taking it once more orders the
+    // teardown after everything the run did, for readers (and race checkers) that cannot see
+    // inside wait().
+    QMutexLocker locker(&m_lock);
 }
 
 void FileInfoThread::getFileInfo(const QString &file)

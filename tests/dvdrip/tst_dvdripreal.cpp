@@ -1,6 +1,7 @@
 #include "dvdrip/selectdvd.h"
 #include "support/dvdauthoring.h"
 #include "support/faketools.h"
+#include "support/mediafixtures.h"
 #include "support/testenvironment.h"
 
 #include <QComboBox>
@@ -12,21 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
-
-namespace {
-
-double probedSeconds(const QString &path)
-{
-    QProcess probe;
-    probe.start(QStringLiteral("/usr/bin/ffprobe"),
-                {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", path});
-    probe.waitForFinished(60000);
-    bool ok = false;
-    const double seconds = probe.readAllStandardOutput().trimmed().toDouble(&ok);
-    return ok ? seconds : -1;
-}
-
-} // namespace
 
 // The dialog's own code on a three-title DVD folder authored at test time, with the real ripper
 // where the tool lookup finds it: the listing, the pre-checked title and a rip FFmpeg can read.
@@ -85,7 +71,7 @@ void TestDvdRipReal::listsAndRipsTheLongestTitle()
     // Named after the listed volume, in a rip folder of the temp folder.
     QCOMPARE(vob.fileName(), QString("HOLIDAY_Title_2.vob"));
     QCOMPARE(vob.dir().absolutePath(), m_appData.temp() + '/' + vob.dir().dirName());
-    const double seconds = probedSeconds(vob.filePath());
+    const double seconds = MediaFixtures::durationSeconds(vob.filePath());
     QVERIFY2(qAbs(seconds - 3.0) <= 0.5, qPrintable(QString::number(seconds)));
 }
 

@@ -1,3 +1,4 @@
+#include "intake/acceptedextensions.h"
 #include "intake/droppablewidget.h"
 #include "support/messageboxanswerer.h"
 
@@ -33,6 +34,8 @@ private slots:
     void dragEnterAcceptsKnownMedia();
     void dropPassesUsableFiles();
     void dropOfCdTracksWarnsOnce();
+    void refusalReasons_data();
+    void refusalReasons();
 
 private:
     QString touch(const QString &name);
@@ -160,6 +163,27 @@ void TestDroppableWidget::dropOfCdTracksWarnsOnce()
     QCOMPARE(answerer.seen().first().text,
              QStringLiteral("Audio CD Tracks cannot be dragged in.\n\n"
                             "Please use the CD button in the Add tab."));
+}
+
+void TestDroppableWidget::refusalReasons_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not valid text") << QStringLiteral("/m/bad\uFFFDname.mp3")
+                                    << "has a name that is not valid text; please rename it";
+    QTest::newRow("name too long") << "/m/" + QString(256, 'x') + ".mp3"
+                                   << "has a name or path that is too long";
+    QTest::newRow("path too long") << QString("/m").repeated(2048) + "/a.mp3"
+                                   << "has a name or path that is too long";
+    QTest::newRow("missing") << "/m/nowhere.mp3"
+                             << "file not found";
+}
+
+void TestDroppableWidget::refusalReasons()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    QCOMPARE(Intake::refusalReason(path, true), reason);
 }
 
 QTEST_MAIN(TestDroppableWidget)

@@ -1,5 +1,7 @@
-#include "listingreader.h"
+#include "dvdrip/ripperoutput.h"
+#include "platform/toolrun.h"
 #include "support/dvdauthoring.h"
+#include "support/mediafixtures.h"
 
 #include <csignal>
 #include <QDir>
@@ -33,17 +35,6 @@ Run runRipper(const QStringList &arguments, std::function<void()> inChild = {})
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
-}
-
-double probedSeconds(const QString &path)
-{
-    QProcess probe;
-    probe.start(QStringLiteral("/usr/bin/ffprobe"),
-                {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", path});
-    probe.waitForFinished(60000);
-    bool ok = false;
-    const double seconds = probe.readAllStandardOutput().trimmed().toDouble(&ok);
-    return ok ? seconds : -1;
 }
 
 QByteArray contents(const QString &path)
@@ -110,7 +101,7 @@ void TestRipper::listsTheTitles()
     const Run run = runRipper({source});
     QVERIFY2(run.exitCode == 0, run.err.constData());
 
-    const ListingReader::Listing listing = ListingReader::read(run.out);
+    const DvdRip::TitleListing listing = DvdRip::readListing(Platform::decodeToolText(run.out));
     QCOMPARE(listing.count, 2);
     QVERIFY2(qAbs(listing.lengthsMs[0] - 2000) <= 500, run.out.constData());
     QVERIFY2(qAbs(listing.lengthsMs[1] - 4000) <= 500, run.out.constData());
@@ -136,15 +127,15 @@ void TestRipper::copiesATitleByteForByte()
         output(QStringLiteral("%1_Title_%2.vob").arg(QTest::currentDataTag()).arg(title));
     const Run run = runRipper({source, QString::number(title), vob});
     QVERIFY2(run.exitCode == 0, run.err.constData());
-    QCOMPARE(ListingReader::readProgress(run.out), 100);
+    QCOMPARE(DvdRip::readProgress(Platform::decodeToolText(run.out)), 100);
     QVERIFY(run.err.isEmpty());
 
     // dvdauthor puts each title in a title set of its own, so its VOB is exactly the title.
     const QString authored =
         QStringLiteral("%1/VIDEO_TS/VTS_%2_1.VOB").arg(m_disc).arg(title, 2, 10, QChar('0'));
     QVERIFY(contents(vob) == contents(authored));
-    QVERIFY2(qAbs(probedSeconds(vob) - seconds) <= 0.5,
-             qPrintable(QString::number(probedSeconds(vob))));
+    QVERIFY2(qAbs(MediaFixtures::durationSeconds(vob) - seconds) <= 0.5,
+             qPrintable(QString::number(MediaFixtures::durationSeconds(vob))));
 }
 
 void TestRipper::refusals_data()
@@ -192,7 +183,7 @@ void TestRipper::refusals()
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.contains(message), run.err.constData());
     QCOMPARE(run.err.count('\n'), 1);
-    QCOMPARE(ListingReader::read(run.out).count, 0);
+    QCOMPARE(DvdRip::readListing(Platform::decodeToolText(run.out)).count, 0);
     if (arguments.size() == 3)
         QVERIFY(!QFile::exists(arguments[2]));
 }

@@ -1,4 +1,4 @@
-#include "listingreader.h"
+#include "dvdrip/ripperoutput.h"
 #include "ripper/dvdtime.h"
 #include "ripper/progressprinter.h"
 #include "ripper/ripfailure.h"
@@ -191,7 +191,7 @@ void TestRipperParts::listingReadsBackWithTheCallersRules()
         titles.push_back({t + 1, lengths[t]});
 
     const QByteArray text = QByteArray::fromStdString(formatListing(titles, volume.toStdString()));
-    const ListingReader::Listing listing = ListingReader::read(text);
+    const DvdRip::TitleListing listing = DvdRip::readListing(QString::fromLatin1(text));
     const QList<qint64> listed = lengths.mid(0, 99);
     QCOMPARE(listing.count, listed.size());
     QCOMPARE(listing.lengthsMs, listed);
@@ -213,7 +213,7 @@ void TestRipperParts::progressShowsEveryWholePercentOnce()
         progress.advance(done);
         const QByteArray all(buffer, qsizetype(size));
         if (all.size() > previous.size())
-            seenByPoll << ListingReader::readProgress(all.mid(previous.size()));
+            seenByPoll << DvdRip::readProgress(QString::fromLatin1(all.mid(previous.size())));
         previous = all;
     }
     std::fclose(out);

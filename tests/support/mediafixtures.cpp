@@ -89,6 +89,19 @@ bool makeAudio(const QString &path, double seconds)
     return makeCached(path, tone(seconds));
 }
 
+double durationSeconds(const QString &path)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("/usr/bin/ffprobe"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                 QStringLiteral("format=duration"), QStringLiteral("-of"),
+                 QStringLiteral("csv=p=0"), path});
+    probe.waitForFinished(60000);
+    bool ok = false;
+    const double seconds = probe.readAllStandardOutput().trimmed().toDouble(&ok);
+    return ok ? seconds : -1;
+}
+
 bool decodes(const QString &path)
 {
     QString diagnostic;

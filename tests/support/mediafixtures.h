@@ -12,6 +12,9 @@ bool makeVideoOnly(const QString &path, const QString &size = QStringLiteral("32
                    double seconds = 2);
 bool makeAudio(const QString &path, double seconds = 2);
 
+// The container's duration as ffprobe reads it; -1 when it cannot.
+double durationSeconds(const QString &path);
+
 // True when FFmpeg decodes the whole file without an error.
 bool decodes(const QString &path);
 
