@@ -67,8 +67,15 @@ QString handOverCommandLineFiles(MainWindow &window, const QStringList &argument
 void closeOnTermination(MainWindow &window)
 {
     auto *termination = new Platform::TerminationSignals(&window);
-    QObject::connect(termination, &Platform::TerminationSignals::received, &window,
-                     &MainWindow::closeWithoutAsking);
+    QObject::connect(termination, &Platform::TerminationSignals::received, &window, [&window] {
+        // A box still open would keep Mivora alive with nobody there to answer it.
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *box : windows) {
+            if (box != &window && box->isModal() && box->isVisible())
+                box->close();
+        }
+        window.closeWithoutAsking();
+    });
 }
 
 void dressMainWindow(MainWindow &window)

@@ -5,9 +5,11 @@
 #include "support/testenvironment.h"
 
 #include <csignal>
+#include <QApplication>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 // The engine as the page reaches it: through mainwnd's calls and relayed signals.
@@ -25,6 +27,7 @@ private slots:
     void closeDuringConversion();
     void terminationSignalClosesWithoutAsking_data();
     void terminationSignalClosesWithoutAsking();
+    void terminationSignalEndsAnOpenBox();
 
 private:
     bool ffmpegRunsOn(const QString &output) const;
@@ -157,6 +160,24 @@ void TestEngineBridge::terminationSignalClosesWithoutAsking()
     QVERIFY(!ffmpegRunsOn(base + ".mp4"));
     QVERIFY(!QFile::exists(base + ".mp4"));
     QVERIFY(!leftover.exists());
+}
+
+// A box waiting for an answer must not keep Mivora alive after the session has ended.
+void TestEngineBridge::terminationSignalEndsAnOpenBox()
+{
+    closeOnTermination(*m_window);
+    m_window->show();
+    QTimer::singleShot(200, [] { std::raise(SIGTERM); });
+    bool rescued = false;
+    QTimer::singleShot(10000, [&] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            rescued = true;
+            box->close();
+        }
+    });
+    m_window->warning(QStringLiteral("Nobody will answer this."));
+    QVERIFY(!rescued);
+    QVERIFY(!m_window->isVisible());
 }
 
 QTEST_MAIN(TestEngineBridge)

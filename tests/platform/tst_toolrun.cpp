@@ -74,6 +74,9 @@ private slots:
 // First of all, so that the high-water mark still tells what this run cost.
 void TestToolRun::memoryStaysFlatWhateverTheToolPrints()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address checker keeps freed memory in quarantine, so the peak says nothing here");
+#endif
     FakeTools tools;
     tools.add(QStringLiteral("chatty"), {"flood 256", "write last words"});
     const qint64 before = peakResidentKiB();

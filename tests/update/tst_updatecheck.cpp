@@ -134,8 +134,8 @@ void TestUpdateCheck::comparesVersions()
 
 void TestUpdateCheck::readsTheVersionFile()
 {
-    const Update::VersionFile file =
-        Update::readVersionFile(QByteArray("1.7.0\r\nOne\n\nTwo\0x", 19));
+    static const char body[] = "1.7.0\r\nOne\n\nTwo\0x";
+    const Update::VersionFile file = Update::readVersionFile(QByteArray(body, sizeof body - 1));
     QCOMPARE(file.firstLine, QStringLiteral("1.7.0\r"));
     QCOMPARE(file.features, (QStringList{"One", "", "Two"}));
     QCOMPARE(Update::newVersionQuestion(file),
