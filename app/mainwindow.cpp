@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/helpactions.h"
+#include "burn/burndisc.h"
 #include "burn/discplayer.h"
 #include "burn/discreadiness.h"
 #include "burn/selectdrive.h"
@@ -49,6 +50,7 @@ MainWindow::MainWindow()
     m_selectCd = new SelectCD(this);
     m_selectDvd = new SelectDVD(this);
     m_selectDrive = new SelectDrive(this);
+    m_burn = new BurnDisc(this);
     m_help =
         new HelpActions(WebAddresses::configured(), QCoreApplication::applicationVersion(), this);
 
@@ -78,6 +80,11 @@ MainWindow::MainWindow()
     connect(m_selectCd, &SelectCD::minimize, this, &MainWindow::minimize);
     connect(m_selectDvd, &SelectDVD::addDVD, this, &MainWindow::addDVD);
     connect(m_selectDvd, &SelectDVD::minimize, this, &MainWindow::minimize);
+    connect(m_burn, &BurnDisc::burnProgress, this, &MainWindow::burnProgress);
+    connect(m_burn, &BurnDisc::textStatus, this, &MainWindow::burnTextStatus);
+    connect(m_burn, &BurnDisc::burnEstTime, this, &MainWindow::burnEstTime);
+    // The page ends a burn item as it ends a conversion.
+    connect(m_burn, &BurnDisc::burnComplete, this, &MainWindow::conversionComplete);
 }
 
 MainWindow::~MainWindow()
@@ -248,6 +255,15 @@ bool MainWindow::agreeToClose()
         // FFmpeg is killed within a poll; it must not outlive Mivora nor hold files in temp.
         m_conversion->wait();
     }
+    if (m_burn->isRunning()) {
+        if (m_askBeforeClosing &&
+            !yesno(QStringLiteral("A disc is being burned - closing stops the burn and may leave "
+                                  "the disc unusable. Are you sure you want to close?")))
+            return false;
+        // The burning tool is stopped within moments; it must not outlive Mivora.
+        m_burn->stop();
+        m_burn->wait();
+    }
     Platform::emptyFolder(AppFolders::temp());
     if (AppFolders::tempIsRunFolder())
         QDir().rmdir(AppFolders::temp());
@@ -324,6 +340,12 @@ void MainWindow::followMediaList()
                         &QQuickItem::heightChanged})
         connect(m_mediaList, change, this, &MainWindow::changeDroppableSize);
     changeDroppableSize();
+}
+
+void MainWindow::startBurnDisc(const QString &type, const QString &drive, const QString &folder,
+                               const QString &output)
+{
+    m_burn->startBurn(type, drive, AppFolders::tempWithSeparator() + folder, output);
 }
 
 QString MainWindow::selectBurnDisc(const QString &type, int seconds)

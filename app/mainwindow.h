@@ -6,6 +6,7 @@
 #include <QQuickWidget>
 #include <QRect>
 
+class BurnDisc;
 class ConversionThread;
 class HelpActions;
 class SelectCD;
@@ -70,6 +71,10 @@ public:
     Q_INVOKABLE QString selectBurnDisc(const QString &type, int seconds);
     Q_INVOKABLE bool isCurrentDiscBlank(const QString &drive);
     Q_INVOKABLE void playDisc(const QString &drive);
+    // Burns the job folder desTemp of the temp folder to the address the drive dialog gave;
+    // output is the DVD output's caption ("PAL 16:9").
+    Q_INVOKABLE void startBurnDisc(const QString &type, const QString &drive, const QString &folder,
+                                   const QString &output);
 
 signals:
     void fileDropped(const QStringList &file);
@@ -83,6 +88,9 @@ signals:
     void addVideoFile();
     void addAudioCD(const QStringList &filename);
     void addDVD(const QStringList &filename, const QString &length);
+    void burnProgress(int progress);
+    void burnTextStatus(const QString &status);
+    void burnEstTime(const QString &time);
 
 public slots:
     void changeDroppableSize();
@@ -107,7 +115,7 @@ protected:
 
 private:
     void buildMenus();
-    // Asks while a conversion runs, then stops it and empties the temp folder.
+    // Asks while a conversion or a burn runs, then stops it and empties the temp folder.
     bool agreeToClose();
     void warnFfmpegMissing();
     // The drop target lies exactly over the page's media list, wherever the page puts it.
@@ -120,6 +128,7 @@ private:
     SelectCD *m_selectCd = nullptr;
     SelectDVD *m_selectDvd = nullptr;
     SelectDrive *m_selectDrive = nullptr;
+    BurnDisc *m_burn = nullptr;
     QQuickItem *m_mediaList = nullptr;
     FileInfoThread *m_fileInfo = nullptr;
     QPoint m_pressPosition;

@@ -2,10 +2,14 @@
 
 #include "burn/busscan.h"
 #include "burn/discreadiness.h"
+#include "burn/imagetarget.h"
 #include "burn/systemdrives.h"
+#include "platform/appfolders.h"
 #include "platform/dialogstyle.h"
 
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +23,18 @@ namespace {
 
 // Where each entry keeps the drive's device path; the address sits under the user role.
 constexpr int devicePathRole = Qt::UserRole + 1;
+// Set on the entry that writes an image file instead of a disc.
+constexpr int imageEntryRole = Qt::UserRole + 2;
+
+QString askForImage(QWidget *parent, const QString &discType)
+{
+    const bool dvd = discType == QLatin1String("dvd");
+    // Replacing is refused afterwards, so the file dialog need not offer it.
+    return QFileDialog::getSaveFileName(
+        parent, QStringLiteral("Disc Image File"), AppFolders::homeFolder(),
+        dvd ? QStringLiteral("DVD-Video image (*.iso)") : QStringLiteral("Audio CD image (*.cue)"),
+        nullptr, QFileDialog::DontConfirmOverwrite);
+}
 
 } // namespace
 
@@ -34,6 +50,7 @@ SelectDrive::SelectDrive(DriveSource drives, BusScan busScan, QWidget *parent)
     , m_noDrives(new QLabel(tr("No optical or removable drive was found on this computer.")))
     , m_drives(std::move(drives))
     , m_busScan(std::move(busScan))
+    , m_imageChooser(askForImage)
 {
     setWindowTitle(QStringLiteral("Select Burn Drive"));
     setStyleSheet(Platform::dialogStyleSheet());
@@ -85,11 +102,21 @@ void SelectDrive::fillBurnDrives()
         item->setData(entry.devicePath, devicePathRole);
         model->appendRow(item);
     }
+    auto *image = new QStandardItem(QIcon(), tr("Disc image file\u2026"));
+    image->setData(true, imageEntryRole);
+    model->appendRow(image);
     m_noDrives->setVisible(entries.isEmpty());
 }
 
 void SelectDrive::onOK()
 {
+    if (m_driveCombo->currentData(imageEntryRole).toBool()) {
+        // An image is new and empty by definition: there is no disc to check.
+        m_burnDevice = chooseImage();
+        if (!m_burnDevice.isEmpty())
+            done(QDialog::Accepted);
+        return;
+    }
     const QString warning =
         Burn::checkDiscReady(m_burnDevice, m_driveRoot, m_overallDuration, m_discType);
     if (warning.isEmpty()) {
@@ -97,6 +124,31 @@ void SelectDrive::onOK()
         return;
     }
     QMessageBox::warning(this, QStringLiteral("Warning"), warning, QMessageBox::Ok);
+}
+
+QString SelectDrive::chooseImage()
+{
+    QString path = m_imageChooser(this, m_discType);
+    if (path.isEmpty())
+        return {};
+    const QString suffix =
+        m_discType == QLatin1String("dvd") ? QStringLiteral(".iso") : QStringLiteral(".cue");
+    if (!path.endsWith(suffix, Qt::CaseInsensitive))
+        path += suffix;
+    QStringList written{path};
+    if (m_discType != QLatin1String("dvd"))
+        written << Burn::binPathFor(path);
+    for (const QString &file : written) {
+        if (QFileInfo::exists(file)) {
+            QMessageBox::warning(this, QStringLiteral("Warning"),
+                                 tr("%1 exists already. Mivora does not replace files: please "
+                                    "choose a new name.")
+                                     .arg(file),
+                                 QMessageBox::Ok);
+            return {};
+        }
+    }
+    return Burn::imageAddress(path);
 }
 
 void SelectDrive::onCancel()

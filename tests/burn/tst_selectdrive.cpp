@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -84,6 +85,8 @@ private slots:
     void okReturnsTheChosenAddress();
     void warningKeepsTheDialogOpen();
     void noDrivesSaidPlainly();
+    void imageTarget_data();
+    void imageTarget();
 };
 
 void TestSelectDrive::scanLines_data()
@@ -177,9 +180,10 @@ void TestSelectDrive::entriesOfTheDialog()
 
     QTimer::singleShot(0, &dialog, &SelectDrive::onCancel);
     dialog.selectBurnDisc("dvd", 60);
-    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->count(), 3);
     QCOMPARE(combo->itemText(0), "/dev/sr0 [" + writerA + "]");
     QCOMPARE(combo->itemText(1), QStringLiteral("/dev/sdb []"));
+    QCOMPARE(combo->itemText(2), QString::fromUtf8("Disc image file\u2026"));
     QCOMPARE(combo->itemData(1).toString(), QStringLiteral("/dev/sdb"));
     QCOMPARE(dialog.burnDevice(), QStringLiteral("/dev/sr0"));
     QCOMPARE(dialog.driveRoot(), QStringLiteral("/dev/sr0"));
@@ -189,7 +193,7 @@ void TestSelectDrive::entriesOfTheDialog()
     QTimer::singleShot(0, &dialog, &SelectDrive::onCancel);
     dialog.selectBurnDisc("cd", 60);
     QCOMPARE(scans, 1);
-    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->count(), 3);
     QCOMPARE(combo->itemData(0).toString(), QStringLiteral("0,0,0"));
     QCOMPARE(combo->itemData(1).toString(), QStringLiteral("0,2,0"));
     QCOMPARE(dialog.burnDevice(), QStringLiteral("0,0,0"));
@@ -257,18 +261,95 @@ void TestSelectDrive::noDrivesSaidPlainly()
     FakeTools fakes;
     fakes.add("dvdinfo", {"exit 1"});
     SelectDrive dialog([] { return QList<BurnDrive>(); }, [] { return ""; });
+    int asked = 0;
+    dialog.setImageChooser([&](QWidget *, const QString &) {
+        ++asked;
+        return QString();
+    });
     WarningAnswerer answerer;
     bool saidSo = false;
     const QString chosen = runDialog(dialog, "dvd", 60, [&] {
         for (QLabel *label : dialog.findChildren<QLabel *>())
             saidSo |= label->isVisible() && label->text().contains("No optical or removable");
+        // Only the image entry is left; giving up its file dialog keeps this one open.
         button(dialog, "OK")->click();
         dialog.reject();
     });
     QVERIFY(saidSo);
+    QCOMPARE(asked, 1);
     QCOMPARE(chosen, QString());
-    QCOMPARE(answerer.seen.size(), 1);
-    QVERIFY(answerer.seen.first().startsWith("Warning: "));
+    QCOMPARE(answerer.seen, QStringList());
+}
+
+void TestSelectDrive::imageTarget_data()
+{
+    QTest::addColumn<QString>("discType");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("expected"); // "" when refused
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("dvd, suffix added") << "dvd"
+                                       << "holiday"
+                                       << "image:%1/holiday.iso" << 0;
+    QTest::newRow("dvd, suffix kept") << "dvd"
+                                      << "holiday.ISO"
+                                      << "image:%1/holiday.ISO" << 0;
+    QTest::newRow("cd") << "cd"
+                        << "songs.cue"
+                        << "image:%1/songs.cue" << 0;
+    QTest::newRow("existing iso") << "dvd"
+                                  << "taken.iso"
+                                  << "" << 1;
+    QTest::newRow("existing bin beside the cue") << "cd"
+                                                 << "taken"
+                                                 << "" << 1;
+    QTest::newRow("given up") << "cd"
+                              << ""
+                              << "" << 0;
+}
+
+void TestSelectDrive::imageTarget()
+{
+    QFETCH(QString, discType);
+    QFETCH(QString, named);
+    QFETCH(QString, expected);
+    QFETCH(int, warnings);
+    QTemporaryDir folder;
+    for (const QString &existing : {"taken.iso", "taken.bin"}) {
+        QFile file(folder.filePath(existing));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep");
+    }
+    FakeTools fakes;
+    fakes.add("dvdinfo", {"record " + fakes.file("args")});
+    fakes.add("Tamsel", {"record " + fakes.file("args")});
+    SelectDrive dialog(
+        [] {
+            return QList<BurnDrive>{{"/dev/sr0", writerA}};
+        },
+        [] { return busScan; });
+    QString askedFor;
+    dialog.setImageChooser([&](QWidget *, const QString &type) {
+        askedFor = type;
+        return named.isEmpty() ? QString() : folder.filePath(named);
+    });
+    WarningAnswerer answerer;
+    const QString chosen = runDialog(dialog, discType, 60, [&] {
+        auto *combo = dialog.findChild<QComboBox *>();
+        combo->setCurrentIndex(combo->count() - 1);
+        button(dialog, "OK")->click();
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    QCOMPARE(askedFor, discType);
+    QCOMPARE(chosen, expected.isEmpty() ? QString() : expected.arg(folder.path()));
+    QCOMPARE(answerer.seen.size(), warnings);
+    // No disc to check, and nothing there replaced.
+    QVERIFY(!QFile::exists(fakes.file("args")));
+    for (const QString &existing : {"taken.iso", "taken.bin"}) {
+        QFile file(folder.filePath(existing));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("keep"));
+    }
 }
 
 QTEST_MAIN(TestSelectDrive)

@@ -75,8 +75,8 @@ QString RecordingBridge::selectBurnDisc(const QString &type, int seconds)
     return m_burnDrive;
 }
 
-void DiscRecordingBridge::startBurnDisc(const QString &type, const QString &drive,
-                                        const QString &folder, const QString &output)
+void RecordingBridge::startBurnDisc(const QString &type, const QString &drive,
+                                    const QString &folder, const QString &output)
 {
     record("startBurnDisc", {type, drive, folder, output});
 }

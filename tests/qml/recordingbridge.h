@@ -43,6 +43,8 @@ public:
     Q_INVOKABLE QString selectBurnDisc(const QString &type, int seconds);
     Q_INVOKABLE bool isCurrentDiscBlank(const QString &drive);
     Q_INVOKABLE void playDisc(const QString &drive) { record("playDisc", {drive}); }
+    Q_INVOKABLE void startBurnDisc(const QString &type, const QString &drive, const QString &folder,
+                                   const QString &output);
     Q_INVOKABLE QString selectDvd();
     Q_INVOKABLE void getFileInfo(const QString &file) { record("getFileInfo", {file}); }
     Q_INVOKABLE void startNewConversion(const QString &inFile, const QString &ffmpegArgs,
@@ -72,6 +74,9 @@ signals:
     void addVideoFile();
     void addAudioCD(const QStringList &filename);
     void addDVD(const QStringList &filename, const QString &length);
+    void burnProgress(int progress);
+    void burnTextStatus(const QString &status);
+    void burnEstTime(const QString &time);
 
 protected:
     void record(const QString &name, const QStringList &arguments = {});
@@ -90,18 +95,9 @@ private:
     QVariantMap m_outputModels;
 };
 
-// The bridge as it will be once the window rips CDs and DVDs and burns discs: the members and
-// signals those features add, on top of everything the window has now.
+// The bridge with the disc features (CD and DVD ripping, burning): the window has all of them
+// now, so this adds nothing to what it has; members of features still to come go here first.
 class DiscRecordingBridge : public RecordingBridge
 {
     Q_OBJECT
-
-public:
-    Q_INVOKABLE void startBurnDisc(const QString &type, const QString &drive, const QString &folder,
-                                   const QString &output);
-
-signals:
-    void burnProgress(int progress);
-    void burnTextStatus(const QString &status);
-    void burnEstTime(const QString &time);
 };

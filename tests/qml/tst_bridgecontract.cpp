@@ -28,12 +28,7 @@ namespace {
 // Used by the scripts already, they arrive with the disc features of the window (CD ripping,
 // DVD ripping, burning). Until then the pages dim whatever needs them. Take a name off the
 // list when the window gains it; the test says so when that happens.
-const QStringList arriveWithTheDiscFeatures = {
-    "startBurnDisc",
-    "burnProgress",
-    "burnTextStatus",
-    "burnEstTime",
-};
+const QStringList arriveWithTheDiscFeatures = {};
 
 struct BridgeUse {
     QSet<QString> members;     // mainwnd.NAME: methods, slots and properties

@@ -320,23 +320,26 @@ TestCase {
         compare(mainwnd.warnings.length, 1)
     }
 
-    function test_burnWithoutDiscFeaturesLeavesNoTrace() {
+    // The window as it is burns too: an audio CD run asks for the drive and converts into
+    // the job folder, without a script error.
+    function test_burnOnTheWindowAsItIs() {
         failOnWarning(/TypeError/)
         withoutDiscFeatures()
         addProbed("/m/a.mkv", "00:01:00", "file", true)
         page.formatId = 36
         mainwnd.burnDrive = "/dev/sr0"
         convert.startRun()
-        compare(mainwnd.calls, ["getFileInfo(/m/a.mkv)"])
-        compare(page.desTemp, "")
-        compare(page.burnOutput, false)
-        compare(page.conversionInProgress, false)
-        compare(list.mediaListModel.count, 1)
+        compare(callsNamed("selectBurnDisc"), ["selectBurnDisc(cd|60)"])
+        verify(page.desTemp !== "")
+        compare(page.burnOutput, true)
+        compare(page.conversionInProgress, true)
+        compare(list.mediaListModel.count, 2)
+        verify(lastConversion().indexOf("|/appdata/Mivora/temp/" + page.desTemp + "/a|mp3)") > 0, lastConversion())
     }
 
     function test_finishedBurnRowPlaysItsDisc_data() {
         return [
-            // The window plays discs today, whatever else of the burn is still to come.
+            // The window plays discs today, on either bridge.
             { tag: "window with the disc features", discs: true, tip: "Play Disc" },
             { tag: "window without them", discs: false, tip: "Play Disc" }
         ]

@@ -107,13 +107,14 @@ TestCase {
 
         var formats = findChild(format, "formatView")
         compare(iconCaptioned(formats, "MP3").available, true)
+        // The window burns discs today too.
         var burnFormats = [iconCaptioned(formats, "DVD"), iconCaptioned(formats, "Audio CD")]
         for (var f = 0; f < burnFormats.length; ++f) {
-            compare(burnFormats[f].available, data.discs, burnFormats[f].iconText)
+            compare(burnFormats[f].available, true, burnFormats[f].iconText)
             format.deviceFormatPage = true
             tabs.current = 1
             clickPicture(burnFormats[f])
-            compare(format.deviceFormatPage, !data.discs, burnFormats[f].iconText)
+            compare(format.deviceFormatPage, false, burnFormats[f].iconText)
         }
     }
 
@@ -123,14 +124,16 @@ TestCase {
         tabs.current = 1
         format.deviceFormatPage = true
         var formats = findChild(format, "formatView")
-        // The rightmost of the dimmed icons: its tip has the least room.
+        // The window offers every format today, so the rightmost icon is dimmed here: its tip
+        // has the least room.
         var icon = null
         for (var i = 0; i < formats.count; ++i) {
             var candidate = formats.itemAtIndex(i)
-            if (candidate && !candidate.available && (!icon || candidate.x > icon.x))
+            if (candidate && (!icon || candidate.x > icon.x))
                 icon = candidate
         }
-        verify(icon, "a dimmed format icon")
+        verify(icon, "a format icon")
+        icon.available = false
         var tip = findChild(icon, "unavailableTip")
         compare(tip.toolTip, "Not available yet")
         mouseMove(findChild(icon, "iconPicture"))

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// An audio CD written to a BIN/CUE pair instead of a disc: raw 2,352-byte sectors of 44.1 kHz
+// 16-bit stereo PCM, one AUDIO track per WAV file.
+namespace Burn {
+
+constexpr qint64 cdSectorBytes = 2352;
+
+// Where a WAV file's PCM lies, or why it cannot go on an audio CD.
+struct WavPcm {
+    qint64 offset = 0;
+    qint64 size = 0;
+    QString error;
+};
+WavPcm findWavPcm(const QString &path);
+
+// A disc position in sectors as a cue sheet writes it: minutes, seconds, frames (75 a second).
+QString cueTime(qint64 sector);
+// One FILE line for the BIN, then TRACK nn AUDIO and INDEX 01 at each track's first sector.
+QString cueSheet(const QString &binFileName, const QList<qint64> &trackSectors);
+
+// Track (from 1), bytes written of that track's bytes.
+using ImageProgress = std::function<void(int track, qint64 written, qint64 total)>;
+
+// Writes the WAV files as tracks in the given order to cuePath and its BIN beside it, both
+// under a ".part" name first, and gives them their names only when complete. Existing files
+// are never replaced. "" on success, else what went wrong.
+QString writeAudioImage(const QStringList &wavPaths, const QString &cuePath,
+                        const ImageProgress &progress, const std::function<bool()> &cancelled);
+
+} // namespace Burn

@@ -1,0 +1,30 @@
+#include "burn/authoringfile.h"
+
+namespace Burn {
+
+QString authoringText(const QString &dvdFolder, const QString &videoFormat,
+                      const QStringList &mpegPaths)
+{
+    QString text = QStringLiteral("<dvdauthor dest=\"") + dvdFolder.toHtmlEscaped() +
+                   QStringLiteral("\">\n"
+                                  "\t<vmgm>\n"
+                                  "\t\t<menus lang=\"en\">\n"
+                                  "\t\t\t<video format=\"") +
+                   videoFormat.toLower().toHtmlEscaped() +
+                   QStringLiteral("\" widescreen=\"nopanscan\" />\n"
+                                  "\t\t</menus>\n"
+                                  "\t</vmgm>\n"
+                                  "\t<titleset>\n"
+                                  "\t\t<titles>\n"
+                                  "\t\t\t<pgc>\n");
+    for (const QString &path : mpegPaths)
+        text += QStringLiteral("\t\t\t\t<vob file=\"") + path.toHtmlEscaped() +
+                QStringLiteral("\" />\n");
+    text += QStringLiteral("\t\t\t</pgc>\n"
+                           "\t\t</titles>\n"
+                           "\t</titleset>\n"
+                           "</dvdauthor>");
+    return text;
+}
+
+} // namespace Burn

@@ -1,0 +1,34 @@
+#include "burn/imagetarget.h"
+
+#include <QFileInfo>
+
+namespace Burn {
+
+namespace {
+
+const QString prefix = QStringLiteral("image:");
+
+} // namespace
+
+QString imageAddress(const QString &path)
+{
+    return prefix + path;
+}
+
+bool isImageAddress(const QString &address)
+{
+    return address.startsWith(prefix);
+}
+
+QString imagePath(const QString &address)
+{
+    return address.mid(prefix.size());
+}
+
+QString binPathFor(const QString &cuePath)
+{
+    const QFileInfo cue(cuePath);
+    return cue.path() + QLatin1Char('/') + cue.completeBaseName() + QStringLiteral(".bin");
+}
+
+} // namespace Burn

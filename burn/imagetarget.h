@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// A burn can go to a disc image file instead of a drive. The drive dialog then hands back
+// "image:" followed by the image's full path: for a video DVD a DVD-Video ISO file, for an audio
+// CD the cue sheet, whose BIN file lies beside it with the same base name.
+namespace Burn {
+
+QString imageAddress(const QString &path);
+bool isImageAddress(const QString &address);
+// The image path of an image address.
+QString imagePath(const QString &address);
+
+// The BIN file that goes with a cue sheet.
+QString binPathFor(const QString &cuePath);
+
+} // namespace Burn

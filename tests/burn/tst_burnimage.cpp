@@ -1,0 +1,207 @@
+#include "burn/burndisc.h"
+#include "burnfixtures.h"
+#include "cdrip/audiocd.h"
+#include "platform/appfolders.h"
+#include "support/mediafixtures.h"
+#include "support/testenvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace BurnFixtures;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray paddedToSectors(QByteArray pcm)
+{
+    return pcm + QByteArray((2352 - pcm.size() % 2352) % 2352, '\0');
+}
+
+} // namespace
+
+// Burns to disc image files with the real tools, read back by the program's own readers.
+class TestBurnImage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void videoDvdBecomesAnIso();
+    void existingImageIsNeverReplaced_data();
+    void existingImageIsNeverReplaced();
+    void audioCdBecomesBinCue();
+    void wavThatIsNotCdAudioIsRefused();
+
+private:
+    QString jobFile(const QString &name) const { return m_job->filePath(name); }
+    QStringList leftovers() const;
+
+    TestAppData m_appData;
+    QTemporaryDir m_clips;
+    QTemporaryDir m_images;
+    std::unique_ptr<QTemporaryDir> m_job;
+};
+
+void TestBurnImage::initTestCase()
+{
+    // The authoring tool as the program finds it beside itself.
+    qputenv("PATH", QByteArray(WRAPPER_FOLDER ":") + qgetenv("PATH"));
+    QVERIFY(makeDvdClip(m_clips.filePath("one.mpg"), 1));
+    QVERIFY(makeDvdClip(m_clips.filePath("two.mpg"), 2));
+}
+
+void TestBurnImage::init()
+{
+    m_job = std::make_unique<QTemporaryDir>(m_appData.temp() + "/XXXXXX");
+    QVERIFY(m_job->isValid());
+    QFile::remove(AppFolders::threadLog());
+}
+
+QStringList TestBurnImage::leftovers() const
+{
+    return QDir(m_images.path()).entryList({"*.part"}, QDir::Files);
+}
+
+void TestBurnImage::videoDvdBecomesAnIso()
+{
+    QVERIFY(copyInOrder({m_clips.filePath("two.mpg"), m_clips.filePath("one.mpg")},
+                        {jobFile("z.mpg"), jobFile("a.mpg")}));
+    const QString iso = m_images.filePath("holiday disc.iso");
+    BurnDisc burn;
+    Report report(burn);
+    burn.startBurn("dvd", "image:" + iso, m_job->path(), "PAL 4:3");
+    QVERIFY(burn.wait(120000));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(report.completions, (QList<QPair<bool, QString>>{{true, {}}}));
+    QCOMPARE(report.statuses, QStringList({"Authoring DVD...", "Burning DVD...", "Burn Complete"}));
+    // The image maker reports its end as the burner does.
+    QCOMPARE(report.progress.last(), 99);
+    QCOMPARE(report.times,
+             QStringList({"Calculating time remaining...", "Closing disc...", "Burn complete"}));
+    QCOMPARE(threadLog().filter("Finished: exitCode="), QStringList{"Finished: exitCode=false"});
+    QCOMPARE(leftovers(), QStringList());
+    // One program chain plays both clips: a single title as long as both.
+    const QString listing = ripperListing(iso);
+    QVERIFY2(listing.contains("TITLES: 01\n"), qPrintable(listing));
+    const int ms = listing.section("LENGTH_IN_MS: ", 1).section('\n', 0, 0).toInt();
+    QVERIFY2(qAbs(ms - 3000) <= 200, qPrintable(listing));
+}
+
+void TestBurnImage::existingImageIsNeverReplaced_data()
+{
+    QTest::addColumn<QString>("discType");
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("iso") << "dvd"
+                         << "disc.iso"
+                         << "disc.iso";
+    QTest::newRow("cue") << "cd"
+                         << "disc.cue"
+                         << "disc.cue";
+    QTest::newRow("bin beside the cue") << "cd"
+                                        << "disc.bin"
+                                        << "disc.cue";
+}
+
+void TestBurnImage::existingImageIsNeverReplaced()
+{
+    QFETCH(QString, discType);
+    QFETCH(QString, existing);
+    QFETCH(QString, address);
+    QTemporaryDir folder;
+    QFile file(folder.filePath(existing));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("keep");
+    file.close();
+    QVERIFY(writeWav(jobFile("a.wav"), 10, 1));
+    QVERIFY(QFile::copy(m_clips.filePath("one.mpg"), jobFile("one.mpg")));
+
+    BurnDisc burn;
+    Report report(burn);
+    burn.startBurn(discType, "image:" + folder.filePath(address), m_job->path(), "PAL");
+    QVERIFY(burn.wait(60000));
+    QCoreApplication::processEvents();
+    QCOMPARE(report.completions.size(), 1);
+    QCOMPARE(report.completions[0].first, false);
+    QVERIFY2(report.completions[0].second.contains("exists already"),
+             qPrintable(report.completions[0].second));
+    QCOMPARE(readAll(folder.filePath(existing)), QByteArray("keep"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{existing});
+}
+
+void TestBurnImage::audioCdBecomesBinCue()
+{
+    // FFmpeg's WAV carries a chunk of its own before the samples; the others end mid-sector.
+    const QString tone = m_clips.filePath("tone.wav");
+    QVERIFY(
+        MediaFixtures::runFfmpeg({"-f", "lavfi", "-i", "sine=frequency=1000:duration=0.5", "-ac",
+                                  "2", "-ar", "44100", "-c:a", "pcm_s16le", "-y", tone}) == 0);
+    const QString toneRaw = m_clips.filePath("tone.raw");
+    QVERIFY(MediaFixtures::runFfmpeg(
+                {"-i", tone, "-f", "s16le", "-c:a", "pcm_s16le", "-y", toneRaw}) == 0);
+    QVERIFY(writeWav(m_clips.filePath("first.wav"), 1000, 1));
+    QVERIFY(writeWav(m_clips.filePath("third.wav"), 588 * 3, 3));
+    // Made in the order first, tone, third, whatever their names say.
+    QVERIFY(copyInOrder({m_clips.filePath("first.wav"), tone, m_clips.filePath("third.wav")},
+                        {jobFile("c.wav"), jobFile("b.wav"), jobFile("a.wav")}));
+    const QList<QByteArray> tracks{wavPcm(1000, 1), readAll(toneRaw), wavPcm(588 * 3, 3)};
+
+    const QString cue = m_images.filePath("songs.cue");
+    BurnDisc burn;
+    Report report(burn);
+    burn.startBurn("cd", "image:" + cue, m_job->path(), "Audio CD");
+    QVERIFY(burn.wait(60000));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(report.completions, (QList<QPair<bool, QString>>{{true, {}}}));
+    QCOMPARE(report.statuses, QStringList({"Burning Audio CD...", "Burn Complete"}));
+    QCOMPARE(report.times, QStringList({"Burning...", "Closing disc...", "Burn complete"}));
+    // Each track fills its third as it is copied.
+    QVERIFY(report.progress.contains(33));
+    QVERIFY(report.progress.contains(66));
+    QCOMPARE(report.progress.last(), 99);
+    QVERIFY(std::is_sorted(report.progress.begin(), report.progress.end()));
+    QCOMPARE(threadLog().filter("Finished: exitCode="), QStringList{"Finished: exitCode=false"});
+    QCOMPARE(leftovers(), QStringList());
+    QVERIFY(QFile::exists(m_images.filePath("songs.bin")));
+
+    CAudioCD disc;
+    QVERIFY(disc.openDrive(cue));
+    QCOMPARE(disc.trackCount(), 3);
+    for (int track = 0; track < 3; ++track) {
+        const QString wav = m_images.filePath(QString("track%1.wav").arg(track));
+        QVERIFY(disc.extractTrack(unsigned(track), wav));
+        QCOMPARE(readAll(wav).mid(44), paddedToSectors(tracks[track]));
+    }
+}
+
+void TestBurnImage::wavThatIsNotCdAudioIsRefused()
+{
+    QVERIFY(writeWav(jobFile("a.wav"), 100, 1));
+    QVERIFY(MediaFixtures::runFfmpeg({"-f", "lavfi", "-i", "sine=duration=0.2", "-ac", "1", "-ar",
+                                      "22050", "-y", jobFile("b.wav")}) == 0);
+    const QString cue = m_images.filePath("mono.cue");
+    BurnDisc burn;
+    Report report(burn);
+    burn.startBurn("cd", "image:" + cue, m_job->path(), "Audio CD");
+    QVERIFY(burn.wait(60000));
+    QCoreApplication::processEvents();
+    QCOMPARE(report.completions.size(), 1);
+    QCOMPARE(report.completions[0].first, false);
+    QVERIFY2(report.completions[0].second.contains("is not 44.1 kHz 16-bit stereo PCM"),
+             qPrintable(report.completions[0].second));
+    QCOMPARE(QDir(m_images.path()).entryList({"mono*"}, QDir::Files), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestBurnImage)
+#include "tst_burnimage.moc"
