@@ -269,15 +269,24 @@ void MainWindow::closeEvent(QCloseEvent *event)
     QQuickWidget::closeEvent(event);
 }
 
+// The texts carry file names, which must show as written even when they look like markup.
+static int askPlainly(QMessageBox::Icon icon, const QString &title, const QString &text,
+                      QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, title, text, buttons);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
+}
+
 void MainWindow::warning(const QString &text)
 {
-    QMessageBox::warning(nullptr, QStringLiteral("Warning"), text);
+    askPlainly(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok);
 }
 
 bool MainWindow::yesno(const QString &text)
 {
-    return QMessageBox::question(nullptr, QStringLiteral("Confirmation Required"), text,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return askPlainly(QMessageBox::Question, QStringLiteral("Confirmation Required"), text,
+                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void MainWindow::changeCursor(int shape)

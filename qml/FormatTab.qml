@@ -5,7 +5,8 @@ import QtQuick
 // file formats; opening one shows its outputs (device models or quality levels) on the second
 // page, together with the settings panel for the argument text and the output folder.
 // Picking an output is what fills the main page's preset properties; opening a category only
-// browses, so the preset already chosen stays in force until another output is clicked.
+// browses, so the preset already chosen stays in force until another output is clicked. The
+// second page shows and edits only a choice made in its own category.
 Rectangle {
     id: formatTab
 
@@ -22,6 +23,12 @@ Rectangle {
     property alias outputSelected: outputListModel.selectedNumber
     property bool deviceFormatPage: true
     property string secondPageTitle: ""
+    // The category the second page shows, and its caption.
+    property int openedCategoryId: 0
+    property string openedCategoryName: ""
+    // The chosen output belongs to the category on the second page.
+    readonly property bool choiceOnThisPage: openedCategoryId !== 0
+                                             && page.formatId === openedCategoryId
     property bool settingsShown: false
     // What a burn item shows as its output: the caption of the output chosen on this page.
     readonly property string chosenOutputCaption: outputListModel.selectedNumber >= 0
@@ -81,6 +88,8 @@ Rectangle {
         outputAnimation.stop()
         outputListModel.clear()
         secondPageTitle = device ? title : title + " Quality"
+        openedCategoryId = toId(id)
+        openedCategoryName = title
         var rows = mainwnd.getOutputModel(String(id))
         for (var r = 0; (r + 1) * stride <= rows.length; ++r) {
             var at = r * stride
@@ -107,6 +116,10 @@ Rectangle {
         outputListModel.selectedNumber = i
         page.formatId = element.gFormatId
         page.outputId = element.gOutputId
+        page.outputCategory = openedCategoryName
+        page.outputName = element.gIconText
+        page.outputIcon = element.gIconImage
+        page.argumentsEdited = false
     }
 
     // A category can be opened unless its outputs would need a feature the program lacks.
@@ -118,6 +131,7 @@ Rectangle {
     // count still goes to the preset the edit started from.
     function editArguments(text) {
         page.ffmpegArgs = text
+        page.argumentsEdited = true
         outputListModel.selectedNumber = -1
     }
 
@@ -216,8 +230,10 @@ Rectangle {
             tabRequested(0)
     }
 
+    // On the second page the choice must come from the category shown there: a choice left
+    // over from another category is not what the user is looking at.
     function goNext() {
-        if (page.ffmpegArgs !== "")
+        if (page.ffmpegArgs !== "" && (deviceFormatPage || choiceOnThisPage))
             tabRequested(2)
         else
             mainwnd.warning("You must select an output device or format to proceed!")
@@ -555,7 +571,8 @@ Rectangle {
                     selectionColor: "white"
                     selectedTextColor: "#555555"
                     selectByMouse: true
-                    text: formatTab.page.ffmpegArgs
+                    readOnly: !formatTab.choiceOnThisPage
+                    text: formatTab.choiceOnThisPage ? formatTab.page.ffmpegArgs : ""
                     onTextEdited: formatTab.editArguments(text)
                     // A preset chosen elsewhere is read from its start, not from its tail.
                     onTextChanged: {
@@ -598,6 +615,11 @@ Rectangle {
                     selectionColor: "white"
                     selectedTextColor: "#555555"
                     text: formatTab.page.outPath
+                    // The whole path, for when the field is too narrow to show it.
+                    ToolTip {
+                        toolTip: formatTab.page.outPath
+                        bounds: formatTab
+                    }
                 }
 
                 MouseArea {

@@ -60,6 +60,7 @@ void RecordingBridge::warning(const QString &text)
 bool RecordingBridge::yesno(const QString &text)
 {
     record("yesno", {text});
+    emit questionAsked(text);
     return m_yesnoAnswer;
 }
 

@@ -61,6 +61,9 @@ public:
 
 signals:
     void callsChanged();
+    // Emitted while yesno asks, before it answers: a test can let the run move on meanwhile,
+    // as the window's events do while its modal question is open.
+    void questionAsked(const QString &text);
     void fileDropped(const QStringList &file);
     void fileInfoReady(const QStringList &fileInfo, const QStringList &fileVideoInfo,
                        const QStringList &fileAudioInfo);

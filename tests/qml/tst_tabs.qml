@@ -266,4 +266,28 @@ TestCase {
         compare(format.snapPosition(47), 92)
         compare(format.snapPosition(92 + 47), 184)
     }
+
+    // Another category's page shows no arguments but its own choice, and Next from it wants
+    // an output of that category.
+    function test_anotherCategoryDoesNotReuseTheChoice() {
+        tabs.current = 1
+        format.addIconsToOutputPage(20, "MP3", false)
+        format.chooseOutput(1)
+        var args = findChild(format, "argumentsInput")
+        compare(args.text, "-vn -b:a 320k")
+
+        format.addIconsToOutputPage(101, "maker0", true)
+        compare(args.text, "")
+        compare(args.readOnly, true)
+        format.goNext()
+        compare(tabs.current, 1)
+        compare(mainwnd.warnings, ["You must select an output device or format to proceed!"])
+
+        format.chooseOutput(0)
+        compare(args.text, "-s 1280x720 -c:v libx264")
+        compare(page.outputCategory, "maker0")
+        compare(page.outputName, "Phone X")
+        format.goNext()
+        compare(tabs.current, 2)
+    }
 }
