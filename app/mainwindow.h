@@ -70,6 +70,9 @@ public:
     Q_INVOKABLE QString selectBurnDisc(const QString &type, int seconds);
     Q_INVOKABLE bool isCurrentDiscBlank(const QString &drive);
     Q_INVOKABLE void playDisc(const QString &drive);
+    // What the user chose last, kept between launches; "" for a key never set.
+    Q_INVOKABLE QString setting(const QString &key) const;
+    Q_INVOKABLE void setSetting(const QString &key, const QString &value);
 
 signals:
     void fileDropped(const QStringList &file);

@@ -108,18 +108,62 @@ Rectangle {
         deviceFormatPage = false
     }
 
-    // A click on output i makes it the preset of the run.
+    function applyOutput(formatId, outputId, category, caption, icon, args, ext) {
+        page.ffmpegArgs = args
+        page.outExt = ext
+        page.formatId = formatId
+        page.outputId = outputId
+        page.outputCategory = category
+        page.outputName = caption
+        page.outputIcon = icon
+        page.argumentsEdited = false
+    }
+
+    // A click on output i makes it the preset of the run, and of the next launch.
     function chooseOutput(i) {
         var element = outputListModel.get(i)
-        page.ffmpegArgs = element.gArgList
-        page.outExt = element.gAssociatedExt
         outputListModel.selectedNumber = i
-        page.formatId = element.gFormatId
-        page.outputId = element.gOutputId
-        page.outputCategory = openedCategoryName
-        page.outputName = element.gIconText
-        page.outputIcon = element.gIconImage
-        page.argumentsEdited = false
+        applyOutput(element.gFormatId, element.gOutputId, openedCategoryName, element.gIconText,
+                    element.gIconImage, element.gArgList, element.gAssociatedExt)
+        mainwnd.setSetting("formatId", String(element.gFormatId))
+        mainwnd.setSetting("outputId", String(element.gOutputId))
+    }
+
+    function categoryName(id) {
+        var models = [deviceListModel, formatListModel]
+        for (var m = 0; m < models.length; ++m) {
+            for (var i = 0; i < models[m].count; ++i) {
+                if (models[m].get(i).gId === id)
+                    return models[m].get(i).gIconText
+            }
+        }
+        return ""
+    }
+
+    // The output and folder of the last launch, as far as they still exist and can be used.
+    function restoreChoices() {
+        var formatId = toId(mainwnd.setting("formatId"))
+        var outputId = toId(mainwnd.setting("outputId"))
+        var category = categoryName(formatId)
+        if (category !== "" && categoryAvailable(formatId)) {
+            var stride = Constants.outputStride
+            var rows = mainwnd.getOutputModel(String(formatId))
+            for (var at = 0; at + stride <= rows.length; at += stride) {
+                if (toId(rows[at]) === outputId)
+                    applyOutput(formatId, outputId, category, rows[at + 1], rows[at + 3],
+                                rows[at + 8], rows[at + 4])
+            }
+        }
+        var folder = mainwnd.setting("outputFolder")
+        if (mainwnd.setting("sameFolder") === "false" && folder !== "") {
+            checkSameFolder.checked = false
+            page.outPath = folder
+        }
+    }
+
+    function rememberFolder() {
+        mainwnd.setSetting("sameFolder", String(checkSameFolder.checked))
+        mainwnd.setSetting("outputFolder", page.outPath)
     }
 
     // A category can be opened unless its outputs would need a feature the program lacks.
@@ -140,6 +184,7 @@ Rectangle {
         if (!folder.endsWith(mainwnd.pathSeparator))
             folder += mainwnd.pathSeparator
         page.outPath = folder
+        rememberFolder()
     }
 
     function chooseOutputFolder() {
@@ -156,6 +201,7 @@ Rectangle {
         checkSameFolder.checked = !checkSameFolder.checked
         if (checkSameFolder.checked) {
             page.outPath = ""
+            rememberFolder()
             return
         }
         var folder = mainwnd.openOutputFolder()
@@ -242,6 +288,7 @@ Rectangle {
     Component.onCompleted: {
         addIconsToDeviceList()
         addIconsToFormatList()
+        restoreChoices()
     }
 
     ListModel {

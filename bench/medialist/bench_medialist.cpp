@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QQmlContext>
@@ -63,17 +64,18 @@ int main(int argc, char **argv)
     QDir().mkpath(appData.path() + "/Mivora/temp");
     QFile::copy(QStringLiteral(PRISTINE_DATABASE), appData.path() + "/Mivora/data.db");
 
-    // One small thumbnail per item, as the probe leaves them in the temp folder.
-    QImage thumbnail(88, 66, QImage::Format_RGB32);
-    thumbnail.fill(Qt::darkCyan);
-    for (int i = 0; i < items; ++i)
-        thumbnail.save(QStringLiteral("%1/Mivora/temp/%2.png").arg(appData.path()).arg(i));
-
     MainWindow window;
     dressMainWindow(window);
     window.resize(800, 552);
     window.show();
     settle();
+
+    // One small thumbnail per item, as the probe leaves them in the temp folder (which the
+    // window empties when it starts).
+    QImage thumbnail(88, 66, QImage::Format_RGB32);
+    thumbnail.fill(Qt::darkCyan);
+    for (int i = 0; i < items; ++i)
+        thumbnail.save(QStringLiteral("%1/Mivora/temp/%2.png").arg(appData.path()).arg(i));
 
     QQuickItem *mediaList = findItem(window.rootObject(), QStringLiteral("mediaList"));
     auto run = [&](const QString &script) {
@@ -95,10 +97,11 @@ int main(int argc, char **argv)
     double worstResultMs = 0;
     int delivered = 0;
     QTimer deliverer;
+    QEventLoop intake;
     QObject::connect(&deliverer, &QTimer::timeout, &window, [&] {
         if (delivered == items) {
             deliverer.stop();
-            QCoreApplication::quit();
+            intake.quit();
             return;
         }
         const QString name = QStringLiteral("clip %1").arg(delivered);
@@ -112,7 +115,7 @@ int main(int argc, char **argv)
         ++delivered;
     });
     deliverer.start(0);
-    QCoreApplication::exec();
+    intake.exec();
     settle();
     const long after = residentKilobytes();
 

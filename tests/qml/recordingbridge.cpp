@@ -8,6 +8,7 @@ void RecordingBridge::reset()
     m_chosenFiles.clear();
     m_chosenFolder.clear();
     m_burnDrive.clear();
+    m_settings.clear();
     emit callsChanged();
 }
 

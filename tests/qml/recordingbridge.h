@@ -22,6 +22,7 @@ class RecordingBridge : public QObject
     Q_PROPERTY(QStringList deviceModel MEMBER m_deviceModel)
     Q_PROPERTY(QStringList formatModel MEMBER m_formatModel)
     Q_PROPERTY(QVariantMap outputModels MEMBER m_outputModels)
+    Q_PROPERTY(QVariantMap settings MEMBER m_settings)
 
 public:
     QString pathSeparator() const { return QStringLiteral("/"); }
@@ -58,6 +59,14 @@ public:
     Q_INVOKABLE QString getMusicFolder() const { return QStringLiteral("/home/anna/Music/"); }
     Q_INVOKABLE QString getVideoFolder() const { return QStringLiteral("/home/anna/Videos/"); }
     Q_INVOKABLE void makeDir(const QString &path) { record("makeDir", {path}); }
+    Q_INVOKABLE QString setting(const QString &key) const
+    {
+        return m_settings.value(key).toString();
+    }
+    Q_INVOKABLE void setSetting(const QString &key, const QString &value)
+    {
+        m_settings.insert(key, value);
+    }
 
 signals:
     void callsChanged();
@@ -91,6 +100,7 @@ private:
     QStringList m_deviceModel;
     QStringList m_formatModel;
     QVariantMap m_outputModels;
+    QVariantMap m_settings;
 };
 
 // The bridge as it will be once the window rips CDs and DVDs and burns discs: the members and

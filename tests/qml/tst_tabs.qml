@@ -21,8 +21,10 @@ TestCase {
         return [String(id), name, device ? "1" : "0", "images/icons/" + name + ".png", "0", String(id), ""]
     }
 
-    function makePage(devices, formats) {
+    // settings: what the previous launch left behind.
+    function makePage(devices, formats, settings) {
         mainwnd.reset()
+        mainwnd.settings = settings || {}
         mainwnd.addModel = ["1", "Audio File", "audio", "a.png", "Open Audio", "Audio (*.mp3)",
                             "2", "Video File", "video", "v.png", "Open Video", "Video (*.mp4)",
                             "3", "Playlist", "list", "p.png", "Open List", "Lists (*.m3u)"]
@@ -289,5 +291,38 @@ TestCase {
         compare(page.outputName, "Phone X")
         format.goNext()
         compare(tabs.current, 2)
+    }
+
+    function test_choicesLastBetweenLaunches() {
+        format.addIconsToOutputPage(20, "MP3", false)
+        format.chooseOutput(1)
+        mainwnd.chosenFolder = "/home/anna/Converted"
+        format.toggleSameFolder()
+        var kept = mainwnd.settings
+        page.destroy()
+        makePage(4, undefined, kept)
+        compare(page.ffmpegArgs, "-vn -b:a 320k")
+        compare(page.outExt, "mp3")
+        compare(page.formatId, 20)
+        compare(page.outputId, 2002)
+        compare(page.outputCategory, "MP3")
+        compare(page.outputName, "320 kbps")
+        compare(format.outputSameFolder.checked, false)
+        compare(page.outPath, "/home/anna/Converted/")
+
+        format.toggleSameFolder()
+        kept = mainwnd.settings
+        page.destroy()
+        makePage(4, undefined, kept)
+        compare(format.outputSameFolder.checked, true)
+        compare(page.outPath, "")
+    }
+
+    // An output the catalogue no longer has is not chosen from a stale setting.
+    function test_staleRememberedOutputIsIgnored() {
+        page.destroy()
+        makePage(4, undefined, { "formatId": "20", "outputId": "9999" })
+        compare(page.ffmpegArgs, "")
+        compare(page.formatId, 0)
     }
 }
