@@ -15,11 +15,13 @@
 #include "platform/desktopactions.h"
 #include "platform/logfile.h"
 #include "platform/tempfileremoval.h"
+#include "platform/usersettings.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -173,10 +175,20 @@ void MainWindow::showMenu(int menu, int x)
         chosen->popup(mapToGlobal(QPoint(x, titleStripHeight)));
 }
 
+// The choosers open where the user last was, while that folder is still there.
+static QString chooserStart(const QString &key)
+{
+    const QString last = Platform::userSetting(key);
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : AppFolders::homeFolder();
+}
+
 QStringList MainWindow::openInputFile(const QString &title, const QString &filter)
 {
-    QStringList files =
-        QFileDialog::getOpenFileNames(this, title, AppFolders::homeFolder(), filter);
+    QStringList files = QFileDialog::getOpenFileNames(
+        this, title, chooserStart(QStringLiteral("inputChooserFolder")), filter);
+    if (!files.isEmpty())
+        Platform::setUserSetting(QStringLiteral("inputChooserFolder"),
+                                 QFileInfo(files.first()).absolutePath());
     for (QString &file : files)
         file = QDir::toNativeSeparators(file);
     return files;
@@ -184,8 +196,22 @@ QStringList MainWindow::openInputFile(const QString &title, const QString &filte
 
 QString MainWindow::openOutputFolder()
 {
-    return QDir::toNativeSeparators(QFileDialog::getExistingDirectory(
-        this, tr("Open Output Folder"), AppFolders::homeFolder(), QFileDialog::ShowDirsOnly));
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Open Output Folder"), chooserStart(QStringLiteral("outputChooserFolder")),
+        QFileDialog::ShowDirsOnly);
+    if (!folder.isEmpty())
+        Platform::setUserSetting(QStringLiteral("outputChooserFolder"), folder);
+    return QDir::toNativeSeparators(folder);
+}
+
+QString MainWindow::setting(const QString &key) const
+{
+    return Platform::userSetting(key);
+}
+
+void MainWindow::setSetting(const QString &key, const QString &value)
+{
+    Platform::setUserSetting(key, value);
 }
 
 QString MainWindow::selectCd()
@@ -285,15 +311,24 @@ void MainWindow::closeEvent(QCloseEvent *event)
     QQuickWidget::closeEvent(event);
 }
 
+// The texts carry file names, which must show as written even when they look like markup.
+static int askPlainly(QMessageBox::Icon icon, const QString &title, const QString &text,
+                      QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, title, text, buttons);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
+}
+
 void MainWindow::warning(const QString &text)
 {
-    QMessageBox::warning(nullptr, QStringLiteral("Warning"), text);
+    askPlainly(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok);
 }
 
 bool MainWindow::yesno(const QString &text)
 {
-    return QMessageBox::question(nullptr, QStringLiteral("Confirmation Required"), text,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return askPlainly(QMessageBox::Question, QStringLiteral("Confirmation Required"), text,
+                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void MainWindow::changeCursor(int shape)

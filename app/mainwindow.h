@@ -75,6 +75,9 @@ public:
     // output is the DVD output's caption ("PAL 16:9").
     Q_INVOKABLE void startBurnDisc(const QString &type, const QString &drive, const QString &folder,
                                    const QString &output);
+    // What the user chose last, kept between launches; "" for a key never set.
+    Q_INVOKABLE QString setting(const QString &key) const;
+    Q_INVOKABLE void setSetting(const QString &key, const QString &value);
 
 signals:
     void fileDropped(const QStringList &file);

@@ -11,6 +11,11 @@ Rectangle {
     required property MediaList queue
 
     property int currentOverallProgress: 0
+    // What the bar says under its percentage: the time left while a run goes on, the outcome
+    // once it has ended.
+    property string progressNote: ""
+    // When the running run started (ms since the epoch); the time left is reckoned from it.
+    property double runStartedAt: 0
     property alias clearCompleted: clearCompletedControl
     property alias convertButton: convertButtonImage
     // A burn run needs both the drive dialog and the burn itself from the window; until the
@@ -47,11 +52,43 @@ Rectangle {
         page.startNextConversion()
     }
 
-    // The media list's say on the convert button: enabled and fully visible while there is
-    // something to convert, disabled and dimmed once everything is finished.
+    // The media list's say on the convert button: enabled while there is something to
+    // convert, disabled (and so dimmed) once everything is finished.
     function setConvertEnabled(enabled) {
         convertButtonImage.enabled = enabled
-        convertButtonImage.opacity = enabled ? 1.0 : 0.2
+    }
+
+    // What the chosen output is, for the summary above the bar.
+    function outputDescription() {
+        if (page.outputName === "")
+            return "No output chosen yet"
+        var text = page.outputCategory !== "" ? page.outputCategory + " \u2013 " + page.outputName
+                                              : page.outputName
+        return page.argumentsEdited ? text + " (own FFmpeg arguments)" : text
+    }
+
+    function destinationDescription() {
+        if (isBurnFormat())
+            return "Burned to a disc"
+        return page.outPath !== "" ? page.outPath : "Next to each input"
+    }
+
+    // "About 3 min left" from the seconds of media done in the seconds of the run so far.
+    function remainingDescription(elapsed, done, total) {
+        if (!(done > 0) || !(elapsed >= 2) || total <= done)
+            return ""
+        var left = Math.round(elapsed * (total - done) / done)
+        if (left < 60)
+            return "About " + Math.max(left, 1) + " s left"
+        var minutes = Math.round(left / 60)
+        if (minutes < 60)
+            return "About " + minutes + " min left"
+        return "About " + Math.floor(minutes / 60) + " h " + minutes % 60 + " min left"
+    }
+
+    function runStarted() {
+        runStartedAt = Date.now()
+        progressNote = ""
     }
 
     // Clear Completed is lit while there are finished rows for it to take away.
@@ -62,6 +99,7 @@ Rectangle {
     function updateOverallProgress(running, currentProgress) {
         if (currentProgress === 0 && !running) {
             currentOverallProgress = 0
+            progressNote = ""
             return
         }
         var done = currentProgress
@@ -69,6 +107,31 @@ Rectangle {
             done += page.durationSeconds(queue.mediaListModel.get(i).duration)
         var percent = Math.floor(done / page.overallDuration * 100)
         currentOverallProgress = isFinite(percent) ? Math.max(0, Math.min(percent, 100)) : 0
+        if (page.conversionInProgress)
+            progressNote = remainingDescription((Date.now() - runStartedAt) / 1000, done,
+                                                page.overallDuration)
+    }
+
+    // The run has worked through the list. A run in which nothing was converted does not
+    // leave a full bar behind.
+    function showRunResult() {
+        var converted = 0
+        var failed = 0
+        var model = queue.mediaListModel
+        for (var i = 0; i < model.count; ++i) {
+            var status = model.get(i).currentStatus
+            if (status === Constants.statusComplete)
+                ++converted
+            else if (status === Constants.statusError)
+                ++failed
+        }
+        currentOverallProgress = converted > 0 ? 100 : 0
+        if (converted === 0)
+            progressNote = failed === 1 ? "The conversion failed" : "Every conversion failed"
+        else if (failed > 0)
+            progressNote = "Done: " + converted + " converted, " + failed + " failed"
+        else
+            progressNote = "Done"
     }
 
     function burnIsCurrent() {
@@ -87,6 +150,16 @@ Rectangle {
         }
         if (!mainwnd.yesno("Are you sure you want to cancel the current conversion?"))
             return false
+        // The run went on while the question was open and may have ended or reached the burn
+        // meanwhile; the answer is about a run that is no longer there.
+        if (!page.conversionInProgress) {
+            mainwnd.warning("Conversion already finished")
+            return true
+        }
+        if (burnIsCurrent()) {
+            mainwnd.warning("The disc is being burned and cannot be stopped. Please wait for it to finish.")
+            return false
+        }
         var model = queue.mediaListModel
         var current = queue.current
         mainwnd.stopConversion()
@@ -117,18 +190,70 @@ Rectangle {
         }
     }
 
+    component Caption: Text {
+        width: 300
+        color: "white"
+        style: Text.Raised
+        styleColor: "black"
+        textFormat: Text.PlainText
+        elide: Text.ElideMiddle
+    }
+
     Column {
         anchors.centerIn: parent
         spacing: 0
 
-        ProgressBar {
+        Row {
+            objectName: "runSummary"
             anchors.horizontalCenter: parent.horizontalCenter
-            value: convertTabRoot.currentOverallProgress
+            spacing: 10
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 48
+                height: 48
+                fillMode: Image.PreserveAspectFit
+                source: convertTabRoot.page.outputIcon
+                visible: convertTabRoot.page.outputIcon !== ""
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+                Caption {
+                    objectName: "outputSummary"
+                    width: 242
+                    text: convertTabRoot.outputDescription()
+                    font.bold: true
+                }
+                Caption {
+                    objectName: "destinationSummary"
+                    width: 242
+                    text: "Saved to: " + convertTabRoot.destinationDescription()
+                }
+            }
         }
 
         Item {
             width: 1
-            height: 30
+            height: 20
+        }
+
+        ProgressBar {
+            objectName: "overallProgress"
+            anchors.horizontalCenter: parent.horizontalCenter
+            value: convertTabRoot.currentOverallProgress
+        }
+
+        Caption {
+            objectName: "progressNote"
+            anchors.horizontalCenter: parent.horizontalCenter
+            horizontalAlignment: Text.AlignHCenter
+            topPadding: 4
+            text: convertTabRoot.progressNote
+        }
+
+        Item {
+            width: 1
+            height: 10
         }
 
         Item {
@@ -143,7 +268,7 @@ Rectangle {
                 normalSource: "images/convert-button.png"
                 pressedSource: "images/convert-button-clicked.png"
                 visible: !convertTabRoot.page.conversionInProgress
-                opacity: 0.2
+                enabled: false
                 onPressedDown: convertTabRoot.queue.clearSelections()
                 onActivated: convertTabRoot.startRun()
             }

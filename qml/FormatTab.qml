@@ -5,7 +5,8 @@ import QtQuick
 // file formats; opening one shows its outputs (device models or quality levels) on the second
 // page, together with the settings panel for the argument text and the output folder.
 // Picking an output is what fills the main page's preset properties; opening a category only
-// browses, so the preset already chosen stays in force until another output is clicked.
+// browses, so the preset already chosen stays in force until another output is clicked. The
+// second page shows and edits only a choice made in its own category.
 Rectangle {
     id: formatTab
 
@@ -22,6 +23,12 @@ Rectangle {
     property alias outputSelected: outputListModel.selectedNumber
     property bool deviceFormatPage: true
     property string secondPageTitle: ""
+    // The category the second page shows, and its caption.
+    property int openedCategoryId: 0
+    property string openedCategoryName: ""
+    // The chosen output belongs to the category on the second page.
+    readonly property bool choiceOnThisPage: openedCategoryId !== 0
+                                             && page.formatId === openedCategoryId
     property bool settingsShown: false
     // What a burn item shows as its output: the caption of the output chosen on this page.
     readonly property string chosenOutputCaption: outputListModel.selectedNumber >= 0
@@ -81,6 +88,8 @@ Rectangle {
         outputAnimation.stop()
         outputListModel.clear()
         secondPageTitle = device ? title : title + " Quality"
+        openedCategoryId = toId(id)
+        openedCategoryName = title
         var rows = mainwnd.getOutputModel(String(id))
         for (var r = 0; (r + 1) * stride <= rows.length; ++r) {
             var at = r * stride
@@ -99,14 +108,62 @@ Rectangle {
         deviceFormatPage = false
     }
 
-    // A click on output i makes it the preset of the run.
+    function applyOutput(formatId, outputId, category, caption, icon, args, ext) {
+        page.ffmpegArgs = args
+        page.outExt = ext
+        page.formatId = formatId
+        page.outputId = outputId
+        page.outputCategory = category
+        page.outputName = caption
+        page.outputIcon = icon
+        page.argumentsEdited = false
+    }
+
+    // A click on output i makes it the preset of the run, and of the next launch.
     function chooseOutput(i) {
         var element = outputListModel.get(i)
-        page.ffmpegArgs = element.gArgList
-        page.outExt = element.gAssociatedExt
         outputListModel.selectedNumber = i
-        page.formatId = element.gFormatId
-        page.outputId = element.gOutputId
+        applyOutput(element.gFormatId, element.gOutputId, openedCategoryName, element.gIconText,
+                    element.gIconImage, element.gArgList, element.gAssociatedExt)
+        mainwnd.setSetting("formatId", String(element.gFormatId))
+        mainwnd.setSetting("outputId", String(element.gOutputId))
+    }
+
+    function categoryName(id) {
+        var models = [deviceListModel, formatListModel]
+        for (var m = 0; m < models.length; ++m) {
+            for (var i = 0; i < models[m].count; ++i) {
+                if (models[m].get(i).gId === id)
+                    return models[m].get(i).gIconText
+            }
+        }
+        return ""
+    }
+
+    // The output and folder of the last launch, as far as they still exist and can be used.
+    function restoreChoices() {
+        var formatId = toId(mainwnd.setting("formatId"))
+        var outputId = toId(mainwnd.setting("outputId"))
+        var category = categoryName(formatId)
+        if (category !== "" && categoryAvailable(formatId)) {
+            var stride = Constants.outputStride
+            var rows = mainwnd.getOutputModel(String(formatId))
+            for (var at = 0; at + stride <= rows.length; at += stride) {
+                if (toId(rows[at]) === outputId)
+                    applyOutput(formatId, outputId, category, rows[at + 1], rows[at + 3],
+                                rows[at + 8], rows[at + 4])
+            }
+        }
+        var folder = mainwnd.setting("outputFolder")
+        if (mainwnd.setting("sameFolder") === "false" && folder !== "") {
+            checkSameFolder.checked = false
+            page.outPath = folder
+        }
+    }
+
+    function rememberFolder() {
+        mainwnd.setSetting("sameFolder", String(checkSameFolder.checked))
+        mainwnd.setSetting("outputFolder", page.outPath)
     }
 
     // A category can be opened unless its outputs would need a feature the program lacks.
@@ -118,6 +175,7 @@ Rectangle {
     // count still goes to the preset the edit started from.
     function editArguments(text) {
         page.ffmpegArgs = text
+        page.argumentsEdited = true
         outputListModel.selectedNumber = -1
     }
 
@@ -126,6 +184,7 @@ Rectangle {
         if (!folder.endsWith(mainwnd.pathSeparator))
             folder += mainwnd.pathSeparator
         page.outPath = folder
+        rememberFolder()
     }
 
     function chooseOutputFolder() {
@@ -142,6 +201,7 @@ Rectangle {
         checkSameFolder.checked = !checkSameFolder.checked
         if (checkSameFolder.checked) {
             page.outPath = ""
+            rememberFolder()
             return
         }
         var folder = mainwnd.openOutputFolder()
@@ -216,8 +276,10 @@ Rectangle {
             tabRequested(0)
     }
 
+    // On the second page the choice must come from the category shown there: a choice left
+    // over from another category is not what the user is looking at.
     function goNext() {
-        if (page.ffmpegArgs !== "")
+        if (page.ffmpegArgs !== "" && (deviceFormatPage || choiceOnThisPage))
             tabRequested(2)
         else
             mainwnd.warning("You must select an output device or format to proceed!")
@@ -226,6 +288,7 @@ Rectangle {
     Component.onCompleted: {
         addIconsToDeviceList()
         addIconsToFormatList()
+        restoreChoices()
     }
 
     ListModel {
@@ -555,7 +618,8 @@ Rectangle {
                     selectionColor: "white"
                     selectedTextColor: "#555555"
                     selectByMouse: true
-                    text: formatTab.page.ffmpegArgs
+                    readOnly: !formatTab.choiceOnThisPage
+                    text: formatTab.choiceOnThisPage ? formatTab.page.ffmpegArgs : ""
                     onTextEdited: formatTab.editArguments(text)
                     // A preset chosen elsewhere is read from its start, not from its tail.
                     onTextChanged: {
@@ -598,6 +662,11 @@ Rectangle {
                     selectionColor: "white"
                     selectedTextColor: "#555555"
                     text: formatTab.page.outPath
+                    // The whole path, for when the field is too narrow to show it.
+                    ToolTip {
+                        toolTip: formatTab.page.outPath
+                        bounds: formatTab
+                    }
                 }
 
                 MouseArea {

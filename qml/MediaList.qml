@@ -16,6 +16,14 @@ Item {
     property alias mediaListModel: mediaListModel
     property int current: 0
     property alias listView: listView
+    // The topmost row still waiting for its probe result (count when there is none). Every
+    // row above it is filled in; probe results arrive in the order the rows were added, so
+    // each one belongs to this row and the search for the next one only ever moves down.
+    property int firstLoading: 0
+    // When the user last scrolled the list (ms since the epoch); the list follows the run
+    // again once the user has left it alone for followPause.
+    property double lastUserScroll: 0
+    readonly property int followPause: 3000
 
     // The last item went away: the window goes back to where items are added.
     signal emptied
@@ -28,6 +36,8 @@ Item {
     signal clearableItems(bool present)
     // Progress of the run: seconds done of the current item, as the Convert tab adds them up.
     signal progressReported(bool running, int seconds)
+    // The run has worked through the last item.
+    signal runFinished
 
     function appendItem(fileName, source, duration) {
         mediaListModel.append({
@@ -37,6 +47,9 @@ Item {
             "thumbnail": "", "finalOutput": "", "errorMsg": "", "selected": false,
             "source": source
         })
+        // A finished run's full bar says nothing about the items that came after it.
+        if (!page.conversionInProgress)
+            progressReported(false, 0)
     }
 
     function addFile(inFile, source) {
@@ -63,13 +76,43 @@ Item {
         mediaListModel.setProperty(index, "loading", false)
     }
 
-    function firstLoadingIndex() {
-        for (var i = 0; i < mediaListModel.count; ++i) {
-            if (mediaListModel.get(i).loading)
-                return i
-        }
-        return -1
+    function skipLoadedRows() {
+        while (firstLoading < mediaListModel.count && !mediaListModel.get(firstLoading).loading)
+            ++firstLoading
     }
+
+    function firstLoadingIndex() {
+        skipLoadedRows()
+        return firstLoading < mediaListModel.count ? firstLoading : -1
+    }
+
+    // Keeps firstLoading on its row when the row at index is taken out.
+    function forgetRow(index) {
+        if (index < firstLoading)
+            firstLoading -= 1
+        mediaListModel.remove(index)
+    }
+
+    // Why name cannot be an output name, or "" when it can. The name is used as typed, so
+    // spaces at its ends would be lost on the way to the file.
+    function outputNameProblem(name) {
+        if (String(name).trim() === "")
+            return "The output name cannot be empty."
+        if (name !== name.trim())
+            return "The output name cannot begin or end with a space."
+        return ""
+    }
+
+    // Shows the current item, unless the user has just scrolled somewhere else.
+    function followRun() {
+        if (!page.conversionInProgress || current < 0 || current >= mediaListModel.count)
+            return
+        if (listView.moving || scrollBar.held || Date.now() - lastUserScroll < followPause)
+            return
+        listView.positionViewAtIndex(current, ListView.Contain)
+    }
+
+    onCurrentChanged: followRun()
 
     function updateFile(fileInfo, fileVideoInfo, fileAudioInfo) {
         var index = firstLoadingIndex()
@@ -95,6 +138,7 @@ Item {
         if (fileAudioInfo.length > 0)
             item.audioCodec = fileAudioInfo[0]
         item.loading = false
+        firstLoading = index + 1
         page.updateOverallDuration("add", item.duration)
         fileLoaded()
     }
@@ -112,10 +156,10 @@ Item {
             return
         if (!page.conversionInProgress || index > current) {
             dropItem(index)
-            mediaListModel.remove(index)
+            forgetRow(index)
         } else if (index < current) {
             dropItem(index)
-            mediaListModel.remove(index)
+            forgetRow(index)
             current -= 1
         } else {
             if (!mainwnd.yesno("Are you sure you want to stop this conversion?"))
@@ -182,7 +226,7 @@ Item {
             page.startNextConversion()
         } else {
             page.conversionInProgress = false
-            progressReported(true, page.overallDuration)
+            runFinished()
         }
     }
 
@@ -190,7 +234,7 @@ Item {
         if (current >= mediaListModel.count
                 || mediaListModel.get(current).currentStatus !== Constants.statusRemove)
             return
-        mediaListModel.remove(current)
+        forgetRow(current)
         if (mediaListModel.count === 0) {
             emptied()
             page.conversionInProgress = false
@@ -243,6 +287,7 @@ Item {
         spacing: 2
         clip: true
         model: mediaListModel
+        onMovementStarted: mediaListRoot.lastUserScroll = Date.now()
         delegate: MediaRow {
             width: listView.width
             queue: mediaListRoot
@@ -272,5 +317,6 @@ Item {
         id: scrollBar
         target: listView
         hasContent: mediaListModel.count > 0
+        onHeldChanged: mediaListRoot.lastUserScroll = Date.now()
     }
 }

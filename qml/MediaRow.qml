@@ -13,6 +13,7 @@ Rectangle {
     required property string duration
     required property string videoCodec
     required property string audioCodec
+    required property string wxh
     required property string thumbnail
     required property string finalOutput
     required property string errorMsg
@@ -33,7 +34,21 @@ Rectangle {
 
     // A tip hangs below its row: lift the row over the next one while a tip shows.
     z: durationTip.showToolTip || videoTip.showToolTip || audioTip.showToolTip
-       || completeTip.showToolTip || errorTip.showToolTip ? 1 : 0
+       || completeTip.showToolTip || errorTip.showToolTip || nameTip.showToolTip
+       || loadingTip.showToolTip ? 1 : 0
+
+    // Width over height of the picture as shown: the display aspect the probe reported, else
+    // its frame size; 0 when unknown. Thumbnails come at one fixed size whatever the video's
+    // shape, so they are drawn back into this shape.
+    readonly property real pictureAspect: {
+        var dar = /DAR (\d+):(\d+)/.exec(wxh)
+        if (dar && Number(dar[2]) > 0)
+            return Number(dar[1]) / Number(dar[2])
+        var frame = /^(\d+)x(\d+)/.exec(wxh)
+        if (frame && Number(frame[2]) > 0)
+            return Number(frame[1]) / Number(frame[2])
+        return 0
+    }
 
     // Thumbnails are files; stock pictures live beside the scripts.
     function pictureSource() {
@@ -46,6 +61,29 @@ Rectangle {
 
     function setRole(role, value) {
         row.queue.mediaListModel.setProperty(row.index, role, value)
+    }
+
+    // The input in full, and once converted where its output went.
+    function nameToolTip() {
+        if (isBurn)
+            return newFileName + "\n" + fileName
+        var tip = newFileName + "\nInput: " + fileName
+        if (currentStatus === Constants.statusComplete && finalOutput !== "")
+            tip += "\nOutput: " + finalOutput
+        return tip
+    }
+
+    // Takes the edited name over, or refuses it and keeps the name the row had. Returns
+    // whether the name was taken.
+    function commitName(name) {
+        var problem = row.queue.outputNameProblem(name)
+        if (problem === "") {
+            setRole("newFileName", name)
+            return true
+        }
+        nameEditor.text = row.newFileName
+        mainwnd.warning(problem)
+        return false
     }
 
     MouseArea {
@@ -62,9 +100,16 @@ Rectangle {
             width: row.width - 20
             horizontalAlignment: Text.AlignHCenter
             text: row.fileName
+            textFormat: Text.PlainText
             font.bold: true
             color: "white"
             elide: Text.ElideMiddle
+            ToolTip {
+                id: loadingTip
+                toolTip: row.fileName
+                bounds: row.queue
+                onClicked: row.queue.clearSelections()
+            }
         }
         AnimatedImage {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -91,11 +136,14 @@ Rectangle {
             y: 2
             source: "images/fileImage.png"
             Image {
-                x: 10
-                y: 10
-                width: 88
-                height: 66
-                fillMode: Image.PreserveAspectFit
+                objectName: "rowPicture"
+                readonly property bool shaped: row.pictureAspect > 0 && !row.isBurn
+                                               && row.thumbnail !== ""
+                x: 10 + (88 - width) / 2
+                y: 10 + (66 - height) / 2
+                width: !shaped || row.pictureAspect >= 88 / 66 ? 88 : Math.round(66 * row.pictureAspect)
+                height: !shaped || row.pictureAspect <= 88 / 66 ? 66 : Math.round(88 / row.pictureAspect)
+                fillMode: shaped ? Image.Stretch : Image.PreserveAspectFit
                 asynchronous: true
                 source: frame.visible ? row.pictureSource() : ""
             }
@@ -113,32 +161,30 @@ Rectangle {
             color: "transparent"
             radius: 3
             border.width: 2
-            border.color: "#555555"
+            border.color: nameTip.hovered && !row.running
+                          && row.currentStatus !== Constants.statusComplete ? "grey" : "#555555"
             visible: !row.selected
 
             Text {
+                objectName: "rowName"
                 anchors.fill: parent
                 anchors.leftMargin: 4
                 anchors.rightMargin: 4
                 verticalAlignment: Text.AlignVCenter
                 text: row.newFileName
+                textFormat: Text.PlainText
                 font.pixelSize: 16
                 color: "#fdfdfd"
                 elide: Text.ElideMiddle
             }
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: {
-                    row.queue.showScrollBar()
-                    if (!row.selected && !row.running
-                            && row.currentStatus !== Constants.statusComplete)
-                        title.border.color = "grey"
-                }
-                onExited: {
-                    if (!row.selected)
-                        title.border.color = "#555555"
-                }
+            ToolTip {
+                id: nameTip
+                objectName: "nameTip"
+                toolTip: row.nameToolTip()
+                bounds: row.queue
+                // The click edits the name; it must not reach the row, which would end that.
+                passClicks: false
+                onEntered: row.queue.showScrollBar()
                 onClicked: {
                     row.queue.clearSelections()
                     if (row.currentStatus === Constants.statusWait && !row.running && !row.isBurn) {
@@ -159,6 +205,7 @@ Rectangle {
             border.color: "grey"
             TextInput {
                 id: nameEditor
+                objectName: "nameEditor"
                 anchors.fill: parent
                 anchors.leftMargin: 4
                 anchors.rightMargin: 4
@@ -168,12 +215,20 @@ Rectangle {
                 font.pixelSize: 16
                 color: "#fdfdfd"
                 selectByMouse: true
+                // Leaving the editor any other way than with Return keeps what was typed, if it
+                // is a name at all.
                 onVisibleChanged: {
-                    if (visible)
+                    if (visible) {
+                        text = row.newFileName
                         selectAll()
+                    } else if (text !== row.newFileName) {
+                        row.commitName(text)
+                    }
                 }
-                onTextEdited: row.setRole("newFileName", text)
-                onAccepted: row.setRole("selected", false)
+                onAccepted: {
+                    if (row.commitName(text))
+                        row.setRole("selected", false)
+                }
             }
         }
 
@@ -188,6 +243,7 @@ Rectangle {
             Text {
                 anchors.centerIn: parent
                 text: row.currentStatus
+                textFormat: Text.PlainText
                 font.pixelSize: 16
                 color: "#fdfdfd"
                 visible: Constants.isPercentStatus(row.currentStatus)
@@ -247,14 +303,15 @@ Rectangle {
             anchors.verticalCenter: title.verticalCenter
             source: "images/remove.png"
             visible: !row.isBurn
+            // Follows the pointer as it is now: rows move under a resting pointer when rows
+            // above them go away.
+            opacity: removeArea.containsMouse ? 0.5 : 1.0
             MouseArea {
+                id: removeArea
+                objectName: "removeArea"
                 anchors.fill: parent
                 hoverEnabled: true
-                onEntered: {
-                    removeButton.opacity = 0.5
-                    row.queue.showScrollBar()
-                }
-                onExited: removeButton.opacity = 1.0
+                onEntered: row.queue.showScrollBar()
                 onClicked: row.queue.removeFromList(row.index)
             }
         }
@@ -273,6 +330,7 @@ Rectangle {
             Text {
                 x: 23
                 text: row.duration
+                textFormat: Text.PlainText
                 font.pixelSize: 11
                 color: "#dddddd"
                 ToolTip {
@@ -293,6 +351,7 @@ Rectangle {
                 x: 107
                 width: 40
                 text: row.videoCodec
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.pixelSize: 11
                 color: "#dddddd"
@@ -315,6 +374,7 @@ Rectangle {
                 x: row.videoCodec === "" ? 107 : 173
                 width: 40
                 text: row.audioCodec
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.pixelSize: 11
                 color: "#dddddd"

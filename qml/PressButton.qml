@@ -2,7 +2,9 @@ import QtQuick
 
 // A picture button that acts on release, and only when the pointer is still over it, so a
 // press can be taken back by moving away. pressedDown tells the page that the user has turned
-// to something else, whether or not the press becomes a click.
+// to something else, whether or not the press becomes a click. A disabled button is dimmed;
+// its look follows enabled and the pointer as they are now, so a button disabled under a
+// resting pointer dims at once.
 Image {
     id: button
 
@@ -12,27 +14,16 @@ Image {
     signal activated
 
     source: mouseArea.pressed && mouseArea.containsMouse ? pressedSource : normalSource
+    opacity: !enabled ? 0.2 : mouseArea.containsMouse ? 0.8 : 1.0
 
     MouseArea {
         id: mouseArea
         anchors.fill: parent
         hoverEnabled: true
-        onEntered: {
-            if (!pressed)
-                button.opacity = 0.8
-        }
-        onExited: {
-            if (!pressed)
-                button.opacity = 1.0
-        }
         onPressed: button.pressedDown()
         onReleased: {
-            if (containsMouse) {
-                button.opacity = 0.8
+            if (containsMouse)
                 button.activated()
-            } else {
-                button.opacity = 1.0
-            }
         }
     }
 }

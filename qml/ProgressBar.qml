@@ -1,7 +1,8 @@
 import QtQuick
 
 // The Convert tab's overall progress. The fill glides to each new value over a second, so
-// the once-a-second progress reports look like one steady movement.
+// the once-a-second progress reports look like one steady movement. The percentage is
+// written twice, dark over the fill and light over the empty track, so it reads on both.
 Item {
     id: progressBar
 
@@ -26,7 +27,7 @@ Item {
     Rectangle {
         width: parent.width - 1
         height: parent.height - 1
-        color: "#777777"
+        color: "#3c3c3c"
         border.width: 1
         border.color: progressBar.color
         radius: 5
@@ -38,12 +39,42 @@ Item {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.margins: 2
-        color: "#cccccc"
+        color: "#e8e8e8"
         radius: 5
         width: progressBar.targetBarWidth
 
         Behavior on width {
             NumberAnimation { duration: 1000 }
+        }
+    }
+
+    Text {
+        id: percentage
+        objectName: "percentage"
+        width: progressBar.width
+        height: progressBar.height
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        font.pixelSize: 16
+        font.bold: true
+        color: "white"
+        text: progressBar.value + "%"
+    }
+
+    Item {
+        x: bar.x
+        width: bar.width
+        height: progressBar.height
+        clip: true
+        Text {
+            x: -bar.x
+            width: percentage.width
+            height: percentage.height
+            horizontalAlignment: percentage.horizontalAlignment
+            verticalAlignment: percentage.verticalAlignment
+            font: percentage.font
+            color: "#222222"
+            text: percentage.text
         }
     }
 }

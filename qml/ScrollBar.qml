@@ -14,6 +14,8 @@ Item {
     property real contentTop: target ? target.originY : 0
 
     readonly property alias trackHeight: track.height
+    // The user is moving the list with the bar.
+    readonly property bool held: trackArea.pressed || sliderArea.pressed
 
     // How far the slider can travel and how far the content can scroll. Mapping one onto the
     // other keeps the slider's bottom on the track's bottom at the end of the list, even when

@@ -10,10 +10,15 @@ Item {
     property bool showToolTip: false
     // The item whose right edge the tip must stay inside, such as the list it appears over.
     property Item bounds: null
+    // A click also reaches the areas underneath unless the explained element handles clicks
+    // through this tip alone.
+    property bool passClicks: true
+    readonly property alias hovered: area.containsMouse
 
     // The pointer came to rest on the area (delivered once the hover has settled) and a click
     // on it; the tip itself does nothing else with either.
     signal entered
+    signal exited
     signal clicked
 
     anchors.fill: parent
@@ -48,6 +53,7 @@ Item {
     }
 
     MouseArea {
+        id: area
         anchors.fill: parent
         hoverEnabled: true
         // The tip lies over the element it explains; a click is still meant for that element.
@@ -59,10 +65,11 @@ Item {
         onExited: {
             toolTipItem.showToolTip = false
             delay.stop()
+            toolTipItem.exited()
         }
         onClicked: function(mouse) {
             toolTipItem.clicked()
-            mouse.accepted = false
+            mouse.accepted = !toolTipItem.passClicks
         }
     }
 
@@ -84,10 +91,14 @@ Item {
 
         Text {
             id: label
+            objectName: "toolTipLabel"
             anchors.centerIn: parent
             text: toolTipItem.toolTip
+            // File names are shown as they are, never read as markup.
+            textFormat: Text.PlainText
             color: "black"
-            wrapMode: Text.WordWrap
+            // A path has no spaces to wrap at.
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         }
     }
 }

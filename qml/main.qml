@@ -21,6 +21,12 @@ Rectangle {
     property string srcTemp: ""
     property string desTemp: ""
     property bool burnOutput: false
+    // How the chosen output is shown to the user: its category, caption and picture, and
+    // whether its argument text has been edited by hand since.
+    property string outputCategory: ""
+    property string outputName: ""
+    property string outputIcon: ""
+    property bool argumentsEdited: false
 
     // HH:MM:SS in seconds; anything unreadable counts as nothing rather than poisoning sums.
     function durationSeconds(text) {
@@ -128,7 +134,9 @@ Rectangle {
 
     onConversionInProgressChanged: {
         mediaList.current = 0
-        if (!conversionInProgress)
+        if (conversionInProgress)
+            convertTab.runStarted()
+        else
             convertTab.updateOverallProgress(false, 0)
         mediaList.isAllComplete()
     }
@@ -311,6 +319,7 @@ Rectangle {
         onProgressReported: function(running, seconds) {
             convertTab.updateOverallProgress(running, seconds)
         }
+        onRunFinished: convertTab.showRunResult()
     }
 
     Connections {

@@ -1,5 +1,5 @@
-#include "intake/droppablewidget.h"
 #include "app/mainwindow.h"
+#include "intake/droppablewidget.h"
 #include "support/messageboxanswerer.h"
 #include "support/testenvironment.h"
 
@@ -167,6 +167,9 @@ void TestMainWindow::questions()
     m_window->warning("Careful");
     QCOMPARE(answerer.seen().last().title, QStringLiteral("Warning"));
     QCOMPARE(answerer.seen().last().text, QStringLiteral("Careful"));
+    // Texts name files, and a file may be called "<b>bold<i>x.wav".
+    QCOMPARE(answerer.seen().first().textFormat, Qt::PlainText);
+    QCOMPARE(answerer.seen().last().textFormat, Qt::PlainText);
 }
 
 void TestMainWindow::foldersForTheScripts()

@@ -1,6 +1,7 @@
 #include "platform/appfolders.h"
 #include "platform/logfile.h"
 #include "platform/toolrun.h"
+#include "platform/usersettings.h"
 #include "support/faketools.h"
 #include "support/testenvironment.h"
 
@@ -20,6 +21,7 @@ private slots:
     void folderGettersEndInSeparator();
     void toolLookupPrefersProgramFolder();
     void logLinesAppend();
+    void userSettingsLastBetweenLaunches();
 };
 
 void TestPlatform::foldersFollowAppData_data()
@@ -104,6 +106,19 @@ void TestPlatform::logLinesAppend()
     QCOMPARE(QFileInfo(path + ".1").size(), Platform::maxLogBytes);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("fresh\n"));
+}
+
+void TestPlatform::userSettingsLastBetweenLaunches()
+{
+    TestAppData appData;
+    QCOMPARE(Platform::userSetting(QStringLiteral("outputFolder")), QString());
+    // Paths with the characters an ini file treats specially come back unchanged.
+    const QString folder = QStringLiteral("/home/anna/a;b=c, \"d\" #1/");
+    Platform::setUserSetting(QStringLiteral("outputFolder"), folder);
+    Platform::setUserSetting(QStringLiteral("sameFolder"), QStringLiteral("false"));
+    QVERIFY(QFileInfo::exists(AppFolders::applicationData() + "/settings.ini"));
+    QCOMPARE(Platform::userSetting(QStringLiteral("outputFolder")), folder);
+    QCOMPARE(Platform::userSetting(QStringLiteral("sameFolder")), QStringLiteral("false"));
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)

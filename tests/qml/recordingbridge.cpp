@@ -8,6 +8,7 @@ void RecordingBridge::reset()
     m_chosenFiles.clear();
     m_chosenFolder.clear();
     m_burnDrive.clear();
+    m_settings.clear();
     emit callsChanged();
 }
 
@@ -60,6 +61,7 @@ void RecordingBridge::warning(const QString &text)
 bool RecordingBridge::yesno(const QString &text)
 {
     record("yesno", {text});
+    emit questionAsked(text);
     return m_yesnoAnswer;
 }
 

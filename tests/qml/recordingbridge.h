@@ -22,6 +22,7 @@ class RecordingBridge : public QObject
     Q_PROPERTY(QStringList deviceModel MEMBER m_deviceModel)
     Q_PROPERTY(QStringList formatModel MEMBER m_formatModel)
     Q_PROPERTY(QVariantMap outputModels MEMBER m_outputModels)
+    Q_PROPERTY(QVariantMap settings MEMBER m_settings)
 
 public:
     QString pathSeparator() const { return QStringLiteral("/"); }
@@ -60,9 +61,20 @@ public:
     Q_INVOKABLE QString getMusicFolder() const { return QStringLiteral("/home/anna/Music/"); }
     Q_INVOKABLE QString getVideoFolder() const { return QStringLiteral("/home/anna/Videos/"); }
     Q_INVOKABLE void makeDir(const QString &path) { record("makeDir", {path}); }
+    Q_INVOKABLE QString setting(const QString &key) const
+    {
+        return m_settings.value(key).toString();
+    }
+    Q_INVOKABLE void setSetting(const QString &key, const QString &value)
+    {
+        m_settings.insert(key, value);
+    }
 
 signals:
     void callsChanged();
+    // Emitted while yesno asks, before it answers: a test can let the run move on meanwhile,
+    // as the window's events do while its modal question is open.
+    void questionAsked(const QString &text);
     void fileDropped(const QStringList &file);
     void fileInfoReady(const QStringList &fileInfo, const QStringList &fileVideoInfo,
                        const QStringList &fileAudioInfo);
@@ -93,6 +105,7 @@ private:
     QStringList m_deviceModel;
     QStringList m_formatModel;
     QVariantMap m_outputModels;
+    QVariantMap m_settings;
 };
 
 // The bridge with the disc features (CD and DVD ripping, burning): the window has all of them

@@ -432,4 +432,226 @@ TestCase {
         compare(list.mediaListModel.count, 2)
         compare(item(1).fileName, "/m/y.mp4")
     }
+
+    function test_convertTabSaysWhatWillHappen() {
+        var summary = findChild(convert, "outputSummary")
+        var destination = findChild(convert, "destinationSummary")
+        format.addIconsToOutputPage(20, "MP3", false)
+        format.chooseOutput(0)
+        compare(summary.text, "MP3 \u2013 128 kbps")
+        compare(summary.textFormat, Text.PlainText)
+        compare(destination.text, "Saved to: Next to each input")
+        page.outPath = "/home/anna/<b>Converted/"
+        compare(destination.text, "Saved to: /home/anna/<b>Converted/")
+        compare(destination.textFormat, Text.PlainText)
+        format.editArguments("-vn -b:a 96k")
+        compare(summary.text, "MP3 \u2013 128 kbps (own FFmpeg arguments)")
+        page.formatId = 7
+        compare(destination.text, "Saved to: Burned to a disc")
+    }
+
+    function rowIsShown(index) {
+        var view = list.listView
+        var row = view.itemAtIndex(index)
+        return row !== null && row.y >= view.contentY && row.y + row.height <= view.contentY + view.height
+    }
+
+    function test_listFollowsTheRun() {
+        for (var i = 0; i < 12; ++i)
+            addProbed("/m/" + i + ".mp3", "00:00:10", "file", false)
+        page.startNextConversion()
+        for (var done = 0; done < 8; ++done)
+            mainwnd.conversionComplete(true, "/m/" + done + ".mp3", "")
+        compare(list.current, 8)
+        verify(rowIsShown(8), "the running row is in view")
+
+        // A user who has just scrolled away is not pulled back.
+        list.listView.positionViewAtBeginning()
+        list.lastUserScroll = Date.now()
+        mainwnd.conversionComplete(true, "/m/8.mp3", "")
+        compare(list.listView.contentY, list.listView.originY)
+        verify(!rowIsShown(9))
+    }
+
+    function test_overallProgressShowsTheRealState() {
+        addProbed("/m/a.mp3", "00:01:00", "file", false)
+        addProbed("/m/b.mp3", "00:01:00", "file", false)
+        convert.startRun()
+        mainwnd.conversionProgress(30)
+        compare(findChild(convert, "percentage").text, "25%")
+        mainwnd.conversionComplete(false, "/m/a.mp3", "Conversion failed!")
+        mainwnd.conversionComplete(false, "/m/b.mp3", "Conversion failed!")
+        compare(convert.currentOverallProgress, 0)
+        compare(findChild(convert, "progressNote").text, "Every conversion failed")
+
+        list.mediaListModel.setProperty(0, "currentStatus", "complete")
+        convert.showRunResult()
+        compare(convert.currentOverallProgress, 100)
+        compare(convert.progressNote, "Done: 1 converted, 1 failed")
+        // Items added after the run are not counted as done.
+        list.addFile(["/m/c.mp3"], "file")
+        compare(convert.currentOverallProgress, 0)
+        compare(convert.progressNote, "")
+    }
+
+    function test_timeLeft_data() {
+        return [
+            { tag: "nothing done yet", elapsed: 10, done: 0, total: 100, text: "" },
+            { tag: "just started", elapsed: 1, done: 5, total: 100, text: "" },
+            { tag: "seconds", elapsed: 10, done: 50, total: 100, text: "About 10 s left" },
+            { tag: "minutes", elapsed: 60, done: 100, total: 1000, text: "About 9 min left" },
+            { tag: "hours", elapsed: 600, done: 60, total: 600, text: "About 1 h 30 min left" },
+            { tag: "all done", elapsed: 60, done: 100, total: 100, text: "" }
+        ]
+    }
+
+    function test_timeLeft(data) {
+        compare(convert.remainingDescription(data.elapsed, data.done, data.total), data.text)
+    }
+
+    function test_timeLeftIsShownDuringARun() {
+        addProbed("/m/a.mp3", "00:10:00", "file", false)
+        convert.startRun()
+        convert.runStartedAt = Date.now() - 60000
+        mainwnd.conversionProgress(60)
+        compare(convert.progressNote, "About 9 min left")
+    }
+
+    function test_rowToolTipsGiveFullNames() {
+        addProbed("/media/anna/a rather long folder name/and an even longer file name.mp3", "00:00:10", "file", false)
+        var tip = findChild(rowElement("rowTitle"), "nameTip")
+        compare(tip.toolTip, "and an even longer file name\nInput: /media/anna/a rather long folder name/and an even longer file name.mp3")
+        page.startNextConversion()
+        mainwnd.conversionComplete(true, "/out/and an even longer file name.mp3", "")
+        compare(tip.toolTip, "and an even longer file name\nInput: /media/anna/a rather long folder name/and an even longer file name.mp3"
+                + "\nOutput: /out/and an even longer file name.mp3")
+        mouseMove(tip)
+        tryCompare(tip, "showToolTip", true)
+        var box = findChild(tip, "toolTipBox")
+        verify(box.mapToItem(list, box.width, 0).x <= list.width - 1)
+    }
+
+    function test_thumbnailsKeepTheirShape_data() {
+        return [
+            { tag: "portrait", wxh: "720x1280 [SAR 1:1 DAR 9:16]", width: 37, height: 66 },
+            { tag: "wide", wxh: "1920x800", width: 88, height: 37 },
+            { tag: "anamorphic", wxh: "720x576 [SAR 64:45 DAR 16:9]", width: 88, height: 50 },
+            { tag: "unknown", wxh: "", width: 88, height: 66 }
+        ]
+    }
+
+    function test_thumbnailsKeepTheirShape(data) {
+        addProbed("/m/clip.mp4", "00:00:10", "file", true)
+        list.mediaListModel.setProperty(0, "wxh", data.wxh)
+        list.mediaListModel.setProperty(0, "thumbnail", "/t/clip.png")
+        var picture = rowElement("rowPicture")
+        compare(picture.width, data.width)
+        compare(picture.height, data.height)
+    }
+
+    function test_convertButtonDimsUnderTheRestingPointer() {
+        addProbed("/m/a.mp3", "00:00:10", "file", false)
+        findChild(page, "idTabs").current = 2
+        var button = convert.convertButton
+        tryVerify(function() { return button.visible && button.width > 0 })
+        mouseMove(button)
+        tryCompare(button, "opacity", 0.8)
+        convert.setConvertEnabled(false)
+        compare(button.opacity, 0.2)
+        mouseMove(convert, 1, 1)
+        compare(button.opacity, 0.2)
+    }
+
+    function test_removeButtonForgetsTheHoverWhenRowsMove() {
+        addProbed("/m/a.mp3", "00:00:10", "file", false)
+        addProbed("/m/b.mp3", "00:00:10", "file", false)
+        var area = null
+        tryVerify(function() {
+            var row = list.listView.itemAtIndex(1)
+            area = row ? findChild(row, "removeArea") : null
+            return area !== null && area.width > 0
+        })
+        mouseMove(area)
+        tryCompare(area.parent, "opacity", 0.5)
+        list.removeFromList(0) // the hovered row slides up from under the pointer
+        tryCompare(area.parent, "opacity", 1.0)
+    }
+
+    function test_cancelAnsweredAfterTheRunEnded() {
+        addProbed("/m/a.mp3", "00:01:00", "file", false)
+        page.startNextConversion()
+        var finishRun = function() { mainwnd.conversionComplete(true, "/m/a.mp3", "") }
+        mainwnd.questionAsked.connect(finishRun)
+        var cancelled = convert.cancelWholeConversion()
+        mainwnd.questionAsked.disconnect(finishRun)
+        verify(cancelled)
+        compare(callsNamed("stopConversion"), [])
+        compare(item(0).currentStatus, "complete")
+        compare(item(0).finalOutput, "/m/a.mp3")
+        compare(mainwnd.warnings, ["Conversion already finished"])
+    }
+
+    function test_namesAreNeverMarkup() {
+        addProbed("/m/<h1>BIG.mkv", "00:00:10", "file", false)
+        list.addFile(["/m/<b>bold<i>x.wav"], "file")
+        var name = rowElement("rowName")
+        compare(name.text, "<h1>BIG")
+        compare(name.textFormat, Text.PlainText)
+        var tip = findChild(rowElement("rowTitle"), "nameTip")
+        compare(findChild(tip, "toolTipLabel").textFormat, Text.PlainText)
+        var loadingRow = list.listView.itemAtIndex(1)
+        var texts = [loadingRow]
+        var found = false
+        while (texts.length > 0) {
+            var next = texts.pop()
+            if (next.text === "/m/<b>bold<i>x.wav") {
+                compare(next.textFormat, Text.PlainText)
+                found = true
+            }
+            for (var i = 0; i < next.children.length; ++i)
+                texts.push(next.children[i])
+        }
+        verify(found, "the loading row shows the file name")
+    }
+
+    function test_outputNameMustBeAName_data() {
+        return [
+            { tag: "emptied", keys: [Qt.Key_Backspace], warning: "The output name cannot be empty." },
+            { tag: "blank", keys: [Qt.Key_Space, Qt.Key_Space], warning: "The output name cannot be empty." },
+            { tag: "trailing space", keys: [Qt.Key_B, Qt.Key_Space],
+              warning: "The output name cannot begin or end with a space." }
+        ]
+    }
+
+    function test_outputNameMustBeAName(data) {
+        addProbed("/m/a.mp3", "00:00:10", "file", false)
+        mouseClick(rowElement("rowTitle"))
+        compare(item(0).selected, true)
+        for (var k = 0; k < data.keys.length; ++k)
+            keyClick(data.keys[k])
+        keyClick(Qt.Key_Return)
+        compare(mainwnd.warnings, [data.warning])
+        compare(item(0).newFileName, "a")
+        compare(item(0).selected, true) // still editing, with the name it had
+
+        // Leaving the editor by clicking elsewhere does not take a refused name either.
+        keyClick(Qt.Key_Space)
+        list.clearSelections()
+        compare(item(0).newFileName, "a")
+        compare(mainwnd.warnings.length, 2)
+    }
+
+    function test_probeResultsFollowRemovedRows() {
+        list.addFile(["/m/a.mp3", "/m/b.mp3", "/m/c.mp3"], "file")
+        mainwnd.fileInfoReady(["a.mp3", "/m/", "a", "00:00:10", ""], [], ["mp3"])
+        list.removeFromList(0)
+        compare(list.firstLoadingIndex(), 0)
+        mainwnd.fileInfoReady(["b.mp3", "/m/", "b", "00:00:20", ""], [], ["mp3"])
+        compare(item(0).newFileName, "b")
+        compare(list.firstLoadingIndex(), 1)
+        mainwnd.fileInfoReady(["c.mp3", "/m/", "c", "00:00:30", ""], [], ["mp3"])
+        compare(item(1).newFileName, "c")
+        compare(list.firstLoadingIndex(), -1)
+        compare(page.overallDuration, 50)
+    }
 }

@@ -21,8 +21,10 @@ TestCase {
         return [String(id), name, device ? "1" : "0", "images/icons/" + name + ".png", "0", String(id), ""]
     }
 
-    function makePage(devices, formats) {
+    // settings: what the previous launch left behind.
+    function makePage(devices, formats, settings) {
         mainwnd.reset()
+        mainwnd.settings = settings || {}
         mainwnd.addModel = ["1", "Audio File", "audio", "a.png", "Open Audio", "Audio (*.mp3)",
                             "2", "Video File", "video", "v.png", "Open Video", "Video (*.mp4)",
                             "3", "Playlist", "list", "p.png", "Open List", "Lists (*.m3u)"]
@@ -268,5 +270,62 @@ TestCase {
         compare(format.snapPosition(46), 0)
         compare(format.snapPosition(47), 92)
         compare(format.snapPosition(92 + 47), 184)
+    }
+
+    // Another category's page shows no arguments but its own choice, and Next from it wants
+    // an output of that category.
+    function test_anotherCategoryDoesNotReuseTheChoice() {
+        tabs.current = 1
+        format.addIconsToOutputPage(20, "MP3", false)
+        format.chooseOutput(1)
+        var args = findChild(format, "argumentsInput")
+        compare(args.text, "-vn -b:a 320k")
+
+        format.addIconsToOutputPage(101, "maker0", true)
+        compare(args.text, "")
+        compare(args.readOnly, true)
+        format.goNext()
+        compare(tabs.current, 1)
+        compare(mainwnd.warnings, ["You must select an output device or format to proceed!"])
+
+        format.chooseOutput(0)
+        compare(args.text, "-s 1280x720 -c:v libx264")
+        compare(page.outputCategory, "maker0")
+        compare(page.outputName, "Phone X")
+        format.goNext()
+        compare(tabs.current, 2)
+    }
+
+    function test_choicesLastBetweenLaunches() {
+        format.addIconsToOutputPage(20, "MP3", false)
+        format.chooseOutput(1)
+        mainwnd.chosenFolder = "/home/anna/Converted"
+        format.toggleSameFolder()
+        var kept = mainwnd.settings
+        page.destroy()
+        makePage(4, undefined, kept)
+        compare(page.ffmpegArgs, "-vn -b:a 320k")
+        compare(page.outExt, "mp3")
+        compare(page.formatId, 20)
+        compare(page.outputId, 2002)
+        compare(page.outputCategory, "MP3")
+        compare(page.outputName, "320 kbps")
+        compare(format.outputSameFolder.checked, false)
+        compare(page.outPath, "/home/anna/Converted/")
+
+        format.toggleSameFolder()
+        kept = mainwnd.settings
+        page.destroy()
+        makePage(4, undefined, kept)
+        compare(format.outputSameFolder.checked, true)
+        compare(page.outPath, "")
+    }
+
+    // An output the catalogue no longer has is not chosen from a stale setting.
+    function test_staleRememberedOutputIsIgnored() {
+        page.destroy()
+        makePage(4, undefined, { "formatId": "20", "outputId": "9999" })
+        compare(page.ffmpegArgs, "")
+        compare(page.formatId, 0)
     }
 }

@@ -25,7 +25,7 @@ void MessageBoxAnswerer::answerOpenBox()
         }
         if (!box)
             continue;
-        m_seen << Seen{box->windowTitle(), box->text()};
+        m_seen << Seen{box->windowTitle(), box->text(), box->textFormat()};
         const auto answer = m_answers.size() > 1 ? m_answers.takeFirst() : m_answers.first();
         if (QAbstractButton *button = box->button(answer))
             button->click();

@@ -18,6 +18,7 @@ public:
     struct Seen {
         QString title;
         QString text;
+        Qt::TextFormat textFormat = Qt::AutoText;
     };
     QList<Seen> seen() const { return m_seen; }
 
