@@ -114,14 +114,30 @@ Item {
 
     onCurrentChanged: followRun()
 
+    property var unreadableNames: []
+
+    function reportUnreadable() {
+        var names = unreadableNames
+        unreadableNames = []
+        if (names.length === 1)
+            mainwnd.warning("FFmpeg is unable to extract any valid video or audio stream from the input file "
+                            + names[0] + ".\n\nThis file has NOT been added to the Media List.")
+        else if (names.length > 1)
+            mainwnd.warning("FFmpeg is unable to extract any valid video or audio stream from these input files:\n\n"
+                            + names.join("\n") + "\n\nThey have NOT been added to the Media List.")
+    }
+
     function updateFile(fileInfo, fileVideoInfo, fileAudioInfo) {
         var index = firstLoadingIndex()
         if (index < 0)
             return
         if (fileVideoInfo.length === 0 && fileAudioInfo.length === 0) {
             removeFromList(index)
-            mainwnd.warning("FFmpeg is unable to extract any valid video or audio stream from the input file "
-                            + fileInfo[0] + ".\n\nThis file has NOT been added to the Media List.")
+            unreadableNames.push(fileInfo[0])
+            // Several unreadable files at once (a start with many arguments, a large drop) give
+            // one box once the last of them is answered, not one box each.
+            if (firstLoadingIndex() < 0)
+                reportUnreadable()
             return
         }
         var item = mediaListModel.get(index)

@@ -116,6 +116,16 @@ TestCase {
         compare(mainwnd.warnings, ["FFmpeg is unable to extract any valid video or audio stream from the input file broken.mp4.\n\nThis file has NOT been added to the Media List."])
     }
 
+    function test_unreadableFilesAreReportedTogether() {
+        list.addFile(["/m/one.mp4", "/m/good.mp3", "/m/two.mkv"], "file")
+        mainwnd.fileInfoReady(["one.mp4", "/m/", "one", "", ""], [], [])
+        compare(mainwnd.warnings, [])
+        mainwnd.fileInfoReady(["good.mp3", "/m/", "good", "00:00:30", ""], [], ["mp3"])
+        mainwnd.fileInfoReady(["two.mkv", "/m/", "two", "", ""], [], [])
+        compare(list.mediaListModel.count, 1)
+        compare(mainwnd.warnings, ["FFmpeg is unable to extract any valid video or audio stream from these input files:\n\none.mp4\ntwo.mkv\n\nThey have NOT been added to the Media List."])
+    }
+
     function test_outputPaths_data() {
         return [
             { tag: "next to the input", source: "file", same: true, burn: false, expected: "/in/clip" },
