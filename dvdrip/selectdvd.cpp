@@ -1,9 +1,9 @@
 #include "dvdrip/selectdvd.h"
 
-#include "platform/dialogstyle.h"
 #include "dvdrip/ripperfailure.h"
 #include "dvdrip/ripperoutput.h"
 #include "dvdrip/titlelength.h"
+#include "platform/dialogstyle.h"
 #include "platform/toolrun.h"
 
 #include <QComboBox>

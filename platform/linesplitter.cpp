@@ -18,8 +18,7 @@ QList<QByteArray> LineSplitter::feed(const QByteArray &chunk)
     QList<QByteArray> lines;
     m_pending += chunk;
     qsizetype start = 0;
-    for (qsizetype end = m_pending.indexOf('\n'); end >= 0;
-         end = m_pending.indexOf('\n', start)) {
+    for (qsizetype end = m_pending.indexOf('\n'); end >= 0; end = m_pending.indexOf('\n', start)) {
         lines << withoutCarriageReturn(m_pending.mid(start, end - start));
         start = end + 1;
     }

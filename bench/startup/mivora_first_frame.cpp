@@ -1,6 +1,6 @@
-#include "firstframe.h"
 #include "app/myapplication.h"
 #include "app/startup.h"
+#include "firstframe.h"
 
 int main(int argc, char **argv)
 {
