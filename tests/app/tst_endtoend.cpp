@@ -1,11 +1,14 @@
 #include "app/mainwindow.h"
+#include "burn/selectdrive.h"
 #include "intake/droppablewidget.h"
 #include "support/dvdauthoring.h"
 #include "support/mediafixtures.h"
 #include "support/messageboxanswerer.h"
 #include "support/testenvironment.h"
 
+#include <QComboBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
@@ -25,6 +28,7 @@ private slots:
     void failuresEndRowsInErrorAndTheRunGoesOn();
     void rippedDvdTitlesConvertLikeFiles();
     void rippedCdTracksConvertIntoOneAlbumFolder();
+    void dvdRunEndsWithADiscImage();
 
 private:
     QVariant evaluate(const QString &objectName, const QString &expression);
@@ -49,6 +53,8 @@ void TestEndToEnd::initTestCase()
     // Ripped titles go to the user's video folder: this test's own home, not the real one.
     qputenv("HOME", m_appData->root().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (m_appData->root() + "/config").toLocal8Bit());
+    // The wrappers shipped beside the program, as the build tree holds them.
+    qputenv("PATH", QByteArray(WRAPPER_FOLDER ":") + qgetenv("PATH"));
     m_media = m_appData->root() + "/My Media";
     QDir().mkpath(m_media);
     QVERIFY(MediaFixtures::makeVideoWithAudio(m_media + "/holiday clip.mkv", "640x360", 3));
@@ -293,6 +299,53 @@ void TestEndToEnd::rippedCdTracksConvertIntoOneAlbumFolder()
         QVERIFY2(diagnostic.contains(QStringLiteral("Duration: 00:00:0%1").arg(track)),
                  qPrintable(diagnostic));
     }
+}
+
+// A video DVD run to a disc image: the clips convert into the job folder, are authored and made
+// into an ISO, and the burn row ends complete like the clips before it.
+void TestEndToEnd::dvdRunEndsWithADiscImage()
+{
+    QVERIFY(QMetaObject::invokeMethod(item("convertTab"), "clearFinished"));
+    QTRY_COMPARE(evaluate("mediaList", "mediaListModel.count").toInt(), 0);
+    dropFiles({m_media + "/holiday clip.mkv", m_media + "/talk.mp4"});
+    QVERIFY(waitForRowsLoaded(2));
+    chooseOutput("DVD", "PAL 16:9");
+
+    auto *drives = m_window->findChild<SelectDrive *>();
+    QVERIFY(drives);
+    const QString image = m_appData->root() + "/Holiday DVD";
+    drives->setImageChooser([&](QWidget *, const QString &discType) {
+        return discType == QLatin1String("dvd") ? image : QString();
+    });
+    // The drive dialog is modal: answer it as a user would, with its last entry and OK.
+    bool answered = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<SelectDrive *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto *combo = dialog->findChild<QComboBox *>();
+        combo->setCurrentIndex(combo->count() - 1);
+        for (auto *button : dialog->findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("OK"))
+                button->click();
+        }
+        answered = true;
+    });
+    poll.start(50);
+    pressConvert();
+    QVERIFY(answered);
+    poll.stop();
+
+    QTRY_VERIFY_WITH_TIMEOUT(!evaluate("mediaList", "mainPage.conversionInProgress").toBool(),
+                             120000);
+    QVERIFY2(rowStatuses() == (QStringList{"complete", "complete", "complete"}),
+             qPrintable(rowStatuses().join(' ') + ": " +
+                        evaluate("mediaList", "mediaListModel.get(2).errorMsg").toString()));
+    QCOMPARE(evaluate("mediaList", "mediaListModel.get(2).source").toString(),
+             QStringLiteral("burn_dvd"));
+    QVERIFY(QFileInfo(image + ".iso").size() > 0);
+    QVERIFY(!QFileInfo::exists(image + ".iso.part"));
 }
 
 QTEST_MAIN(TestEndToEnd)
