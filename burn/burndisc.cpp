@@ -99,6 +99,8 @@ void BurnDisc::burnVideoDvd()
     m_totalBytes = 0;
     writeAuthoringFile();
     emit textStatus(QStringLiteral("Authoring DVD..."));
+    // The authoring tool gives no estimate; the row must not keep saying it waits.
+    emit burnEstTime(QStringLiteral("Preparing the DVD files..."));
     writeLog(QStringLiteral("Authoring DVD..."));
 
     Platform::ToolRun authoring(QStringLiteral("preparedvd"),

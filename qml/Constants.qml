@@ -27,6 +27,8 @@ QtObject {
     // The disc kind the bridge's burn calls take.
     readonly property string discDvd: "dvd"
     readonly property string discCd: "cd"
+    // A burn address that names a disc image file to write instead of a drive.
+    readonly property string imageAddressPrefix: "image:"
 
     // Format categories whose run ends with a disc burn.
     readonly property int formatVideoDvd: 7

@@ -23,6 +23,9 @@ Rectangle {
     readonly property bool burnAvailable: typeof mainwnd.selectBurnDisc === "function"
                                           && typeof mainwnd.startBurnDisc === "function"
 
+    // Where the last burn run went: a drive's address, or an image address.
+    property string burnTarget: ""
+
     // The user asked for the Format tab (index 1).
     signal tabRequested(int index)
 
@@ -46,6 +49,7 @@ Rectangle {
                                                page.overallDuration)
             if (drive === "")
                 return
+            burnTarget = drive
             queue.addBurn(dvd ? Constants.sourceBurnDvd : Constants.sourceBurnCd, drive)
         }
         mainwnd.incrementCount(page.formatId, page.outputId)
@@ -68,8 +72,12 @@ Rectangle {
     }
 
     function destinationDescription() {
-        if (isBurnFormat())
+        if (isBurnFormat()) {
+            // Most machines have no burner: the image the run writes is where the result goes.
+            if (burnTarget.indexOf(Constants.imageAddressPrefix) === 0)
+                return burnTarget.substring(Constants.imageAddressPrefix.length)
             return "Burned to a disc"
+        }
         return page.outPath !== "" ? page.outPath : "Next to each input"
     }
 

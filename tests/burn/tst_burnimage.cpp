@@ -87,7 +87,8 @@ void TestBurnImage::videoDvdBecomesAnIso()
     // The image maker reports its end as the burner does.
     QCOMPARE(report.progress.last(), 99);
     QCOMPARE(report.times,
-             QStringList({"Calculating time remaining...", "Closing disc...", "Burn complete"}));
+             QStringList({"Preparing the DVD files...", "Calculating time remaining...",
+                          "Closing disc...", "Burn complete"}));
     QCOMPARE(threadLog().filter("Finished: exitCode="), QStringList{"Finished: exitCode=false"});
     QCOMPARE(leftovers(), QStringList());
     // One program chain plays both clips: a single title as long as both.

@@ -458,6 +458,10 @@ TestCase {
         compare(summary.text, "MP3 \u2013 128 kbps (own FFmpeg arguments)")
         page.formatId = 7
         compare(destination.text, "Saved to: Burned to a disc")
+        addProbed("/m/a.mkv", "00:01:00", "file", true)
+        mainwnd.burnDrive = "image:/home/anna/Holiday <i>DVD.iso"
+        convert.startRun()
+        compare(destination.text, "Saved to: /home/anna/Holiday <i>DVD.iso")
     }
 
     function rowIsShown(index) {
