@@ -26,6 +26,9 @@ Rectangle {
     property bool running: false
 
     readonly property bool isBurn: Constants.isBurnSource(source)
+    // A burn row's file name is the address the run burned to; an image has no disc to play.
+    readonly property string burnImage: isBurn && fileName.indexOf(Constants.imageAddressPrefix) === 0
+                                        ? fileName.substring(Constants.imageAddressPrefix.length) : ""
     // A finished burn offers to play its disc, once the program can.
     readonly property bool canPlayDisc: typeof mainwnd.playDisc === "function"
 
@@ -266,6 +269,8 @@ Rectangle {
                     onClicked: {
                         if (!row.isBurn)
                             mainwnd.openFolder(row.finalOutput)
+                        else if (row.burnImage !== "")
+                            mainwnd.openFolder(row.burnImage)
                         else if (row.canPlayDisc)
                             mainwnd.playDisc(row.fileName)
                     }
@@ -273,7 +278,7 @@ Rectangle {
                 ToolTip {
                     id: completeTip
                     objectName: "completeTip"
-                    toolTip: !row.isBurn ? "Open Containing Folder"
+                    toolTip: !row.isBurn || row.burnImage !== "" ? "Open Containing Folder"
                                          : row.canPlayDisc ? "Play Disc" : "Not available yet"
                     bounds: row.queue
                     onEntered: row.queue.showScrollBar()

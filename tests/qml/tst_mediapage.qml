@@ -348,10 +348,16 @@ TestCase {
     }
 
     function test_finishedBurnRowPlaysItsDisc_data() {
+        var image = "image:/home/anna/<b>Holiday.iso"
         return [
             // The window plays discs today, on either bridge.
-            { tag: "window with the disc features", discs: true, tip: "Play Disc" },
-            { tag: "window without them", discs: false, tip: "Play Disc" }
+            { tag: "window with the disc features", discs: true, drive: "/dev/sr0",
+              tip: "Play Disc", call: "playDisc", argument: "/dev/sr0" },
+            { tag: "window without them", discs: false, drive: "/dev/sr0",
+              tip: "Play Disc", call: "playDisc", argument: "/dev/sr0" },
+            // An image has no disc to play: its mark shows where it was written.
+            { tag: "disc image", discs: true, drive: image,
+              tip: "Open Containing Folder", call: "openFolder", argument: "/home/anna/<b>Holiday.iso" }
         ]
     }
 
@@ -359,13 +365,13 @@ TestCase {
         failOnWarning(/TypeError/)
         if (!data.discs)
             withoutDiscFeatures()
-        list.addBurn("burn_dvd", "/dev/sr0")
+        list.addBurn("burn_dvd", data.drive)
         list.mediaListModel.setProperty(0, "currentStatus", "complete")
         var mark = rowElement("completeMark")
         compare(findChild(mark, "completeTip").toolTip, data.tip)
         compare(mark.opacity, 1.0)
         mouseClick(mark)
-        compare(callsNamed("playDisc"), ["playDisc(/dev/sr0)"])
+        compare(callsNamed(data.call), [data.call + "(" + data.argument + ")"])
     }
 
     function test_discSignalsReachTheList() {
