@@ -32,8 +32,6 @@ public:
     // audio CD. A burn that is still running is not started a second time.
     void startBurn(const QString &discType, const QString &burnDevice, const QString &jobFolder,
                    const QString &outputCaption);
-    void setJob(const QString &discType, const QString &burnDevice, const QString &jobFolder,
-                const QString &videoFormat, bool widescreen);
     // Ends a running burn as failed, stopping its tool; for closing the window.
     void stop() { m_stopRequested = true; }
 
@@ -52,6 +50,8 @@ protected:
     void run() override;
 
 private:
+    void setJob(const QString &discType, const QString &burnDevice, const QString &jobFolder,
+                const QString &videoFormat, bool widescreen);
     void burnVideoDvd();
     void burnAudioCd();
     void writeCdImage();

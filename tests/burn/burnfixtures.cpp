@@ -84,9 +84,8 @@ Report::Report(BurnDisc &burn)
                      [this](const QString &text) { times << text; });
 }
 
-bool Report::runToEnd(BurnDisc &burn, int timeLimitMs)
+bool Report::waitForEnd(BurnDisc &burn, int timeLimitMs)
 {
-    burn.start();
     const bool ended = burn.wait(timeLimitMs);
     QCoreApplication::processEvents();
     return ended;

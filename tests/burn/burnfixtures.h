@@ -24,8 +24,8 @@ bool copyInOrder(const QStringList &sources, const QStringList &targets);
 // Everything one run of the thread said, received on the test's thread as the window would.
 struct Report {
     explicit Report(BurnDisc &burn);
-    // Runs the burn to its end; false when it did not end within the limit.
-    bool runToEnd(BurnDisc &burn, int timeLimitMs = 120000);
+    // Waits for the started burn to end; false when it did not end within the limit.
+    bool waitForEnd(BurnDisc &burn, int timeLimitMs = 120000);
 
     QObject receiver;
     QList<QPair<bool, QString>> completions; // success, why it failed

@@ -100,9 +100,9 @@ void TestBurnDisc::videoDvdIsAuthoredAndRetried()
     QVERIFY(copyInOrder({m_clips.filePath("two.mpg"), m_clips.filePath("one.mpg")},
                         {jobFile("b & <c>.mpg"), jobFile("a.mpg")}));
     BurnDisc burn;
-    burn.setJob("dvd", "/dev/sr0", m_job->path(), "PAL", true);
     Report report(burn);
-    QVERIFY(report.runToEnd(burn));
+    burn.startBurn("dvd", "/dev/sr0", m_job->path(), "PAL 16:9");
+    QVERIFY(report.waitForEnd(burn));
 
     QCOMPARE(report.completions, (QList<QPair<bool, QString>>{{true, {}}}));
     QCOMPARE(finishedLines(threadLog()),
@@ -136,9 +136,9 @@ void TestBurnDisc::videoDvdFailsAfterThreeAttempts()
     m_tools->add("preparedvd", {"write STAT: VOBU 1 at 1MB, 1 PGCS"});
     addDvdburn(5);
     BurnDisc burn;
-    burn.setJob("dvd", "/dev/sr0", m_job->path(), "NTSC", false);
     Report report(burn);
-    QVERIFY(report.runToEnd(burn));
+    burn.startBurn("dvd", "/dev/sr0", m_job->path(), "NTSC 4:3");
+    QVERIFY(report.waitForEnd(burn));
     QCOMPARE(report.completions, (QList<QPair<bool, QString>>{{false, {}}}));
     QCOMPARE(finishedLines(threadLog()), QStringList(3, "Finished: exitCode=true"));
     QCOMPARE(report.statuses.last(), QString("Burn Failed"));
@@ -173,9 +173,9 @@ void TestBurnDisc::missingToolFailsAtOnce()
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", m_tools->folder().toUtf8());
     BurnDisc burn;
-    burn.setJob(discType, "/dev/sr0", m_job->path(), "PAL", false);
     Report report(burn);
-    const bool ended = report.runToEnd(burn, 20000);
+    burn.startBurn(discType, "/dev/sr0", m_job->path(), "PAL 4:3");
+    const bool ended = report.waitForEnd(burn, 20000);
     qputenv("PATH", path);
     QVERIFY(ended);
     QCOMPARE(report.completions.size(), 1);
@@ -192,9 +192,9 @@ void TestBurnDisc::soundOnlyFilesAreRefused()
     QVERIFY(QFile::copy(m_clips.filePath("one.mpg"), jobFile("one.mpg")));
     QVERIFY(QFile::copy(m_clips.filePath("sound.mpg"), jobFile("sound.mpg")));
     BurnDisc burn;
-    burn.setJob("dvd", "/dev/sr0", m_job->path(), "PAL", false);
     Report report(burn);
-    QVERIFY(report.runToEnd(burn));
+    burn.startBurn("dvd", "/dev/sr0", m_job->path(), "PAL 4:3");
+    QVERIFY(report.waitForEnd(burn));
     QCOMPARE(report.completions,
              (QList<QPair<bool, QString>>{
                  {false, "No video DVD can be made: sound.mpg has no picture."}}));
