@@ -2,22 +2,15 @@
 
 #include "cdrip/audiocd.h"
 #include "cdrip/cdripthread.h"
-#include "platform/dialogstyle.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QEvent>
 #include <QFileDialog>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 QString CdRip::chooseDiscImage(QWidget *parent)
 {
@@ -26,81 +19,24 @@ QString CdRip::chooseDiscImage(QWidget *parent)
 }
 
 SelectCD::SelectCD(QWidget *parent, CdRip::DiscSources sources)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint)
+    : Platform::RipDialog(tr("Rip from CD"), tr("Select Tracks"), QStringLiteral("Track"),
+                          QStringLiteral("trackTree"), parent)
     , m_sources(std::move(sources))
-    , driveCombo(new QComboBox)
     , noDriveLabel(new QLabel(tr("No optical drive was found on this computer. To rip a CD "
                                  "image, choose \u201cDisc image\u2026\u201d above.")))
-    , trackTree(new QTreeWidget)
-    , selectNoneButton(new QPushButton(QStringLiteral("Select None")))
-    , selectAllButton(new QPushButton(QStringLiteral("Select All")))
-    , statusLabel(new QLabel)
-    , progressBar(new QProgressBar)
-    , okButton(new QPushButton(QStringLiteral("OK")))
-    , cancelButton(new QPushButton(QStringLiteral("Cancel")))
     , m_thread(std::make_unique<CDRipThread>(m_sources.openDevice))
 {
-    setWindowTitle(tr("Rip from CD"));
-    driveCombo->setObjectName(QStringLiteral("driveCombo"));
     noDriveLabel->setObjectName(QStringLiteral("noDriveLabel"));
-    trackTree->setObjectName(QStringLiteral("trackTree"));
-    selectNoneButton->setObjectName(QStringLiteral("selectNoneButton"));
-    selectAllButton->setObjectName(QStringLiteral("selectAllButton"));
-    statusLabel->setObjectName(QStringLiteral("statusLabel"));
-    progressBar->setObjectName(QStringLiteral("progressBar"));
-    okButton->setObjectName(QStringLiteral("okButton"));
-    cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    setStyleSheet(Platform::dialogStyleSheet());
-
-    auto *driveGroup = new QGroupBox(tr("Select Drive"));
-    auto *driveLayout = new QVBoxLayout(driveGroup);
-    driveLayout->addWidget(driveCombo);
     noDriveLabel->setWordWrap(true);
     noDriveLabel->hide();
-    driveLayout->addWidget(noDriveLabel);
+    addDriveNote(noDriveLabel);
 
-    auto *trackGroup = new QGroupBox(tr("Select Tracks"));
-    auto *trackLayout = new QVBoxLayout(trackGroup);
-    auto *selectionRow = new QHBoxLayout;
-    selectionRow->addStretch();
-    selectionRow->addWidget(selectNoneButton);
-    selectionRow->addWidget(selectAllButton);
-    trackLayout->addLayout(selectionRow);
-    trackLayout->addWidget(trackTree);
-    trackTree->setColumnCount(3);
-    trackTree->setHeaderLabels({QString(), QStringLiteral("Track"), QStringLiteral("Length")});
-    trackTree->setColumnWidth(0, 20);
-    trackTree->setRootIsDecorated(false);
-    trackTree->setSelectionMode(QAbstractItemView::NoSelection);
-
-    auto *progressGroup = new QGroupBox(tr("Rip Progress"));
-    auto *progressLayout = new QVBoxLayout(progressGroup);
-    progressLayout->addWidget(statusLabel);
-    progressLayout->addWidget(progressBar);
-    progressBar->setRange(0, 100);
-    progressBar->setValue(0);
-    progressBar->setTextVisible(false);
-
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    buttonRow->addWidget(okButton);
-    buttonRow->addWidget(cancelButton);
-    okButton->setAutoDefault(false);
-    cancelButton->setDefault(true);
-
-    auto *grid = new QGridLayout(this);
-    grid->addWidget(driveGroup, 0, 0);
-    grid->addWidget(trackGroup, 1, 0);
-    grid->addWidget(progressGroup, 2, 0);
-    grid->addLayout(buttonRow, 3, 0);
-
-    connect(selectNoneButton, &QPushButton::clicked, this, &SelectCD::onSelectNone);
-    connect(selectAllButton, &QPushButton::clicked, this, &SelectCD::onSelectAll);
-    connect(driveCombo, &QComboBox::currentIndexChanged, this, &SelectCD::onComboChanged);
-    connect(driveCombo, &QComboBox::activated, this, &SelectCD::onComboActivated);
-    connect(okButton, &QPushButton::clicked, this, &SelectCD::onOK);
-    connect(cancelButton, &QPushButton::clicked, this, &SelectCD::onCancel);
+    connect(m_selectNoneButton, &QPushButton::clicked, this, &SelectCD::onSelectNone);
+    connect(m_selectAllButton, &QPushButton::clicked, this, &SelectCD::onSelectAll);
+    connect(m_driveCombo, &QComboBox::currentIndexChanged, this, &SelectCD::onComboChanged);
+    connect(m_driveCombo, &QComboBox::activated, this, &SelectCD::onComboActivated);
+    connect(m_okButton, &QPushButton::clicked, this, &SelectCD::onOK);
+    connect(m_cancelButton, &QPushButton::clicked, this, &SelectCD::onCancel);
 
     CDRipThread *thread = m_thread.get();
     connect(thread, &CDRipThread::ripStarted, this, &SelectCD::ripStarted);
@@ -123,20 +59,20 @@ int SelectCD::execWithDriveList()
 
 void SelectCD::listDrives()
 {
-    driveCombo->clear();
+    m_driveCombo->clear();
     const QList<CdRip::OpticalDrive> drives = m_sources.listDrives();
     noDriveLabel->setVisible(drives.isEmpty());
     if (drives.isEmpty())
-        driveCombo->addItem(tr("No optical drive found"));
+        m_driveCombo->addItem(tr("No optical drive found"));
     for (const CdRip::OpticalDrive &drive : drives)
-        driveCombo->addItem(CdRip::driveEntryText(drive), drive.devicePath);
-    driveCombo->addItem(tr("Disc image\u2026"));
-    m_imageEntry = driveCombo->count() - 1;
+        m_driveCombo->addItem(CdRip::driveEntryText(drive), drive.devicePath);
+    m_driveCombo->addItem(tr("Disc image\u2026"));
+    m_imageEntry = m_driveCombo->count() - 1;
 }
 
 bool SelectCD::fillTrackList(const QString &devicePath)
 {
-    trackTree->clear();
+    m_itemTree->clear();
     CAudioCD cd(m_sources.openDevice);
     if (!cd.openDrive(devicePath))
         return false;
@@ -153,14 +89,14 @@ bool SelectCD::fillTrackList(const QString &devicePath)
             QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0')));
         rows << row;
     }
-    trackTree->addTopLevelItems(rows);
+    m_itemTree->addTopLevelItems(rows);
     cd.unlockDrive();
     return true;
 }
 
 QString SelectCD::currentDevicePath() const
 {
-    return driveCombo->currentData().toString();
+    return m_driveCombo->currentData().toString();
 }
 
 void SelectCD::onSelectNone()
@@ -175,15 +111,15 @@ void SelectCD::onSelectAll()
 
 void SelectCD::setCheckStates(Qt::CheckState state)
 {
-    for (int i = 0; i < trackTree->topLevelItemCount(); ++i)
-        trackTree->topLevelItem(i)->setCheckState(0, state);
+    for (int i = 0; i < m_itemTree->topLevelItemCount(); ++i)
+        m_itemTree->topLevelItem(i)->setCheckState(0, state);
 }
 
 void SelectCD::onComboChanged(int index)
 {
     if (index != m_imageEntry)
         m_sourceIndex = index;
-    fillTrackList(driveCombo->itemData(index).toString());
+    fillTrackList(m_driveCombo->itemData(index).toString());
     updateOkButton();
 }
 
@@ -193,12 +129,12 @@ void SelectCD::onComboActivated(int index)
         return;
     const QString image = m_sources.chooseImage(this);
     if (image.isEmpty()) {
-        driveCombo->setCurrentIndex(m_sourceIndex);
+        m_driveCombo->setCurrentIndex(m_sourceIndex);
         return;
     }
-    driveCombo->insertItem(m_imageEntry, CdRip::driveEntryText({image, CdRip::volumeLabel(image)}),
-                           image);
-    driveCombo->setCurrentIndex(m_imageEntry++);
+    m_driveCombo->insertItem(m_imageEntry,
+                             CdRip::driveEntryText({image, CdRip::volumeLabel(image)}), image);
+    m_driveCombo->setCurrentIndex(m_imageEntry++);
 }
 
 void SelectCD::onOK()
@@ -208,13 +144,13 @@ void SelectCD::onOK()
         return;
     m_ripping = true;
     for (QWidget *control :
-         {static_cast<QWidget *>(driveCombo), static_cast<QWidget *>(trackTree),
-          static_cast<QWidget *>(selectNoneButton), static_cast<QWidget *>(selectAllButton),
-          static_cast<QWidget *>(okButton)})
+         {static_cast<QWidget *>(m_driveCombo), static_cast<QWidget *>(m_itemTree),
+          static_cast<QWidget *>(m_selectNoneButton), static_cast<QWidget *>(m_selectAllButton),
+          static_cast<QWidget *>(m_okButton)})
         control->setEnabled(false);
     QStringList tracks;
-    for (int i = 0; i < trackTree->topLevelItemCount(); ++i) {
-        if (trackTree->topLevelItem(i)->checkState(0) == Qt::Checked)
+    for (int i = 0; i < m_itemTree->topLevelItemCount(); ++i) {
+        if (m_itemTree->topLevelItem(i)->checkState(0) == Qt::Checked)
             tracks << QString::number(i + 1);
     }
     m_thread->setParameters(devicePath, tracks);
@@ -223,18 +159,19 @@ void SelectCD::onOK()
 
 void SelectCD::resetControls()
 {
-    driveCombo->setEnabled(true);
-    trackTree->setEnabled(true);
-    selectNoneButton->setEnabled(true);
-    selectAllButton->setEnabled(true);
-    statusLabel->clear();
-    progressBar->setValue(0);
+    m_driveCombo->setEnabled(true);
+    m_itemTree->setEnabled(true);
+    m_selectNoneButton->setEnabled(true);
+    m_selectAllButton->setEnabled(true);
+    m_statusLabel->clear();
+    m_progressBar->setValue(0);
     updateOkButton();
 }
 
 void SelectCD::updateOkButton()
 {
-    okButton->setEnabled(!currentDevicePath().isEmpty() && !m_ripping && driveCombo->isEnabled());
+    m_okButton->setEnabled(!currentDevicePath().isEmpty() && !m_ripping &&
+                           m_driveCombo->isEnabled());
 }
 
 void SelectCD::onThreadFinished()
@@ -258,12 +195,12 @@ void SelectCD::ripStarted(int count)
 void SelectCD::startedFile(int track)
 {
     currentFile = track;
-    statusLabel->setText(QStringLiteral("Ripping track %1 of %2...").arg(track).arg(fileCount));
+    m_statusLabel->setText(QStringLiteral("Ripping track %1 of %2...").arg(track).arg(fileCount));
 }
 
 void SelectCD::updateProgress(int percentage)
 {
-    progressBar->setValue(
+    m_progressBar->setValue(
         int(double(currentFile - 1) / fileCount * 100 + double(percentage) / fileCount));
 }
 
@@ -282,16 +219,6 @@ void SelectCD::ripError(const QString &msg)
 {
     resetControls();
     QMessageBox::critical(this, QStringLiteral("Error"), msg, QMessageBox::Ok);
-}
-
-bool SelectCD::event(QEvent *event)
-{
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-        emit minimize();
-        event->accept();
-        return true;
-    }
-    return QDialog::event(event);
 }
 
 void SelectCD::showEvent(QShowEvent *event)

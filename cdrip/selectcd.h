@@ -2,9 +2,9 @@
 
 #include "cdrip/cddevice.h"
 #include "cdrip/opticaldrives.h"
+#include "platform/ripdialog.h"
 
 #include <functional>
-#include <QDialog>
 
 namespace CdRip {
 
@@ -21,15 +21,11 @@ struct DiscSources {
 } // namespace CdRip
 
 class CDRipThread;
-class QComboBox;
 class QLabel;
-class QProgressBar;
-class QPushButton;
-class QTreeWidget;
 
 // Picks a drive (or a disc image) and the tracks to rip, runs the rip and shows its progress;
 // every finished track is announced by addAudioCD.
-class SelectCD : public QDialog
+class SelectCD : public Platform::RipDialog
 {
     Q_OBJECT
 
@@ -44,7 +40,6 @@ public:
 
 signals:
     void addAudioCD(QStringList filename);
-    void minimize();
 
 public slots:
     void onSelectNone();
@@ -61,7 +56,6 @@ public slots:
     void ripError(const QString &msg);
 
 protected:
-    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -72,15 +66,7 @@ private:
     void onThreadFinished();
 
     CdRip::DiscSources m_sources;
-    QComboBox *driveCombo;
     QLabel *noDriveLabel;
-    QTreeWidget *trackTree;
-    QPushButton *selectNoneButton;
-    QPushButton *selectAllButton;
-    QLabel *statusLabel;
-    QProgressBar *progressBar;
-    QPushButton *okButton;
-    QPushButton *cancelButton;
     std::unique_ptr<CDRipThread> m_thread;
     bool m_ripping = false; // from OK until the thread has ended, whatever it reported
     int currentFile = 0;

@@ -3,21 +3,14 @@
 #include "dvdrip/ripperfailure.h"
 #include "dvdrip/ripperoutput.h"
 #include "dvdrip/titlelength.h"
-#include "platform/dialogstyle.h"
 #include "platform/toolrun.h"
 
 #include <QComboBox>
-#include <QEvent>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -32,76 +25,12 @@ enum DriveRole {
     LabelRole,                 // the volume label the drive reported
 };
 
-QPushButton *button(const QString &text, const QString &name)
-{
-    auto *result = new QPushButton(text);
-    result->setObjectName(name);
-    result->setAutoDefault(false);
-    return result;
-}
-
-QGroupBox *group(const QString &title, QLayout *content)
-{
-    auto *box = new QGroupBox(title);
-    box->setLayout(content);
-    return box;
-}
-
 } // namespace
 
 SelectDVD::SelectDVD(QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint)
-    , m_driveCombo(new QComboBox)
-    , m_titleTree(new QTreeWidget)
-    , m_selectNoneButton(button(QStringLiteral("Select None"), QStringLiteral("selectNoneButton")))
-    , m_selectAllButton(button(QStringLiteral("Select All"), QStringLiteral("selectAllButton")))
-    , m_statusLabel(new QLabel)
-    , m_progressBar(new QProgressBar)
-    , m_okButton(button(QStringLiteral("OK"), QStringLiteral("okButton")))
-    , m_cancelButton(button(QStringLiteral("Cancel"), QStringLiteral("cancelButton")))
+    : Platform::RipDialog(tr("Rip from DVD"), tr("Select Titles"), QStringLiteral("File"),
+                          QStringLiteral("titleTree"), parent)
 {
-    setWindowTitle(tr("Rip from DVD"));
-    setStyleSheet(Platform::dialogStyleSheet());
-    setMinimumWidth(420);
-    m_driveCombo->setObjectName(QStringLiteral("driveCombo"));
-    m_titleTree->setObjectName(QStringLiteral("titleTree"));
-    m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
-    m_statusLabel->setWordWrap(true);
-    m_progressBar->setObjectName(QStringLiteral("progressBar"));
-    m_progressBar->setRange(0, 100);
-    m_progressBar->setTextVisible(false);
-    m_cancelButton->setDefault(true);
-
-    m_titleTree->setColumnCount(3);
-    m_titleTree->setHeaderLabels({QString(), QStringLiteral("File"), QStringLiteral("Length")});
-    m_titleTree->setColumnWidth(0, 20);
-    m_titleTree->setRootIsDecorated(false);
-    m_titleTree->setSelectionMode(QAbstractItemView::NoSelection);
-
-    auto *driveLayout = new QVBoxLayout;
-    driveLayout->addWidget(m_driveCombo);
-    auto *selectRow = new QHBoxLayout;
-    selectRow->addStretch();
-    selectRow->addWidget(m_selectNoneButton);
-    selectRow->addWidget(m_selectAllButton);
-    auto *titleLayout = new QVBoxLayout;
-    titleLayout->addLayout(selectRow);
-    titleLayout->addWidget(m_titleTree);
-    auto *progressLayout = new QVBoxLayout;
-    progressLayout->addWidget(m_statusLabel);
-    progressLayout->addWidget(m_progressBar);
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    buttonRow->addWidget(m_okButton);
-    buttonRow->addWidget(m_cancelButton);
-
-    auto *grid = new QGridLayout(this);
-    grid->addWidget(group(tr("Select Drive"), driveLayout), 0, 0);
-    grid->addWidget(group(tr("Select Titles"), titleLayout), 1, 0);
-    grid->addWidget(group(tr("Rip Progress"), progressLayout), 2, 0);
-    grid->addLayout(buttonRow, 3, 0);
-
     connect(m_selectNoneButton, &QPushButton::clicked, this, &SelectDVD::onSelectNone);
     connect(m_selectAllButton, &QPushButton::clicked, this, &SelectDVD::onSelectAll);
     connect(m_driveCombo, &QComboBox::currentIndexChanged, this, &SelectDVD::onComboChanged);
@@ -151,7 +80,7 @@ bool SelectDVD::isImageEntry(int index) const
 void SelectDVD::onComboChanged(int index)
 {
     if (index < 0) {
-        m_titleTree->clear();
+        m_itemTree->clear();
         return;
     }
     if (!isImageEntry(index)) {
@@ -159,7 +88,7 @@ void SelectDVD::onComboChanged(int index)
         return;
     }
     // Only the user's own pick opens the chooser (onComboActivated), never the filling of the box.
-    m_titleTree->clear();
+    m_itemTree->clear();
     m_statusLabel->setText(m_driveCombo->count() == 1
                                ? tr("No optical drive was found on this computer. Choose \"Disc "
                                     "image or folder…\" to rip from a disc image or a DVD folder.")
@@ -185,7 +114,7 @@ void SelectDVD::chooseDiscImage()
 
 void SelectDVD::listTitles(const QString &source)
 {
-    m_titleTree->clear();
+    m_itemTree->clear();
     m_listedVolume.clear();
     m_statusLabel->clear();
     const Platform::ToolResult result =
@@ -206,7 +135,7 @@ void SelectDVD::listTitles(const QString &source)
         row->setText(2, DvdRip::lengthText(listing.lengthsMs[title - 1]));
         rows << row;
     }
-    m_titleTree->addTopLevelItems(rows);
+    m_itemTree->addTopLevelItems(rows);
     const int longest = DvdRip::longestTitle(listing.lengthsMs);
     if (longest >= 0)
         rows[longest]->setCheckState(0, Qt::Checked);
@@ -216,8 +145,8 @@ void SelectDVD::listTitles(const QString &source)
 
 void SelectDVD::setAllChecked(bool checked)
 {
-    for (int i = 0; i < m_titleTree->topLevelItemCount(); ++i)
-        m_titleTree->topLevelItem(i)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    for (int i = 0; i < m_itemTree->topLevelItemCount(); ++i)
+        m_itemTree->topLevelItem(i)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
 }
 
 void SelectDVD::onSelectNone()
@@ -232,8 +161,8 @@ void SelectDVD::onSelectAll()
 
 void SelectDVD::setControlsEnabled(bool enabled)
 {
-    const QList<QWidget *> controls{m_driveCombo, m_titleTree, m_selectNoneButton,
-                                    m_selectAllButton, m_okButton};
+    const QList<QWidget *> controls{m_driveCombo, m_itemTree, m_selectNoneButton, m_selectAllButton,
+                                    m_okButton};
     for (QWidget *control : controls)
         control->setEnabled(enabled);
 }
@@ -250,8 +179,8 @@ void SelectDVD::onOK()
     setControlsEnabled(false);
     QStringList titles;
     QStringList lengths;
-    for (int i = 0; i < m_titleTree->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *row = m_titleTree->topLevelItem(i);
+    for (int i = 0; i < m_itemTree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *row = m_itemTree->topLevelItem(i);
         if (row->checkState(0) == Qt::Checked) {
             titles << QString::number(i + 1);
             lengths << row->text(2);
@@ -309,14 +238,4 @@ void SelectDVD::ripError(const QString &message)
 {
     resetControls();
     QMessageBox::critical(this, QStringLiteral("Error"), message, QMessageBox::Ok);
-}
-
-bool SelectDVD::event(QEvent *event)
-{
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-        emit minimize();
-        event->accept();
-        return true;
-    }
-    return QDialog::event(event);
 }

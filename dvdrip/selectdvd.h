@@ -2,18 +2,11 @@
 
 #include "dvdrip/discsource.h"
 #include "dvdrip/dvdripthread.h"
-
-#include <QDialog>
-
-class QComboBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QTreeWidget;
+#include "platform/ripdialog.h"
 
 // The dialog in which the user picks a drive (or a disc image or DVD folder) and the DVD titles
 // to rip, starts the rip and watches it. Every finished title is announced by addDVD.
-class SelectDVD : public QDialog
+class SelectDVD : public Platform::RipDialog
 {
     Q_OBJECT
 
@@ -35,10 +28,6 @@ public slots:
 
 signals:
     void addDVD(QStringList filename, QString length);
-    void minimize();
-
-protected:
-    bool event(QEvent *event) override;
 
 private slots:
     void onSelectNone();
@@ -61,15 +50,6 @@ private:
     void setControlsEnabled(bool enabled);
     void resetControls();
     bool isImageEntry(int index) const;
-
-    QComboBox *m_driveCombo;
-    QTreeWidget *m_titleTree;
-    QPushButton *m_selectNoneButton;
-    QPushButton *m_selectAllButton;
-    QLabel *m_statusLabel;
-    QProgressBar *m_progressBar;
-    QPushButton *m_okButton;
-    QPushButton *m_cancelButton;
 
     DVDRipThread m_thread;
     DvdRip::DriveSource m_drives = CdRip::listOpticalDrives;
