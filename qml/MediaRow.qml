@@ -40,19 +40,6 @@ Rectangle {
        || completeTip.showToolTip || errorTip.showToolTip || nameTip.showToolTip
        || loadingTip.showToolTip ? 1 : 0
 
-    // Width over height of the picture as shown: the display aspect the probe reported, else
-    // its frame size; 0 when unknown. Thumbnails come at one fixed size whatever the video's
-    // shape, so they are drawn back into this shape.
-    readonly property real pictureAspect: {
-        var dar = /DAR (\d+):(\d+)/.exec(wxh)
-        if (dar && Number(dar[2]) > 0)
-            return Number(dar[1]) / Number(dar[2])
-        var frame = /^(\d+)x(\d+)/.exec(wxh)
-        if (frame && Number(frame[2]) > 0)
-            return Number(frame[1]) / Number(frame[2])
-        return 0
-    }
-
     // Thumbnails are files; stock pictures live beside the scripts.
     function pictureSource() {
         if (isBurn)
@@ -140,13 +127,12 @@ Rectangle {
             source: "images/fileImage.png"
             Image {
                 objectName: "rowPicture"
-                readonly property bool shaped: row.pictureAspect > 0 && !row.isBurn
-                                               && row.thumbnail !== ""
-                x: 10 + (88 - width) / 2
-                y: 10 + (66 - height) / 2
-                width: !shaped || row.pictureAspect >= 88 / 66 ? 88 : Math.round(66 * row.pictureAspect)
-                height: !shaped || row.pictureAspect <= 88 / 66 ? 66 : Math.round(88 / row.pictureAspect)
-                fillMode: shaped ? Image.Stretch : Image.PreserveAspectFit
+                // Thumbnails come in the shape the video is shown in.
+                x: 10
+                y: 10
+                width: 88
+                height: 66
+                fillMode: Image.PreserveAspectFit
                 asynchronous: true
                 source: frame.visible ? row.pictureSource() : ""
             }

@@ -3,6 +3,7 @@
 #include "support/mediafixtures.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,7 +15,10 @@ class TestFfmpeg : public QObject
 private slots:
     void initTestCase();
     void probeDescribesTheInput();
-    void thumbnailIsWritten();
+    void thumbnailKeepsTheShownShape_data();
+    void thumbnailKeepsTheShownShape();
+    // A phone stores a portrait clip as a landscape frame and a rotation to show it with.
+    void phoneRotationIsApplied();
     void conversionNeverOverwrites();
     void awkwardNamesTravelUntouched();
 
@@ -39,13 +43,47 @@ void TestFfmpeg::probeDescribesTheInput()
     QVERIFY(result.diagnostic.contains("Audio: "));
 }
 
-void TestFfmpeg::thumbnailIsWritten()
+void TestFfmpeg::thumbnailKeepsTheShownShape_data()
 {
-    const QString png = m_folder.filePath("1700000000.png");
-    Ffmpeg::makeThumbnail(m_clip, 1, png);
-    QVERIFY(QFile::exists(png));
-    QImage picture(png);
-    QCOMPARE(picture.size(), QSize(88, 66));
+    QTest::addColumn<QStringList>("making"); // how the source is made from a test picture
+    QTest::addColumn<QSize>("size");
+    const QString picture = "testsrc=d=2:s=";
+    QTest::newRow("4:3") << QStringList{"-f", "lavfi", "-i", picture + "320x240"} << QSize(88, 66);
+    QTest::newRow("wide") << QStringList{"-f", "lavfi", "-i", picture + "480x200"} << QSize(88, 37);
+    QTest::newRow("portrait") << QStringList{"-f", "lavfi", "-i", picture + "180x320"}
+                              << QSize(37, 66);
+    // Wide pixels: a 4:3 frame shown at 16:9.
+    QTest::newRow("anamorphic") << QStringList{"-f",  "lavfi",       "-i", picture + "360x288",
+                                               "-vf", "setsar=64/45"}
+                                << QSize(88, 50);
+}
+
+void TestFfmpeg::thumbnailKeepsTheShownShape()
+{
+    QFETCH(QStringList, making);
+    QFETCH(QSize, size);
+    const QString source = m_folder.filePath(QString(QTest::currentDataTag()) + ".mp4");
+    QCOMPARE(MediaFixtures::runFfmpeg(QStringList{"-y"} << making << "-pix_fmt"
+                                                        << "yuv420p" << source),
+             0);
+    const QString png = m_folder.filePath(QString(QTest::currentDataTag()) + ".png");
+    Ffmpeg::makeThumbnail(source, 1, png);
+    QCOMPARE(QImage(png).size(), size);
+}
+
+void TestFfmpeg::phoneRotationIsApplied()
+{
+    const QString coded = m_folder.filePath("coded.mp4");
+    const QString rotated = m_folder.filePath("rotated.mp4");
+    QCOMPARE(MediaFixtures::runFfmpeg({"-y", "-f", "lavfi", "-i", "testsrc=d=2:s=320x180",
+                                       "-pix_fmt", "yuv420p", coded}),
+             0);
+    QCOMPARE(MediaFixtures::runFfmpeg(
+                 {"-y", "-i", coded, "-c", "copy", "-metadata:s:v:0", "rotate=90", rotated}),
+             0);
+    const QString png = m_folder.filePath("rotated.png");
+    Ffmpeg::makeThumbnail(rotated, 1, png);
+    QCOMPARE(QImage(png).size(), QSize(37, 66));
 }
 
 void TestFfmpeg::conversionNeverOverwrites()

@@ -127,7 +127,7 @@ void TestFileInfoThread::probesLikeFfprobe()
     QCOMPARE(!fileInfo.at(4).isEmpty(), hasThumbnail);
     if (hasThumbnail) {
         QVERIFY(fileInfo.at(4).startsWith(m_appData->temp() + "/"));
-        QCOMPARE(QImage(fileInfo.at(4)).size(), QSize(88, 66));
+        QVERIFY(!QImage(fileInfo.at(4)).isNull());
     }
 
     const Truth truth = ffprobeTruth(path);

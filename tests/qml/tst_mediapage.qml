@@ -551,24 +551,6 @@ TestCase {
         verify(box.mapToItem(list, box.width, 0).x <= list.width - 1)
     }
 
-    function test_thumbnailsKeepTheirShape_data() {
-        return [
-            { tag: "portrait", wxh: "720x1280 [SAR 1:1 DAR 9:16]", width: 37, height: 66 },
-            { tag: "wide", wxh: "1920x800", width: 88, height: 37 },
-            { tag: "anamorphic", wxh: "720x576 [SAR 64:45 DAR 16:9]", width: 88, height: 50 },
-            { tag: "unknown", wxh: "", width: 88, height: 66 }
-        ]
-    }
-
-    function test_thumbnailsKeepTheirShape(data) {
-        addProbed("/m/clip.mp4", "00:00:10", "file", true)
-        list.mediaListModel.setProperty(0, "wxh", data.wxh)
-        list.mediaListModel.setProperty(0, "thumbnail", "/t/clip.png")
-        var picture = rowElement("rowPicture")
-        compare(picture.width, data.width)
-        compare(picture.height, data.height)
-    }
-
     function test_convertButtonDimsUnderTheRestingPointer() {
         addProbed("/m/a.mp3", "00:00:10", "file", false)
         findChild(page, "idTabs").current = 2
