@@ -57,7 +57,8 @@ QString deinterlaceFilter()
 // Quotes keep the commas inside the expressions from ending the filter.
 QString fitFilters(FrameSize box)
 {
-    const QString factor = QStringLiteral("min(1,min(%1/(iw*sar),%2/ih))").arg(box.width).arg(box.height);
+    const QString factor =
+        QStringLiteral("min(1,min(%1/(iw*sar),%2/ih))").arg(box.width).arg(box.height);
     const QString side = QStringLiteral("max(2,trunc(%1*%2/2+0.000001)*2)");
     return QStringLiteral("scale=w='%1':h='%2',setsar=1")
         .arg(side.arg(factor, QStringLiteral("iw*sar")), side.arg(factor, QStringLiteral("ih")));
@@ -101,8 +102,7 @@ QStringList fittedWords(QStringList words, FrameSize box, const QString &sourceS
 QStringList withBlackPicture(QStringList words, FrameSize box)
 {
     takeOption(words, QStringLiteral("-map"));
-    const QString rate =
-        box.height == 480 ? QStringLiteral("30000/1001") : QStringLiteral("25");
+    const QString rate = box.height == 480 ? QStringLiteral("30000/1001") : QStringLiteral("25");
     return QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                        QStringLiteral("color=c=black:s=%1x%2:r=%3")
                            .arg(box.width)

@@ -20,8 +20,8 @@ const QString deinterlace = QStringLiteral("bwdif=mode=send_frame:deint=interlac
 QString fit(const QString &width, const QString &height)
 {
     const QString factor = "min(1,min(" + width + "/(iw*sar)," + height + "/ih))";
-    return "scale=w='max(2,trunc(" + factor + "*iw*sar/2+0.000001)*2)':h='max(2,trunc(" +
-           factor + "*ih/2+0.000001)*2)',setsar=1";
+    return "scale=w='max(2,trunc(" + factor + "*iw*sar/2+0.000001)*2)':h='max(2,trunc(" + factor +
+           "*ih/2+0.000001)*2)',setsar=1";
 }
 
 QString fps(const QString &maximum)
@@ -48,8 +48,9 @@ void TestPresetFitting::choosesWords_data()
         << QStringList{"-vf", deinterlace + "," + fit("640", "480"), "-c:v", "mpeg4"};
     QTest::newRow("-fpsmax becomes an even divisor")
         << "-s 1920x1080 -c:v libx264 -fpsmax 30 -c:a aac" << hd
-        << QStringList{"-vf", deinterlace + "," + fit("1920", "1080") + "," + fps("30"), "-c:v",
-                       "libx264", "-c:a", "aac"};
+        << QStringList{"-vf",  deinterlace + "," + fit("1920", "1080") + "," + fps("30"),
+                       "-c:v", "libx264",
+                       "-c:a", "aac"};
     QTest::newRow("own -vf follows the fitting")
         << "-s 640x480 -vf hflip,vflip -fpsmax 12.5 -vf negate" << hd
         << QStringList{"-vf", deinterlace + "," + fit("640", "480") + "," + fps("12.5") +
@@ -73,26 +74,27 @@ void TestPresetFitting::choosesWords_data()
         << "" << QStringList{"-s", "640x480", "-vcodec", "mpeg4", "-fpsmax", "30", "-vn"};
     QTest::newRow("PAL disc from sound gets a black picture")
         << dvd << ""
-        << QStringList{"-f", "lavfi", "-i", "color=c=black:s=720x576:r=25", "-s", "720x576",
-                       "-aspect", "16:9", "-target", "pal-dvd", "-vf", "scale=720:576", "-b:a",
-                       "192k"} +
+        << QStringList{"-f",      "lavfi",   "-i",      "color=c=black:s=720x576:r=25",
+                       "-s",      "720x576", "-aspect", "16:9",
+                       "-target", "pal-dvd", "-vf",     "scale=720:576",
+                       "-b:a",    "192k"} +
                soundOfInput;
     QTest::newRow("NTSC disc from sound runs at NTSC's rate")
         << "-s 720x480 -aspect 4:3 -target ntsc-dvd"
         << ""
-        << QStringList{"-f",       "lavfi", "-i",      "color=c=black:s=720x480:r=30000/1001",
-                       "-s",       "720x480", "-aspect", "4:3",
-                       "-target",  "ntsc-dvd"} +
+        << QStringList{"-f",      "lavfi",   "-i",      "color=c=black:s=720x480:r=30000/1001",
+                       "-s",      "720x480", "-aspect", "4:3",
+                       "-target", "ntsc-dvd"} +
                soundOfInput;
 
     // Texts no shipped preset has: left for FFmpeg to judge, never a crash.
-    QTest::newRow("box that is no size") << "-s big -vcodec mpeg4" << hd
-                                         << QStringList{"-s", "big", "-vcodec", "mpeg4"};
+    QTest::newRow("box that is no size")
+        << "-s big -vcodec mpeg4" << hd << QStringList{"-s", "big", "-vcodec", "mpeg4"};
     QTest::newRow("zero box") << "-s 0x0" << hd << QStringList{"-s", "0x0"};
     QTest::newRow("six digits") << "-s 100000x480" << hd << QStringList{"-s", "100000x480"};
     QTest::newRow("-s without size") << "-s" << hd << QStringList{"-s"};
-    QTest::newRow("box not first") << "-c:v mpeg4 -s 640x480" << hd
-                                   << QStringList{"-c:v", "mpeg4", "-s", "640x480"};
+    QTest::newRow("box not first")
+        << "-c:v mpeg4 -s 640x480" << hd << QStringList{"-c:v", "mpeg4", "-s", "640x480"};
     QTest::newRow("disc from sound without a size")
         << "-aspect 4:3 -target pal-dvd"
         << "" << QStringList{"-aspect", "4:3", "-target", "pal-dvd"};
