@@ -1,5 +1,6 @@
 #include "ffmpeg/presetfitting.h"
 
+#include <cmath>
 #include <QRegularExpression>
 
 namespace Ffmpeg {
@@ -21,37 +22,98 @@ FrameSize parseFrameSize(const QString &text)
     return {match.captured(1).toInt(), match.captured(2).toInt()};
 }
 
-// Encoders want even sides; rounding up must not leave the box, so an odd box side rounds down.
-int evenWithin(int value, int limit)
+// Removes every "option value" pair of the option and gives their values in order; an option
+// without a value is left for FFmpeg to refuse.
+QStringList takeOption(QStringList &words, const QString &option)
 {
-    const int up = value % 2 ? value + 1 : value;
-    return up <= limit ? up : limit - limit % 2;
+    QStringList values;
+    for (qsizetype at = words.indexOf(option); at >= 0 && at + 1 < words.size();
+         at = words.indexOf(option, at)) {
+        values << words.at(at + 1);
+        words.remove(at, 2);
+    }
+    return values;
+}
+
+// The deinterlacer refuses pictures whose chroma planes have fewer than 3 columns or 4 lines;
+// a source that small is left as it is rather than not converted at all. Which of its sides
+// ends up the width depends on FFmpeg's rotation, so both must clear the larger limit.
+bool deinterlaceable(const QString &sourceSize)
+{
+    const FrameSize source = parseFrameSize(sourceSize);
+    return !source.isValid() || qMin(source.width, source.height) >= 8;
+}
+
+// Only frames flagged interlaced are touched; one frame out per frame in keeps the rate.
+QString deinterlaceFilter()
+{
+    return QStringLiteral("bwdif=mode=send_frame:deint=interlaced");
+}
+
+// The displayed picture is what must fit: FFmpeg rotates before the filters run, and iw*sar is
+// the width the source's pixel shape shows. The factor never exceeds 1, so nothing is enlarged.
+// Sides are cut down to even numbers (a tiny margin absorbs the factor's rounding, which would
+// otherwise turn an exact 480 into 478) and never below 2, which an extreme shape would reach.
+// Quotes keep the commas inside the expressions from ending the filter.
+QString fitFilters(FrameSize box)
+{
+    const QString factor =
+        QStringLiteral("min(1,min(%1/(iw*sar),%2/ih))").arg(box.width).arg(box.height);
+    const QString side = QStringLiteral("max(2,trunc(%1*%2/2+0.000001)*2)");
+    return QStringLiteral("scale=w='%1':h='%2',setsar=1")
+        .arg(side.arg(factor, QStringLiteral("iw*sar")), side.arg(factor, QStringLiteral("ih")));
+}
+
+// FFmpeg's own -fpsmax picks frames on a fixed grid, dropping them unevenly from a 50 or 60 fps
+// source; dividing the source rate by a whole number keeps every n-th frame instead, and keeps
+// 59.94 an exact 30000/1001 once halved.
+QString frameRateFilter(double maximum)
+{
+    const QString limit = QString::number(maximum, 'g', 10);
+    return QStringLiteral("fps=fps='if(gt(source_fps,%1),source_fps/ceil(source_fps/%1),"
+                          "source_fps)'")
+        .arg(limit);
+}
+
+QStringList fittedWords(QStringList words, FrameSize box, const QString &sourceSize)
+{
+    words.remove(0, 2);
+    QStringList filters;
+    if (deinterlaceable(sourceSize))
+        filters << deinterlaceFilter();
+    filters << fitFilters(box);
+    const qsizetype fpsmax = words.indexOf(QLatin1String("-fpsmax"));
+    if (fpsmax >= 0 && fpsmax + 1 < words.size()) {
+        bool isNumber = false;
+        const double maximum = words.at(fpsmax + 1).toDouble(&isNumber);
+        if (isNumber && std::isfinite(maximum) && maximum > 0) {
+            filters << frameRateFilter(maximum);
+            words.remove(fpsmax, 2);
+        }
+    }
+    // FFmpeg uses only the last -vf it is given, so the preset's own filters join the chain.
+    filters << takeOption(words, QStringLiteral("-vf"));
+    return QStringList{QStringLiteral("-vf"), filters.join(QLatin1Char(','))} + words;
+}
+
+// A disc needs a picture: sound alone becomes an MPEG that authoring refuses. The black picture
+// is a second input (its options go before its "-i", which is where these words start), runs at
+// the disc standard's rate (480 lines are NTSC), and ends with the sound.
+QStringList withBlackPicture(QStringList words, FrameSize box)
+{
+    takeOption(words, QStringLiteral("-map"));
+    const QString rate = box.height == 480 ? QStringLiteral("30000/1001") : QStringLiteral("25");
+    return QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                       QStringLiteral("color=c=black:s=%1x%2:r=%3")
+                           .arg(box.width)
+                           .arg(box.height)
+                           .arg(rate)} +
+           words +
+           QStringList{QStringLiteral("-map"), QStringLiteral("1:v:0"), QStringLiteral("-map"),
+                       QStringLiteral("0:a:0"), QStringLiteral("-shortest")};
 }
 
 } // namespace
-
-QString fittedFrameSize(const QString &box, const QString &sourceSize)
-{
-    const FrameSize target = parseFrameSize(box);
-    const FrameSize source = parseFrameSize(sourceSize);
-    if (!target.isValid() || !source.isValid())
-        return {};
-
-    const double ratio = double(source.width) / source.height;
-    int width = target.width;
-    int height = int(target.width / ratio);
-    if (target.height < height) {
-        width = int(ratio * target.height);
-        height = target.height;
-    }
-    width = evenWithin(width, target.width);
-    height = evenWithin(height, target.height);
-    // A shape too extreme for the box leaves nothing to encode: no fitting rather than a
-    // frame FFmpeg refuses.
-    if (width < 2 || height < 2)
-        return {};
-    return QStringLiteral("%1x%2").arg(width).arg(height);
-}
 
 QStringList presetWordsFor(const QString &presetArguments, const QString &sourceSize)
 {
@@ -60,21 +122,19 @@ QStringList presetWordsFor(const QString &presetArguments, const QString &source
         word = word.trimmed();
 
     const QString first = words.first();
-    const bool dropsVideo = first == QLatin1String("-vn");
-    const bool pinsShape = presetArguments.contains(QLatin1String("-aspect"));
-
-    if (first == QLatin1String("-pix_fmt") || dropsVideo || pinsShape)
+    if (first == QLatin1String("-pix_fmt") || first == QLatin1String("-vn"))
         return words;
-    if (sourceSize.isEmpty()) {
+    const bool hasVideo = !sourceSize.isEmpty();
+    const FrameSize box = first == QLatin1String("-s") && words.size() > 1
+                              ? parseFrameSize(words.at(1))
+                              : FrameSize{};
+    if (presetArguments.contains(QLatin1String("-aspect")))
+        return hasVideo || !box.isValid() ? words : withBlackPicture(words, box);
+    if (!hasVideo) {
         words << QStringLiteral("-vn");
         return words;
     }
-    if (words.size() > 1) {
-        const QString fitted = fittedFrameSize(words.at(1), sourceSize);
-        if (!fitted.isEmpty())
-            words[1] = fitted;
-    }
-    return words;
+    return box.isValid() ? fittedWords(words, box, sourceSize) : words;
 }
 
 } // namespace Ffmpeg

@@ -6,18 +6,20 @@
 namespace Ffmpeg {
 
 // Turns a preset's argument text into the words for one input. sourceSize is the input's frame
-// size ("1280x720"), empty for an input without video:
-// - a preset starting with "-pix_fmt" is used as it stands;
-// - for video input, the box of a "-s WxH ..." preset becomes the largest even frame size of
-//   the source's shape that fits in it, unless the preset pins the shape with "-aspect";
-// - for input without video, "-vn" is appended unless the preset already drops video or pins
-//   the shape.
-// Words are split at every single blank and trimmed; a size that is not WxH is left alone.
+// size ("1280x720"), empty for an input without video; its value only spares a source of under
+// 8 pixels on a side the deinterlacer, which cannot take one:
+// - a preset starting with "-pix_fmt" or "-vn" is used as it stands;
+// - a preset pinning its shape with "-aspect" is used as it stands for video input; for input
+//   without video it gets a black picture of its "-s WxH" size as a second input, mapped with
+//   the input's sound, so that the file still has the picture a disc needs;
+// - for video input, the "-s WxH" box of any other preset becomes one "-vf" filter chain:
+//   frames flagged interlaced are deinterlaced, the displayed picture (after FFmpeg's own
+//   rotation, with the source's pixel shape applied) is fitted into the box with even sides and
+//   never enlarged, and pixels are made square. A "-fpsmax N" becomes a frame rate divided by
+//   the smallest whole number that brings it to N or below, so frames are dropped evenly. The
+//   preset's own "-vf" filters follow in the same chain;
+// - for input without video, "-vn" is appended.
+// Words are split at every single blank and trimmed; a box that is not WxH is left alone.
 QStringList presetWordsFor(const QString &presetArguments, const QString &sourceSize);
-
-// The largest frame size of the source's aspect ratio inside the box, both sides even, written
-// "WxH", never larger than the box; empty when either text is not of the form WxH with positive
-// numbers, or when the source's shape leaves less than two pixels on a side.
-QString fittedFrameSize(const QString &box, const QString &sourceSize);
 
 } // namespace Ffmpeg

@@ -14,18 +14,29 @@
 --     row would produce an empty argument. No -y, -n, -i or output file.
 --
 --   * A video preset starts with "-s WxH". That size is a box, not a frame
---     size: before each run the program replaces it with the largest size of
---     the source's shape that fits the box (both sides made even). Boxes are
---     therefore maxima, and a portrait source comes out portrait.
+--     size: before each run the program replaces the pair with one "-vf"
+--     filter chain that deinterlaces frames flagged interlaced and fits the
+--     picture as it is shown (rotated, pixel shape applied) into the box,
+--     never enlarged, both sides even, with square pixels. Boxes are
+--     therefore maxima, and a portrait source comes out portrait. A preset's
+--     own "-vf" filters are added to the end of that chain.
+--
+--   * "-fpsmax N" in such a preset becomes a filter dividing the source's
+--     frame rate by the smallest whole number that brings it to N or below
+--     (60 -> 30, 59.94 -> 29.97, 50 -> 25 under 30), so frames are dropped
+--     evenly.
 --
 --   * An audio preset starts with "-vn".
 --
 --   * A preset that must keep an exact frame size (the DVD-compliant ones)
---     contains "-aspect"; the program then leaves the text alone.
+--     contains "-aspect"; the program then leaves the text alone, except
+--     that a source without picture gets a black picture of the "-s" size,
+--     mapped with the source's sound (the preset's own -map pairs are
+--     dropped), so the disc still has the picture it needs.
 --
---   * When the source has no picture, the program appends "-vn" to a video
---     preset (but not to one containing "-aspect"), so every video preset
---     must still make a sensible file from sound alone.
+--   * When the source has no picture, the program appends "-vn" to any
+--     other video preset, so every video preset must still make a sensible
+--     file from sound alone.
 --
 --   * Category ids 7 (video DVD) and 36 (audio CD) are hard-wired in the
 --     interface: choosing them ends the run with a disc burn. Never renumber

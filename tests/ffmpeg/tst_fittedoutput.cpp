@@ -1,0 +1,225 @@
+#include "ffmpeg/commands.h"
+#include "ffmpeg/presetfitting.h"
+#include "platform/toolrun.h"
+#include "presets/presetcatalogue.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Sources shaped like the ones that came out wrong, made by FFmpeg at test time and converted
+// with the words presetWordsFor gives them; what FFmpeg wrote is then read back.
+class TestFittedOutput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void videoKeepsItsShapeAndRate_data();
+    void videoKeepsItsShapeAndRate();
+    void discFromSoundIsAuthored_data();
+    void discFromSoundIsAuthored();
+
+private:
+    QString convert(const QString &input, const QString &preset, const QString &sourceSize,
+                    const QString &outputName);
+
+    QTemporaryDir m_folder;
+};
+
+namespace {
+
+constexpr int toolTimeoutMs = 120000;
+
+Platform::ToolResult runFfmpeg(const QStringList &arguments)
+{
+    return Platform::runTool(Ffmpeg::toolName, QStringList{"-v", "error"} << arguments,
+                             toolTimeoutMs);
+}
+
+// The first video stream's "key=value" entries as ffprobe reads them, frames counted by decoding.
+QMap<QString, QString> videoStream(const QString &path)
+{
+    const Platform::ToolResult probed = Platform::runTool(
+        QStringLiteral("ffprobe"),
+        {"-v", "error", "-select_streams", "v:0", "-count_frames", "-show_entries",
+         "stream=width,height,sample_aspect_ratio,r_frame_rate,nb_read_frames", "-of",
+         "default=noprint_wrappers=1", path},
+        toolTimeoutMs);
+    QMap<QString, QString> entries;
+    for (const QString &line : probed.output.split('\n', Qt::SkipEmptyParts))
+        entries.insert(line.section('=', 0, 0), line.section('=', 1).trimmed());
+    return entries;
+}
+
+// Frames whose lines still come from two moments, as FFmpeg's interlace detector sees them over
+// several frames; -1 when it printed no verdict.
+int combedFrames(const QString &path)
+{
+    const Platform::ToolResult detected = Platform::runTool(
+        Ffmpeg::toolName, {"-v", "info", "-nostdin", "-i", path, "-vf", "idet", "-f", "null", "-"},
+        toolTimeoutMs);
+    static const QRegularExpression verdict(
+        QStringLiteral("Multi frame detection: TFF:\\s*(\\d+) BFF:\\s*(\\d+)"));
+    const QRegularExpressionMatch match = verdict.match(detected.diagnostic);
+    return match.hasMatch() ? match.captured(1).toInt() + match.captured(2).toInt() : -1;
+}
+
+} // namespace
+
+void TestFittedOutput::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    QVERIFY2(!Platform::findTool(Ffmpeg::toolName).isEmpty(), "FFmpeg is needed");
+}
+
+QString TestFittedOutput::convert(const QString &input, const QString &preset,
+                                  const QString &sourceSize, const QString &outputName)
+{
+    const QString output = m_folder.filePath(outputName);
+    const QStringList words = Ffmpeg::presetWordsFor(preset, sourceSize);
+    const Platform::ToolResult converted =
+        runFfmpeg(Ffmpeg::conversionArguments(input, words, output));
+    if (converted.outcome != Platform::ToolOutcome::Succeeded) {
+        qWarning().noquote() << words.join(' ') << '\n' << converted.diagnostic;
+        return {};
+    }
+    return output;
+}
+
+void TestFittedOutput::videoKeepsItsShapeAndRate_data()
+{
+    QTest::addColumn<QString>("size");        // coded, as a probe reports it
+    QTest::addColumn<QString>("rate");        // of the test picture
+    QTest::addColumn<QStringList>("shaping"); // further options making the source
+    QTest::addColumn<bool>("rotated");        // a phone's display matrix turns it upright
+    QTest::addColumn<double>("shownAspect");  // as a player shows the source; 0: too thin
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("fpsmax");
+    QTest::addColumn<QString>("frameSize");
+    QTest::addColumn<QString>("frameRate");
+    QTest::addColumn<int>("frames");
+
+    const auto row = [](const char *name, const QString &size, const QString &rate,
+                        const QStringList &shaping, bool rotated, double shownAspect,
+                        const QString &box, const QString &fpsmax, const QString &frameSize,
+                        const QString &frameRate, int frames) {
+        QTest::newRow(name) << size << rate << shaping << rotated << shownAspect << box << fpsmax
+                            << frameSize << frameRate << frames;
+    };
+    const QStringList none;
+    const QStringList interlaced{
+        "-vf", "interlace=scan=tff,setfield=tff", "-flags", "+ilme+ildct", "-top", "1"};
+    row("portrait phone clip", "640x360", "25", none, true, 9.0 / 16, "640x360", "", "202x360",
+        "25/1", 50);
+    row("PAL 4:3 pixels", "360x288", "25", {"-vf", "setsar=16/15"}, false, 4.0 / 3, "640x480", "",
+        "384x288", "25/1", 50);
+    row("PAL 16:9 pixels into its box", "720x576", "25", {"-vf", "setsar=64/45"}, false, 16.0 / 9,
+        "640x360", "", "640x360", "25/1", 50);
+    row("interlaced", "360x288", "50", interlaced, false, 5.0 / 4, "640x480", "", "360x288", "25/1",
+        50);
+    row("small source is not enlarged", "176x144", "25", none, false, 11.0 / 9, "1920x1080", "",
+        "176x144", "25/1", 50);
+    row("sliver keeps two lines", "4000x4", "25", none, false, 0, "640x480", "", "640x2", "25/1",
+        50);
+    row("60 under 30", "160x120", "60", none, false, 4.0 / 3, "640x480", "30", "160x120", "30/1",
+        60);
+    row("59.94 under 30", "160x120", "60000/1001", none, false, 4.0 / 3, "640x480", "30", "160x120",
+        "30000/1001", 60);
+    row("50 under 30", "160x120", "50", none, false, 4.0 / 3, "640x480", "30", "160x120", "25/1",
+        50);
+    row("50 under 15", "160x120", "50", none, false, 4.0 / 3, "640x480", "15", "160x120", "25/2",
+        25);
+    row("30 under 25", "160x120", "30", none, false, 4.0 / 3, "640x480", "25", "160x120", "15/1",
+        30);
+    row("24 under 30", "160x120", "24", none, false, 4.0 / 3, "640x480", "30", "160x120", "24/1",
+        48);
+}
+
+void TestFittedOutput::videoKeepsItsShapeAndRate()
+{
+    QFETCH(QString, size);
+    QFETCH(QString, rate);
+    QFETCH(QStringList, shaping);
+    QFETCH(bool, rotated);
+    QFETCH(double, shownAspect);
+    QFETCH(QString, box);
+    QFETCH(QString, fpsmax);
+    QFETCH(QString, frameSize);
+    QFETCH(QString, frameRate);
+    QFETCH(int, frames);
+
+    const QString coded = m_folder.filePath("coded.mp4");
+    const QString source = m_folder.filePath("source.mp4");
+    QFile::remove(coded);
+    QFile::remove(source);
+    QVERIFY(runFfmpeg(QStringList{"-f", "lavfi", "-i",
+                                  QString("testsrc=size=%1:rate=%2:duration=2").arg(size, rate)}
+                      << shaping
+                      << QStringList{"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt",
+                                     "yuv420p", coded})
+                .outcome == Platform::ToolOutcome::Succeeded);
+    if (rotated) {
+        QVERIFY(runFfmpeg({"-i", coded, "-c", "copy", "-metadata:s:v:0", "rotate=90", source})
+                    .outcome == Platform::ToolOutcome::Succeeded);
+    } else {
+        QVERIFY(QFile::rename(coded, source));
+    }
+
+    const QString preset =
+        QString("-s %1 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset ultrafast -pix_fmt yuv420p%2 "
+                "-c:a aac")
+            .arg(box, fpsmax.isEmpty() ? QString() : " -fpsmax " + fpsmax);
+    const QString output = convert(source, preset, size, QTest::currentDataTag() + QString(".mp4"));
+    QVERIFY(!output.isEmpty());
+
+    const QMap<QString, QString> stream = videoStream(output);
+    QCOMPARE(stream.value("width") + "x" + stream.value("height"), frameSize);
+    QCOMPARE(stream.value("sample_aspect_ratio"), QString("1:1"));
+    if (shownAspect > 0) {
+        const double aspect = stream.value("width").toDouble() / stream.value("height").toDouble();
+        QVERIFY2(qAbs(aspect / shownAspect - 1) < 0.01, qPrintable(QString::number(aspect)));
+    }
+    QCOMPARE(stream.value("r_frame_rate"), frameRate);
+    QCOMPARE(stream.value("nb_read_frames").toInt(), frames);
+    QCOMPARE(combedFrames(output), 0);
+    QFile::remove(output);
+}
+
+// Every shipped disc output, from a sound-only file: the authoring tool refuses an MPEG without
+// a picture.
+void TestFittedOutput::discFromSoundIsAuthored_data()
+{
+    QTest::addColumn<QString>("preset");
+    const PresetCatalogue catalogue(QStringLiteral(PRISTINE_DATABASE));
+    const QStringList rows =
+        catalogue.outputList(QString::number(PresetCatalogue::videoDvdFormatId));
+    QVERIFY(!rows.isEmpty());
+    for (qsizetype row = 0; row < rows.size(); row += PresetCatalogue::outputStride)
+        QTest::newRow(qPrintable(rows.at(row + 1))) << rows.at(row + 8);
+}
+
+void TestFittedOutput::discFromSoundIsAuthored()
+{
+    QFETCH(QString, preset);
+    const QString tone = m_folder.filePath("tone.wav");
+    if (!QFile::exists(tone))
+        QVERIFY(runFfmpeg(
+                    {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=1", tone})
+                    .outcome == Platform::ToolOutcome::Succeeded);
+
+    const QString mpeg =
+        convert(tone, preset, QString(), QTest::currentDataTag() + QString(" disc.mpg"));
+    QVERIFY(!mpeg.isEmpty());
+    const QString disc = m_folder.filePath(QTest::currentDataTag() + QString(" DVD"));
+    const Platform::ToolResult authored =
+        Platform::runTool(QStringLiteral("dvdauthor"), {"-o", disc, "-t", mpeg}, toolTimeoutMs);
+    QVERIFY2(authored.outcome == Platform::ToolOutcome::Succeeded, qPrintable(authored.diagnostic));
+    QVERIFY(QFileInfo(disc + "/VIDEO_TS/VTS_01_1.VOB").size() > 0);
+    QDir(disc).removeRecursively();
+    QFile::remove(mpeg);
+}
+
+QTEST_GUILESS_MAIN(TestFittedOutput)
+#include "tst_fittedoutput.moc"
