@@ -13,11 +13,6 @@ Rectangle {
     // Whether the media list holds anything yet; the next button needs it to.
     property bool listHasItems: false
 
-    // The rip dialogs come with the CD and DVD features of the window. Asking the bridge
-    // itself, rather than keeping a switch here, lights the icons up as soon as it has them.
-    readonly property bool cdAvailable: typeof mainwnd.selectCd === "function"
-    readonly property bool dvdAvailable: typeof mainwnd.selectDvd === "function"
-
     // The user has turned to something on this tab.
     signal touched
     // Files picked in a chooser, to be added to the media list as they are.
@@ -47,20 +42,10 @@ Rectangle {
                               "gOpenTitle": "", "gOpenFilter": "", "type": Constants.sourceDvd })
     }
 
-    function sourceAvailable(type) {
-        if (type === Constants.sourceCd)
-            return cdAvailable
-        if (type === Constants.sourceDvd)
-            return dvdAvailable
-        return true
-    }
-
     // What a click on icon i does. The choosers and rip dialogs are modal, so the icon stays
     // highlighted for as long as one of them is open.
     function chooseSource(i) {
         var element = addListModel.get(i)
-        if (!sourceAvailable(element.type))
-            return
         busyIndex = i
         // Whatever the chooser or dialog does, the icon must not stay highlighted.
         try {
@@ -116,14 +101,11 @@ Rectangle {
                 required property int index
                 required property string gIconImage
                 required property string gIconText
-                required property string type
 
                 objectName: "addIcon" + index
                 iconImage: gIconImage
                 iconText: gIconText
                 selected: index === addTab.busyIndex
-                available: addTab.sourceAvailable(type)
-                tipBounds: addTab
                 onClicked: {
                     addTab.touched()
                     addTab.chooseSource(addIcon.index)

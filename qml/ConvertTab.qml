@@ -18,10 +18,6 @@ Rectangle {
     property double runStartedAt: 0
     property alias clearCompleted: clearCompletedControl
     property alias convertButton: convertButtonImage
-    // A burn run needs both the drive dialog and the burn itself from the window; until the
-    // program has them, the burn formats cannot be run.
-    readonly property bool burnAvailable: typeof mainwnd.selectBurnDisc === "function"
-                                          && typeof mainwnd.startBurnDisc === "function"
 
     // Where the last burn run went: a drive's address, or an image address.
     property string burnTarget: ""
@@ -34,10 +30,6 @@ Rectangle {
     }
 
     function startRun() {
-        // Checked before anything is changed or created, so that pressing convert for a burn
-        // the program cannot do leaves no trace, not even an empty job folder.
-        if (isBurnFormat() && !burnAvailable)
-            return
         page.burnOutput = false
         queue.current = 0
         if (isBurnFormat()) {

@@ -13,8 +13,6 @@ Rectangle {
     // The main page, owner of the chosen preset (ffmpegArgs, outExt, formatId, outputId) and of
     // the output folder (outPath).
     required property var page
-    // Whether the program can burn discs yet; the burn formats stay dimmed until it can.
-    property bool burnAvailable: true
 
     property alias outputSameFolder: checkSameFolder
     property alias deviceModel: deviceListModel
@@ -140,12 +138,12 @@ Rectangle {
         return ""
     }
 
-    // The output and folder of the last launch, as far as they still exist and can be used.
+    // The output and folder of the last launch, as far as they still exist.
     function restoreChoices() {
         var formatId = toId(mainwnd.setting("formatId"))
         var outputId = toId(mainwnd.setting("outputId"))
         var category = categoryName(formatId)
-        if (category !== "" && categoryAvailable(formatId)) {
+        if (category !== "") {
             var stride = Constants.outputStride
             var rows = mainwnd.getOutputModel(String(formatId))
             for (var at = 0; at + stride <= rows.length; at += stride) {
@@ -164,11 +162,6 @@ Rectangle {
     function rememberFolder() {
         mainwnd.setSetting("sameFolder", String(checkSameFolder.checked))
         mainwnd.setSetting("outputFolder", page.outPath)
-    }
-
-    // A category can be opened unless its outputs would need a feature the program lacks.
-    function categoryAvailable(id) {
-        return burnAvailable || !Constants.isBurnFormat(id)
     }
 
     // Hand-edited arguments no longer match any output's caption, but the ids stay: the usage
@@ -407,8 +400,6 @@ Rectangle {
                 iconImage: gIconImage
                 iconText: gIconText
                 selected: gId === formatTab.page.formatId
-                available: formatTab.categoryAvailable(gId)
-                tipBounds: deviceView
                 onClicked: {
                     formatTab.touched()
                     formatTab.addIconsToOutputPage(deviceIcon.gId, deviceIcon.gIconText, true)
@@ -468,8 +459,6 @@ Rectangle {
                 iconImage: gIconImage
                 iconText: gIconText
                 selected: gId === formatTab.page.formatId
-                available: formatTab.categoryAvailable(gId)
-                tipBounds: formatView
                 onClicked: {
                     formatTab.touched()
                     formatTab.addIconsToOutputPage(formatIcon.gId, formatIcon.gIconText, false)

@@ -29,8 +29,6 @@ Rectangle {
     // A burn row's file name is the address the run burned to; an image has no disc to play.
     readonly property string burnImage: isBurn && fileName.indexOf(Constants.imageAddressPrefix) === 0
                                         ? fileName.substring(Constants.imageAddressPrefix.length) : ""
-    // A finished burn offers to play its disc, once the program can.
-    readonly property bool canPlayDisc: typeof mainwnd.playDisc === "function"
 
     height: 107
     color: "#555555"
@@ -241,12 +239,10 @@ Rectangle {
             Image {
                 id: completeMark
                 objectName: "completeMark"
-                readonly property bool usable: !row.isBurn || row.canPlayDisc
-
                 anchors.centerIn: parent
                 source: "images/completed.png"
                 visible: row.currentStatus === Constants.statusComplete
-                opacity: !usable ? 0.3 : completeArea.containsMouse ? 0.5 : 1.0
+                opacity: completeArea.containsMouse ? 0.5 : 1.0
                 MouseArea {
                     id: completeArea
                     anchors.fill: parent
@@ -257,15 +253,14 @@ Rectangle {
                             mainwnd.openFolder(row.finalOutput)
                         else if (row.burnImage !== "")
                             mainwnd.openFolder(row.burnImage)
-                        else if (row.canPlayDisc)
+                        else
                             mainwnd.playDisc(row.fileName)
                     }
                 }
                 ToolTip {
                     id: completeTip
                     objectName: "completeTip"
-                    toolTip: !row.isBurn || row.burnImage !== "" ? "Open Containing Folder"
-                                         : row.canPlayDisc ? "Play Disc" : "Not available yet"
+                    toolTip: !row.isBurn || row.burnImage !== "" ? "Open Containing Folder" : "Play Disc"
                     bounds: row.queue
                     onEntered: row.queue.showScrollBar()
                     onClicked: row.queue.clearSelections()

@@ -262,7 +262,6 @@ Rectangle {
                 objectName: "formatTab"
                 anchors.fill: parent
                 page: mainPage
-                burnAvailable: convertTab.burnAvailable
                 onTouched: mediaList.clearSelections()
                 onTabRequested: function(index) {
                     idTabs.current = index
@@ -348,13 +347,7 @@ Rectangle {
         function onAddVideoFile() {
             mainPage.addFromCategory(1)
         }
-    }
-
-    // What the CD and DVD rippers and the burner report. The window relays these once it has
-    // those features; until then there is nothing to connect to, and that is no mistake.
-    Connections {
-        target: mainwnd
-        ignoreUnknownSignals: true
+        // What the CD and DVD rippers and the burner report.
         function onAddAudioCD(filename) {
             mediaList.addFile(filename, Constants.sourceCd)
         }

@@ -6,8 +6,8 @@
 
 // Stands in for the main window's bridge in page tests: it records every call the pages make,
 // answers with what the test set, and owns the same signals so that a test can play the
-// workers' part by emitting them (a signal is callable from QML). It offers what the window
-// offers today, no more: tst_bridgecontract holds the two side by side.
+// workers' part by emitting them (a signal is callable from QML). tst_bridgecontract holds
+// what the scripts use of it against the window.
 class RecordingBridge : public QObject
 {
     Q_OBJECT
@@ -90,27 +90,18 @@ signals:
     void burnTextStatus(const QString &status);
     void burnEstTime(const QString &time);
 
-protected:
+private:
     void record(const QString &name, const QStringList &arguments = {});
 
-    QString m_burnDrive;
-
-private:
     QStringList m_calls;
     QStringList m_warnings;
     bool m_yesnoAnswer = true;
     QStringList m_chosenFiles;
     QString m_chosenFolder;
+    QString m_burnDrive;
     QStringList m_addModel;
     QStringList m_deviceModel;
     QStringList m_formatModel;
     QVariantMap m_outputModels;
     QVariantMap m_settings;
-};
-
-// The bridge with the disc features (CD and DVD ripping, burning): the window has all of them
-// now, so this adds nothing to what it has; members of features still to come go here first.
-class DiscRecordingBridge : public RecordingBridge
-{
-    Q_OBJECT
 };

@@ -11,7 +11,7 @@
 // The scripts reach the window only through "mainwnd": its methods and properties by name, its
 // signals through the handlers of a Connections element. Nothing ties those names to the
 // window until a script runs into a missing one, so this test reads every page script and
-// holds each name against MainWindow, and against the stand-ins the page tests use instead.
+// holds each name against MainWindow, and against the stand-in the page tests use instead.
 class TestBridgeContract : public QObject
 {
     Q_OBJECT
@@ -20,15 +20,9 @@ private slots:
     void scannerReadsCallsAndHandlers();
     void scriptNamesExistOnTheWindow_data();
     void scriptNamesExistOnTheWindow();
-    void awaitedNamesAreUsedByTheScripts();
 };
 
 namespace {
-
-// Used by the scripts already, they arrive with the disc features of the window (CD ripping,
-// DVD ripping, burning). Until then the pages dim whatever needs them. Take a name off the
-// list when the window gains it; the test says so when that happens.
-const QStringList arriveWithTheDiscFeatures = {};
 
 struct BridgeUse {
     QSet<QString> members;     // mainwnd.NAME: methods, slots and properties
@@ -112,7 +106,7 @@ void TestBridgeContract::scannerReadsCallsAndHandlers()
 {
     BridgeUse use;
     scan(QStringLiteral(R"(Item {
-    readonly property bool cd: typeof mainwnd.selectCd === "function"
+    readonly property string separator: mainwnd.pathSeparator
     function go() { mainwnd . warning("x") }
     function onNotAHandler() {}
     Connections {
@@ -127,7 +121,7 @@ void TestBridgeContract::scannerReadsCallsAndHandlers()
     }
 })"),
          &use);
-    QCOMPARE(use.members, (QSet<QString>{"selectCd", "warning", "log"}));
+    QCOMPARE(use.members, (QSet<QString>{"pathSeparator", "warning", "log"}));
     QCOMPARE(use.signalNames, (QSet<QString>{"fileDropped", "addVideoFile", "burnEstTime"}));
 }
 
@@ -149,42 +143,15 @@ void TestBridgeContract::scriptNamesExistOnTheWindow_data()
         QTest::newRow(qPrintable("signal " + name)) << name << true;
 }
 
-// Each name the scripts use is on MainWindow with the same signature as on the stand-ins,
-// unless it is one of the names that arrive with the disc features: those must be missing
-// from the window and from the stand-in for today's window, and present on the other one.
+// Each name the scripts use is on MainWindow with the same signature as on the stand-in, so
+// the page tests see the bridge the users' pages see.
 void TestBridgeContract::scriptNamesExistOnTheWindow()
 {
     QFETCH(QString, name);
     QFETCH(bool, asSignal);
     const QString window = contractOf(MainWindow::staticMetaObject, name, asSignal);
-    const QString today = contractOf(RecordingBridge::staticMetaObject, name, asSignal);
-    const QString withDiscs = contractOf(DiscRecordingBridge::staticMetaObject, name, asSignal);
-
-    QVERIFY2(!withDiscs.isEmpty(), "DiscRecordingBridge lacks it, so no page test can reach it");
-    if (arriveWithTheDiscFeatures.contains(name)) {
-        QVERIFY2(window.isEmpty(),
-                 qPrintable("MainWindow has " + window +
-                            " now: take it off the names that arrive with the disc features "
-                            "and move it from DiscRecordingBridge to RecordingBridge"));
-        QVERIFY2(today.isEmpty(), "RecordingBridge must lack it as MainWindow does, or the page "
-                                  "tests would not see the page that users see");
-        return;
-    }
-    QVERIFY2(!window.isEmpty(), "the scripts use it, but MainWindow has no such public member; "
-                                "if it is still to come, list it with the disc features");
-    QCOMPARE(today, window);
-    QCOMPARE(withDiscs, window);
-}
-
-// The awaited names are all in use by the scripts, so the list says exactly what the window
-// still lacks.
-void TestBridgeContract::awaitedNamesAreUsedByTheScripts()
-{
-    const BridgeUse use = scanScripts();
-    for (const QString &name : arriveWithTheDiscFeatures) {
-        QVERIFY2(use.members.contains(name) || use.signalNames.contains(name),
-                 qPrintable(name + " is no longer used by any script"));
-    }
+    QVERIFY2(!window.isEmpty(), "the scripts use it, but MainWindow has no such public member");
+    QCOMPARE(contractOf(RecordingBridge::staticMetaObject, name, asSignal), window);
 }
 
 QTEST_APPLESS_MAIN(TestBridgeContract)

@@ -20,18 +20,6 @@ TestCase {
         makePage()
     }
 
-    function cleanup() {
-        bridges.useDiscFeatures(true)
-    }
-
-    // Trades the page for one on the bridge as the window has it today, without the rip and
-    // burn members.
-    function withoutDiscFeatures() {
-        page.destroy()
-        bridges.useDiscFeatures(false)
-        makePage()
-    }
-
     function makePage() {
         mainwnd.reset()
         mainwnd.addModel = ["1", "Audio File", "audio", "images/icons/audio-file.png", "Open Audio", "Audio (*.mp3)",
@@ -330,11 +318,10 @@ TestCase {
         compare(mainwnd.warnings.length, 1)
     }
 
-    // The window as it is burns too: an audio CD run asks for the drive and converts into
-    // the job folder, without a script error.
-    function test_burnOnTheWindowAsItIs() {
+    // An audio CD run asks for a CD drive and converts into the job folder, without a script
+    // error.
+    function test_audioCdBurnAsksForACdDrive() {
         failOnWarning(/TypeError/)
-        withoutDiscFeatures()
         addProbed("/m/a.mkv", "00:01:00", "file", true)
         page.formatId = 36
         mainwnd.burnDrive = "/dev/sr0"
@@ -350,21 +337,15 @@ TestCase {
     function test_finishedBurnRowPlaysItsDisc_data() {
         var image = "image:/home/anna/<b>Holiday.iso"
         return [
-            // The window plays discs today, on either bridge.
-            { tag: "window with the disc features", discs: true, drive: "/dev/sr0",
-              tip: "Play Disc", call: "playDisc", argument: "/dev/sr0" },
-            { tag: "window without them", discs: false, drive: "/dev/sr0",
-              tip: "Play Disc", call: "playDisc", argument: "/dev/sr0" },
+            { tag: "disc", drive: "/dev/sr0", tip: "Play Disc", call: "playDisc", argument: "/dev/sr0" },
             // An image has no disc to play: its mark shows where it was written.
-            { tag: "disc image", discs: true, drive: image,
+            { tag: "disc image", drive: image,
               tip: "Open Containing Folder", call: "openFolder", argument: "/home/anna/<b>Holiday.iso" }
         ]
     }
 
     function test_finishedBurnRowPlaysItsDisc(data) {
         failOnWarning(/TypeError/)
-        if (!data.discs)
-            withoutDiscFeatures()
         list.addBurn("burn_dvd", data.drive)
         list.mediaListModel.setProperty(0, "currentStatus", "complete")
         var mark = rowElement("completeMark")

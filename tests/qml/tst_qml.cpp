@@ -5,32 +5,19 @@
 #include <QtQuickTest>
 
 // Runs the page tests (tst_*.qml) against the real pages with a recording stand-in for the
-// bridge, so no dialog or FFmpeg is ever reached. The pages see the stand-in with the disc
-// features unless a test asks for the bridge as the window has it today, through
-// bridges.useDiscFeatures(false); the pages decide from the bridge itself what they offer.
+// bridge, so no dialog or FFmpeg is ever reached.
 class Setup : public QObject
 {
     Q_OBJECT
 
-public:
-    Q_INVOKABLE void useDiscFeatures(bool on)
-    {
-        m_context->setContextProperty(QStringLiteral("mainwnd"),
-                                      on ? &m_discBridge : static_cast<QObject *>(&m_bridge));
-    }
-
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        m_context = engine->rootContext();
-        m_context->setContextProperty(QStringLiteral("bridges"), this);
-        useDiscFeatures(true);
+        engine->rootContext()->setContextProperty(QStringLiteral("mainwnd"), &m_bridge);
     }
 
 private:
-    QQmlContext *m_context = nullptr;
     RecordingBridge m_bridge;
-    DiscRecordingBridge m_discBridge;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(pages, Setup)

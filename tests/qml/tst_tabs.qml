@@ -50,15 +50,9 @@ TestCase {
         makePage(4)
     }
 
-    function cleanup() {
-        bridges.useDiscFeatures(true)
-    }
-
-    // A page on the bridge with or without the rip and burn members, and with the two burn
-    // formats among its format categories.
-    function makeDiscPage(discs) {
+    // A page with the two burn formats among its format categories.
+    function makeDiscPage() {
         page.destroy()
-        bridges.useDiscFeatures(discs)
         // Real pictures: a picture that fails to load has no size, and nothing to click.
         makePage(4, ["20", "MP3", "0", "images/icons/mp3.png", "0", "1", "",
                      "7", "DVD", "0", "images/icons/dvd.png", "0", "5", "",
@@ -80,71 +74,29 @@ TestCase {
         mouseClick(findChild(icon, "iconPicture"))
     }
 
-    function test_discElements_data() {
-        return [
-            { tag: "window with the disc features", discs: true },
-            { tag: "window without them", discs: false }
-        ]
-    }
-
-    // Elements whose bridge member is missing are dimmed, explain themselves and ignore clicks,
-    // without a script error; with the member they work as usual.
-    function test_discElements(data) {
+    // The CD and DVD icons open their rip dialogs, and the burn formats open their outputs like
+    // any other format, without a script error.
+    function test_discElements() {
         failOnWarning(/TypeError|Detected function/)
-        makeDiscPage(data.discs)
+        makeDiscPage()
         var addGrid = findChild(add, "addGrid")
         var icons = [findChild(addGrid, "addIcon3"), findChild(addGrid, "addIcon4")]
         var calls = ["selectCd()", "selectDvd()"]
-        // The window rips CDs and DVDs today.
-        var available = [true, true]
         for (var i = 0; i < icons.length; ++i) {
-            compare(icons[i].available, available[i], calls[i])
-            compare(findChild(icons[i], "iconPicture").opacity, available[i] ? 1.0 : 0.3)
-            compare(findChild(icons[i], "unavailableTip").visible, !available[i])
             clickPicture(icons[i])
-            compare(mainwnd.calls.indexOf(calls[i]) >= 0, available[i], calls[i])
+            verify(mainwnd.calls.indexOf(calls[i]) >= 0, calls[i])
             compare(add.busyIndex, -1)
         }
         compare(mainwnd.warnings, [])
 
         var formats = findChild(format, "formatView")
-        compare(iconCaptioned(formats, "MP3").available, true)
-        // The window burns discs today too.
         var burnFormats = [iconCaptioned(formats, "DVD"), iconCaptioned(formats, "Audio CD")]
         for (var f = 0; f < burnFormats.length; ++f) {
-            compare(burnFormats[f].available, true, burnFormats[f].iconText)
             format.deviceFormatPage = true
             tabs.current = 1
             clickPicture(burnFormats[f])
             compare(format.deviceFormatPage, false, burnFormats[f].iconText)
         }
-    }
-
-    // The explanation of a dimmed icon opens on hover and stays inside the tab.
-    function test_unavailableIconExplainsItself() {
-        makeDiscPage(false)
-        tabs.current = 1
-        format.deviceFormatPage = true
-        var formats = findChild(format, "formatView")
-        // The window offers every format today, so the rightmost icon is dimmed here: its tip
-        // has the least room.
-        var icon = null
-        for (var i = 0; i < formats.count; ++i) {
-            var candidate = formats.itemAtIndex(i)
-            if (candidate && (!icon || candidate.x > icon.x))
-                icon = candidate
-        }
-        verify(icon, "a format icon")
-        icon.available = false
-        var tip = findChild(icon, "unavailableTip")
-        compare(tip.toolTip, "Not available yet")
-        mouseMove(findChild(icon, "iconPicture"))
-        tryCompare(tip, "showToolTip", true)
-        var box = findChild(tip, "toolTipBox")
-        tryCompare(box, "opacity", 1)
-        var right = box.mapToItem(format, box.width, 0).x
-        verify(right <= format.width - 1, "tip ends at " + right + " of " + format.width)
-        verify(box.mapToItem(format, 0, 0).y >= findChild(icon, "iconPicture").mapToItem(format, 0, 0).y)
     }
 
     function test_tabRules_data() {
