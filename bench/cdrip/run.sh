@@ -5,7 +5,7 @@
 # The image and the WAVs are deleted afterwards.
 # Usage: bench/cdrip/run.sh BUILD_DIR [ROUNDS]
 set -euo pipefail
-# shellcheck source=bench/support/summary.sh
+# shellcheck source=SCRIPTDIR/../support/summary.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/summary.sh"
 build=${1:?build folder}
 rounds=${2:-5}

@@ -4,7 +4,7 @@
 # longer title: ripper's peak memory must be the same for both (flat, not growing with the title).
 # Usage: bench/dvdrip/run.sh BUILD_DIR
 set -euo pipefail
-# shellcheck source=bench/support/summary.sh
+# shellcheck source=SCRIPTDIR/../support/summary.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/summary.sh"
 build=$(cd "${1:?build folder}" && pwd)
 bench="$build/bench/dvdrip/bench_dvdrip"

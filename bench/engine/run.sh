@@ -6,7 +6,7 @@
 # with the longest event-loop stall of the engine's calling thread (goal: < 50 ms).
 # Usage: bench/engine/run.sh BUILD_DIR [ROUNDS]
 set -euo pipefail
-# shellcheck source=bench/support/summary.sh
+# shellcheck source=SCRIPTDIR/../support/summary.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/summary.sh"
 build=${1:?build folder}
 rounds=${2:-5}

@@ -1,8 +1,8 @@
 // A media list of many items in the real window: the longest the window stays busy (its event
 // loop does not turn) while the items come in, one drop of all of them and then one probe result
-// per event as the probe delivers them; what one result costs at the top and at the bottom of
-// the list; memory added per item; and the frame times while the list scrolls from top to
-// bottom.
+// per event as the probe delivers them; what one result costs along the list (a cost growing
+// with the row would show); memory added per item; and the frame times while the list scrolls
+// from top to bottom.
 //   bench_medialist [ITEMS]   (default 2000; run under xvfb-run for real X frames)
 #include "app/mainwindow.h"
 #include "app/startup.h"
@@ -174,16 +174,21 @@ int main(int argc, char **argv)
     for (qsizetype i = framesBeforeScroll + 1; i < frames.size(); ++i)
         frameGapsMs << (frames.at(i) - frames.at(i - 1)) / 1000.0;
 
-    const qsizetype tenth = std::max<qsizetype>(1, handlingMs.size() / 10);
     std::printf(
         "drop of %d items: script %.1f ms, until drawn %.1f ms, longest GUI stall %.1f ms\n", items,
         dropMs, dropDrawnMs, dropStallMs);
     std::printf("probe results, %d events one every 16 ms: handling median %.3f ms, 95th %.3f ms, "
-                "max %.1f ms; median of the first tenth %.3f ms, of the last tenth %.3f ms\n",
+                "max %.1f ms\n",
                 int(handlingMs.size()), Bench::percentile(handlingMs, 0.5),
-                Bench::percentile(handlingMs, 0.95), Bench::percentile(handlingMs, 1.0),
-                Bench::percentile(handlingMs.first(tenth), 0.5),
-                Bench::percentile(handlingMs.last(tenth), 0.5));
+                Bench::percentile(handlingMs, 0.95), Bench::percentile(handlingMs, 1.0));
+    // A cost that grows with the row's place shows as a rise from the first tenth to the last.
+    std::printf("handling median by tenth of the list, ms:");
+    for (int part = 0; part < 10; ++part) {
+        const qsizetype from = handlingMs.size() * part / 10;
+        const qsizetype to = handlingMs.size() * (part + 1) / 10;
+        std::printf(" %.3f", Bench::percentile(handlingMs.mid(from, to - from), 0.5));
+    }
+    std::printf("\n");
     std::printf("longest GUI stall during the results %.1f ms (goal < 50); %d frames drawn\n",
                 resultsStallMs, int(framesDuringResults));
     std::printf("items %d: resident memory +%ld KB, %.1f KB per item (goal <= 40)\n", items,

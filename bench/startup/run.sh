@@ -2,7 +2,7 @@
 # Start-up to first frame: Mivora against a bare Qt Quick widget, run alternately so both see
 # the same machine load. Usage: bench/startup/run.sh BUILD_DIR [RUNS]
 set -euo pipefail
-# shellcheck source=bench/support/summary.sh
+# shellcheck source=SCRIPTDIR/../support/summary.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/summary.sh"
 build=${1:?build folder}
 runs=${2:-30}
