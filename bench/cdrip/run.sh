@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # CD ripping from an image of a full 74-minute disc (sparse, so it is made in no time): the
 # resident memory must stay flat whatever the track length (tracks of 1, 5, 20 and 48
-# minutes), and the rip's speed is put beside `cat image > /dev/null` in the same run.
+# minutes), and the rip's speed is put beside `cat image > /dev/null`, in alternating rounds.
 # The image and the WAVs are deleted afterwards.
-# Usage: bench/cdrip/run.sh BUILD_DIR
+# Usage: bench/cdrip/run.sh BUILD_DIR [ROUNDS]
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/../support/summary.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/summary.sh"
 build=${1:?build folder}
+rounds=${2:-5}
 bench="$build/bench/cdrip/bench_cdrip"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -27,13 +30,17 @@ echo "image: $((sectors / 4500)) minutes, $((sectors * 2352 / 1000000)) MB"
 ns() { date +%s%N; }
 # Both read from the page cache: the first pass only warms it.
 cat "$work/disc.bin" >/dev/null
-start=$(ns)
-cat "$work/disc.bin" >/dev/null
-cat_ns=$(($(ns) - start))
-cat_mbs=$(echo "scale=1; $sectors * 2352 * 1000 / $cat_ns" | bc)
-echo "cat: $cat_mbs MB/s"
-
-"$bench" "$work/disc.cue" "$work/out" >"$work/rip.txt"
-cat "$work/rip.txt"
-rip_mbs=$(tail -1 "$work/rip.txt" | sed -E 's/.*: ([0-9.]+) MB\/s/\1/')
-echo "rip / cat: $(echo "scale=3; $rip_mbs / $cat_mbs" | bc)"
+cats=() rips=()
+for round in $(seq "$rounds"); do
+    start=$(ns)
+    cat "$work/disc.bin" >/dev/null
+    elapsed=$(($(ns) - start))
+    cats+=("$(echo "scale=1; $sectors * 2352 * 1000 / $elapsed" | bc)")
+    "$bench" "$work/disc.cue" "$work/out" >"$work/rip.txt"
+    # Every round's memory figures, for the flat line; its last line is the speed.
+    sed "s/^/round $round: /" "$work/rip.txt"
+    rips+=("$(tail -1 "$work/rip.txt" | sed -E 's/.*: ([0-9.]+) MB\/s/\1/')")
+done
+echo "cat MB/s: $(printf '%s\n' "${cats[@]}" | spread)"
+echo "rip MB/s: $(printf '%s\n' "${rips[@]}" | spread)"
+echo "rip / cat per round: $(ratios_of rips cats)"

@@ -4,6 +4,8 @@
 # longer title: ripper's peak memory must be the same for both (flat, not growing with the title).
 # Usage: bench/dvdrip/run.sh BUILD_DIR
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/../support/summary.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/summary.sh"
 build=$(cd "${1:?build folder}" && pwd)
 bench="$build/bench/dvdrip/bench_dvdrip"
 work=$(mktemp -d)
@@ -27,7 +29,7 @@ rip() { # TITLE -> prints the bench line; each rip gets a rip folder of its own
 }
 
 # Dirty pages of the previous round are flushed outside the timing, so that writeback of one
-# copy does not land on the next one's clock; the best of five rounds counts.
+# copy does not land on the next one's clock. Five rounds, each cat, cat|dd and rip in turn.
 timed() { # COMMAND... -> milliseconds
     sync
     local start
@@ -37,7 +39,6 @@ timed() { # COMMAND... -> milliseconds
 }
 copy_with_cat() { cat "${vobs[@]}" >"$work/cat.vob"; }
 copy_with_dd() { cat "${vobs[@]}" | dd of="$work/dd.vob" bs=1M status=none; }
-best() { sort -n | head -1; }
 
 for title in 1 2; do
     vobs=("$source"/VTS_0"$title"_[1-9].VOB)
@@ -57,12 +58,11 @@ for title in 1 2; do
     rm -f "$work/direct.vob"
     peak=$(/usr/bin/time -f %M "$build/program/ripper" "$source" "$title" "$work/direct.vob" \
         2>&1 >/dev/null | tail -1)
-    cat_ms=$(printf '%s\n' "${cats[@]}" | best)
-    dd_ms=$(printf '%s\n' "${dds[@]}" | best)
-    rip_ms=$(printf '%s\n' "${rips[@]}" | best)
-    echo "title $title: $(stat -c %s "$work/cat.vob") bytes; best of 5: cat $cat_ms ms," \
-        "cat|dd $dd_ms ms, rip $rip_ms ms; ripper peak $peak kB"
-    awk -v c="$cat_ms" -v d="$dd_ms" -v r="$rip_ms" 'BEGIN {
-        printf "title throughput ratio to cat %.2f (goal >= 0.8), to a read/write copy %.2f\n",
-            c / r, d / r }'
+    echo "title $title: $(stat -c %s "$work/cat.vob") bytes; ripper peak $peak kB"
+    echo "title $title, cat ms: $(printf '%s\n' "${cats[@]}" | spread)"
+    echo "title $title, cat|dd ms: $(printf '%s\n' "${dds[@]}" | spread)"
+    echo "title $title, rip ms: $(printf '%s\n' "${rips[@]}" | spread)"
+    # Throughput ratios per round: the copy's time over the rip's.
+    echo "title $title, throughput ratio to cat (goal >= 0.8): $(ratios_of cats rips)"
+    echo "title $title, throughput ratio to a read/write copy: $(ratios_of dds rips)"
 done

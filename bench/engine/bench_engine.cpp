@@ -2,6 +2,7 @@
 // event loop that the page's thread runs, so it can be held against FFmpeg run by a shell.
 //   bench_engine batch OUTPUT_FOLDER PRESET CLIP...   one conversion after another
 //   bench_engine intake FILE...                          probe and thumbnail every file
+#include "bench/support/stallmeter.h"
 #include "conversion/conversionthread.h"
 #include "ffmpeg/presetfitting.h"
 #include "intake/fileinfothread.h"
@@ -13,29 +14,6 @@
 #include <QTimer>
 
 namespace {
-
-// Measures the longest gap between ticks of a timer meant to fire every millisecond.
-class StallMeter : public QObject
-{
-public:
-    StallMeter()
-    {
-        m_clock.start();
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 now = m_clock.elapsed();
-            m_longest = std::max(m_longest, now - m_last);
-            m_last = now;
-        });
-        m_timer.start(1);
-    }
-    qint64 longest() const { return m_longest; }
-
-private:
-    QElapsedTimer m_clock;
-    QTimer m_timer;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
 
 int batch(const QString &folder, const QString &preset, const QStringList &clips)
 {
@@ -61,11 +39,11 @@ int batch(const QString &folder, const QString &preset, const QStringList &clips
         Qt::QueuedConnection);
     QElapsedTimer clock;
     clock.start();
-    StallMeter stalls;
+    Bench::StallMeter stalls;
     QTimer::singleShot(0, qApp, startNext);
     QCoreApplication::exec();
-    std::printf("engine batch: %d clips in %lld ms, %d failed, longest event-loop stall %lld ms\n",
-                int(clips.size()), clock.elapsed(), failures, stalls.longest());
+    std::printf("engine batch: %d clips in %lld ms, %d failed, longest event-loop stall %.1f ms\n",
+                int(clips.size()), clock.elapsed(), failures, stalls.longestMs());
     return failures ? 1 : 0;
 }
 
@@ -79,14 +57,14 @@ int intake(const QStringList &files)
     });
     QElapsedTimer clock;
     clock.start();
-    StallMeter stalls;
+    Bench::StallMeter stalls;
     QTimer::singleShot(0, qApp, [&] {
         for (const QString &file : files)
             thread.getFileInfo(file);
     });
     QCoreApplication::exec();
-    std::printf("engine intake: %d files in %lld ms, longest event-loop stall %lld ms\n",
-                int(files.size()), clock.elapsed(), stalls.longest());
+    std::printf("engine intake: %d files in %lld ms, longest event-loop stall %.1f ms\n",
+                int(files.size()), clock.elapsed(), stalls.longestMs());
     return 0;
 }
 

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# The engine against FFmpeg run by a shell loop, side by side on the same inputs:
+# The engine against FFmpeg run by a shell loop, side by side on the same inputs, in alternating
+# rounds so that both see the same machine load:
 #   a batch of 20 short clips converted one after another (goal: ratio <= 1.03), and
 #   the intake of 100 small files, probe and thumbnail each (goal: ratio <= 1.05),
 # with the longest event-loop stall of the engine's calling thread (goal: < 50 ms).
-# Usage: bench/engine/run.sh BUILD_DIR
+# Usage: bench/engine/run.sh BUILD_DIR [ROUNDS]
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/../support/summary.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/summary.sh"
 build=${1:?build folder}
+rounds=${2:-5}
 bench="$build/bench/engine/bench_engine"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -25,30 +29,51 @@ done
 
 ms() { echo $(($(date +%s%N) / 1000000)); }
 
-mkdir -p "$work/out-engine" "$work/out-shell"
-engine_line=$("$bench" batch "$work/out-engine" "$preset" "$work"/clips/*.mkv)
-start=$(ms)
-for clip in "$work"/clips/*.mkv; do
-    name=$(basename "$clip" .mkv)
-    # shellcheck disable=SC2086
-    ffmpeg -nostdin -n -i "$clip" $preset "$work/out-shell/$name.mp4" 2>/dev/null
-done
-shell_batch=$(($(ms) - start))
+shell_batch() {
+    local clip
+    for clip in "$work"/clips/*.mkv; do
+        # shellcheck disable=SC2086
+        ffmpeg -nostdin -n -i "$clip" $preset "$work/out-shell/$(basename "$clip" .mkv).mp4" \
+            2>/dev/null
+    done
+}
 
-engine_intake=$("$bench" intake "$work"/files/*.mp4)
-rm -f "$APPDATA"/Mivora/temp/*.png
-start=$(ms)
-n=0
-for file in "$work"/files/*.mp4; do
-    ffmpeg -i "$file" 2>/dev/null || true
-    ffmpeg -i "$file" -y -f image2 -ss 1 -t 0.1 -frames:v 1 -s 88x66 \
-        "$APPDATA/Mivora/temp/shell$((n++)).png" 2>/dev/null || true
-done
-shell_intake=$(($(ms) - start))
+shell_intake() {
+    local file n=0
+    for file in "$work"/files/*.mp4; do
+        # The engine's own argument lists.
+        ffmpeg -i "$file" </dev/null 2>/dev/null || true
+        ffmpeg -ss 1 -i "$file" -an -sn -y -f image2 -frames:v 1 -s 88x66 \
+            "$APPDATA/Mivora/temp/shell$((n++)).png" </dev/null 2>/dev/null || true
+    done
+}
 
-echo "$engine_line"
-echo "shell batch: $shell_batch ms"
-echo "$engine_line" | awk -v s="$shell_batch" '{ printf "batch ratio %.3f (goal <= 1.03)\n", $6 / s }'
-echo "$engine_intake"
-echo "shell intake: $shell_intake ms"
-echo "$engine_intake" | awk -v s="$shell_intake" '{ printf "intake ratio %.3f (goal <= 1.05)\n", $6 / s }'
+timed() { # COMMAND... -> milliseconds
+    local start
+    start=$(ms)
+    "$@"
+    echo $(($(ms) - start))
+}
+
+record() { # ENGINE_LINE SHELL_MS FILE -> a line "engine ms, shell ms, engine's longest stall"
+    echo "$1" | awk -v shell="$2" '{ print $6, shell, $(NF - 1) }' >>"$3"
+}
+
+for round in $(seq "$rounds"); do
+    rm -rf "$work/out-engine" "$work/out-shell" "$APPDATA"/Mivora/temp/*
+    mkdir -p "$work/out-engine" "$work/out-shell"
+    line=$("$bench" batch "$work/out-engine" "$preset" "$work"/clips/*.mkv)
+    echo "round $round: $line"
+    record "$line" "$(timed shell_batch)" "$work/batch.txt"
+    line=$("$bench" intake "$work"/files/*.mp4)
+    echo "round $round: $line"
+    record "$line" "$(timed shell_intake)" "$work/intake.txt"
+done
+
+for task in batch intake; do
+    echo "$task, engine ms: $(awk '{ print $1 }' "$work/$task.txt" | spread)"
+    echo "$task, shell ms: $(awk '{ print $2 }' "$work/$task.txt" | spread)"
+    echo "$task, engine / shell per round: $(awk '{ print $1, $2 }' "$work/$task.txt" | ratios)"
+    echo "$task, longest event-loop stall ms: $(awk '{ print $3 }' "$work/$task.txt" | spread)"
+done
+echo "goals: batch ratio <= 1.03, intake ratio <= 1.05, stall < 50 ms"
