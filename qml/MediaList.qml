@@ -39,35 +39,39 @@ Item {
     // The run has worked through the last item.
     signal runFinished
 
-    function appendItem(fileName, source, duration) {
-        mediaListModel.append({
-            "fileName": fileName, "loading": true, "currentStatus": Constants.statusWait,
-            "origFileName": "", "newFileName": "", "origPathName": "",
-            "duration": duration, "videoCodec": "", "audioCodec": "", "wxh": "",
-            "thumbnail": "", "finalOutput": "", "errorMsg": "", "selected": false,
-            "source": source
-        })
+    // A whole drop is one change of the model: row by row, the list would be laid out again
+    // and the overall progress told again for every file.
+    function appendItems(fileNames, source, duration) {
+        var rows = []
+        for (var i = 0; i < fileNames.length; ++i) {
+            rows.push({
+                "fileName": fileNames[i], "loading": true, "currentStatus": Constants.statusWait,
+                "origFileName": "", "newFileName": "", "origPathName": "",
+                "duration": duration, "videoCodec": "", "audioCodec": "", "wxh": "",
+                "thumbnail": "", "finalOutput": "", "errorMsg": "", "selected": false,
+                "source": source
+            })
+        }
+        mediaListModel.append(rows)
         // A finished run's full bar says nothing about the items that came after it.
         if (!page.conversionInProgress)
             progressReported(false, 0)
     }
 
     function addFile(inFile, source) {
-        for (var i = 0; i < inFile.length; ++i) {
-            appendItem(inFile[i], source, "")
+        appendItems(inFile, source, "")
+        for (var i = 0; i < inFile.length; ++i)
             mainwnd.getFileInfo(inFile[i])
-        }
     }
 
     function addDVD(inFile, length) {
-        for (var i = 0; i < inFile.length; ++i) {
-            appendItem(inFile[i], Constants.sourceDvd, length)
+        appendItems(inFile, Constants.sourceDvd, length)
+        for (var i = 0; i < inFile.length; ++i)
             mainwnd.getFileInfo(inFile[i])
-        }
     }
 
     function addBurn(source, drive) {
-        appendItem(drive, source, "Waiting to burn...")
+        appendItems([drive], source, "Waiting to burn...")
         var index = mediaListModel.count - 1
         mediaListModel.setProperty(index, "newFileName", "Burning Phase")
         mediaListModel.setProperty(index, "thumbnail", "images/burningthumb.png")

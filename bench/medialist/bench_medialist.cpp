@@ -102,8 +102,10 @@ int main(int argc, char **argv)
     {
         Bench::StallMeter stalls;
         stall.start();
-        run(QStringLiteral("for (var i = 0; i < %1; ++i) appendItem('/media/clip ' + i + '.mkv', "
-                           "'file', '')")
+        // What a drop hands the list, without starting the probe of files that do not exist.
+        run(QStringLiteral(
+                "var names = []; for (var i = 0; i < %1; ++i) "
+                "names.push('/media/clip ' + i + '.mkv'); appendItems(names, 'file', '')")
                 .arg(items));
         dropMs = stall.nsecsElapsed() / 1e6;
         // The drop is over for the user once the window shows it.
