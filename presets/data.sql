@@ -159,7 +159,12 @@ INSERT INTO tbl_FormatCategories (id, name, device, image, default_pos, descript
 --
 -- H.264 is encoded with CRF (constant quality) capped by -maxrate/-bufsize,
 -- so simple pictures stay small and busy ones cannot blow up the bit rate
--- beyond what the size class needs. -pix_fmt yuv420p is forced because
+-- beyond what the size class needs. The caps sit above what ordinary
+-- detailed footage needs at each size (1080p 10-12 Mbit/s, 720p 7-8, SD
+-- 3-3.5, 360p 1.5), so the CRF decides the quality and the cap only stops
+-- grain, noise and confetti from making the file explode; the buffer is
+-- twice the cap. x264's medium preset throughout: the faster presets save
+-- less time than they cost in size at these resolutions. -pix_fmt yuv420p is forced because
 -- hardware decoders refuse 4:2:2/4:4:4 or 10-bit sources re-encoded as such.
 -- +faststart moves the index to the front so files start playing at once
 -- when streamed or opened over a network.
@@ -180,44 +185,47 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- MP4 (H.264 + AAC). Main profile for the small sizes so that old and cheap
 -- devices can play them too.
 (101, 'Full HD (1080p)', 1, 'images/icons/mp4-1080p.png', 'mp4', 1, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
 (102, 'HD (720p)',       1, 'images/icons/mp4-720p.png',  'mp4', 2, 'H.264 High, up to 1280x720, AAC 160 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 5000k -bufsize 10000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 7000k -bufsize 14000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
 (103, 'SD (480p)',       1, 'images/icons/mp4-tv.png',    'mp4', 3, 'H.264 Main, up to 854x480, AAC 128 kbps',
- '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -crf 23 -maxrate 2500k -bufsize 5000k -pix_fmt yuv420p -c:a aac -b:a 128k -ac 2 -movflags +faststart'),
+ '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -crf 23 -maxrate 3000k -bufsize 6000k -pix_fmt yuv420p -c:a aac -b:a 128k -ac 2 -movflags +faststart'),
 (104, 'Low (360p)',      1, 'images/icons/mp4-low.png',   'mp4', 4, 'H.264 Main, up to 640x360, AAC 96 kbps',
- '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -crf 24 -maxrate 1000k -bufsize 2000k -pix_fmt yuv420p -c:a aac -b:a 96k -ac 2 -movflags +faststart'),
+ '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -crf 24 -maxrate 1500k -bufsize 3000k -pix_fmt yuv420p -c:a aac -b:a 96k -ac 2 -movflags +faststart'),
 
 -- MKV: people choose Matroska for home-theatre libraries, so the sound keeps
 -- its channels (the AAC encoder folds anything beyond what it supports) and
 -- gets a higher bit rate to carry surround.
 (201, 'Full HD (1080p)', 2, 'images/icons/mkv-1080p.png', 'mkv', 1, 'H.264 High, up to 1920x1080, AAC 256 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 20 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 256k'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 20 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 256k'),
 (202, 'HD (720p)',       2, 'images/icons/mkv-720p.png',  'mkv', 2, 'H.264 High, up to 1280x720, AAC 192 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 6000k -bufsize 12000k -pix_fmt yuv420p -c:a aac -b:a 192k'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -c:a aac -b:a 192k'),
 (203, 'SD (480p)',       2, 'images/icons/mkv-tv.png',    'mkv', 3, 'H.264 High, up to 854x480, AAC 160 kbps',
- '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 3000k -bufsize 6000k -pix_fmt yuv420p -c:a aac -b:a 160k'),
+ '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 3500k -bufsize 7000k -pix_fmt yuv420p -c:a aac -b:a 160k'),
 
 -- AVI: meant for DVD players and TVs with "DivX/Xvid" support, which expect
 -- MPEG-4 Part 2 tagged XVID and MP3 sound, and at most 720x576 in standard
--- definition (hence the 720x480 box instead of 854x480). The extra encoder
--- switches (rate-distortion macroblock decision, four motion vectors,
+-- definition (hence the 720x480 box instead of 854x480). The quality scale
+-- (-q:v) is capped by -maxrate/-bufsize near the limits of the Xvid Home
+-- Theater and HD 720 player profiles (about 4.8 and 9.7 Mbit/s peak, 3 and
+-- 6 Mbit buffers), which the encoder honours even in its quality mode.
+-- The extra encoder switches (rate-distortion macroblock decision, four motion vectors,
 -- trellis) cost little time and buy visibly cleaner pictures.
 (301, 'HD (720p)',       3, 'images/icons/avi-720p.png',  'avi', 1, 'Xvid-compatible MPEG-4, up to 1280x720, MP3 192 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag xvid -q:v 3 -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 192k -ac 2'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag xvid -q:v 3 -maxrate 5000k -bufsize 6000k -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 192k -ac 2'),
 (302, 'SD (480p)',       3, 'images/icons/avi-tv.png',    'avi', 2, 'Xvid-compatible MPEG-4, up to 720x480, MP3 160 kbps',
- '-s 720x480 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag xvid -q:v 4 -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 160k -ac 2'),
+ '-s 720x480 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag xvid -q:v 4 -maxrate 4000k -bufsize 3000k -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 160k -ac 2'),
 (303, 'Low (360p)',      3, 'images/icons/avi-low.png',   'avi', 3, 'Xvid-compatible MPEG-4, up to 640x360, MP3 128 kbps',
- '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag xvid -q:v 5 -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 128k -ac 2'),
+ '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag xvid -q:v 5 -maxrate 2000k -bufsize 2000k -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 128k -ac 2'),
 
 -- MOV: same encoding as MP4; QuickTime and editing software on the Mac want
 -- the .mov container.
 (401, 'Full HD (1080p)', 4, 'images/icons/mov-1080p.png', 'mov', 1, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
 (402, 'HD (720p)',       4, 'images/icons/mov-720p.png',  'mov', 2, 'H.264 High, up to 1280x720, AAC 160 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 5000k -bufsize 10000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 7000k -bufsize 14000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
 (403, 'SD (480p)',       4, 'images/icons/mov-tv.png',    'mov', 3, 'H.264 Main, up to 854x480, AAC 128 kbps',
- '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -crf 23 -maxrate 2500k -bufsize 5000k -pix_fmt yuv420p -c:a aac -b:a 128k -ac 2 -movflags +faststart'),
+ '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -crf 23 -maxrate 3000k -bufsize 6000k -pix_fmt yuv420p -c:a aac -b:a 128k -ac 2 -movflags +faststart'),
 
 -- WMV: Windows Media Video 8 is the newest WMV flavour FFmpeg can write; it
 -- plays in every Windows Media Player since XP. It has no quality mode
@@ -230,18 +238,20 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 (503, 'Low (360p)',      5, 'images/icons/wmv-low.png',   'wmv', 3, 'WMV 8 at 1 Mbit/s, up to 640x360, WMA 96 kbps',
  '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v wmv2 -b:v 1000k -c:a wmav2 -b:a 96k -ac 2 -ar 44100'),
 
--- WebM: VP9 in constant-quality mode (-crf with -b:v 0), CRF values as
--- recommended for each height. -cpu-used 4 with row multithreading keeps
+-- WebM: VP9 in constrained-quality mode, CRF values as recommended for
+-- each height. In that mode -b:v is the ceiling (libvpx ignores
+-- -maxrate/-bufsize without a target bit rate), set at about half the H.264
+-- cap of the same size. -cpu-used 4 with row multithreading keeps
 -- VP9, which is slow by nature, at a bearable speed. Opus has no surround
 -- layout that every source maps to, so it gets stereo.
 (601, 'Full HD (1080p)', 6, 'images/icons/webm-1080p.png', 'webm', 1, 'VP9, up to 1920x1080, Opus 128 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libvpx-vp9 -crf 31 -b:v 0 -deadline good -cpu-used 4 -row-mt 1 -pix_fmt yuv420p -c:a libopus -b:a 128k -ac 2'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libvpx-vp9 -crf 31 -b:v 6000k -deadline good -cpu-used 4 -row-mt 1 -pix_fmt yuv420p -c:a libopus -b:a 128k -ac 2'),
 (602, 'HD (720p)',       6, 'images/icons/webm-720p.png',  'webm', 2, 'VP9, up to 1280x720, Opus 128 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libvpx-vp9 -crf 32 -b:v 0 -deadline good -cpu-used 4 -row-mt 1 -pix_fmt yuv420p -c:a libopus -b:a 128k -ac 2'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libvpx-vp9 -crf 32 -b:v 4000k -deadline good -cpu-used 4 -row-mt 1 -pix_fmt yuv420p -c:a libopus -b:a 128k -ac 2'),
 (603, 'SD (480p)',       6, 'images/icons/webm-tv.png',    'webm', 3, 'VP9, up to 854x480, Opus 96 kbps',
- '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libvpx-vp9 -crf 33 -b:v 0 -deadline good -cpu-used 4 -row-mt 1 -pix_fmt yuv420p -c:a libopus -b:a 96k -ac 2'),
+ '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libvpx-vp9 -crf 33 -b:v 1800k -deadline good -cpu-used 4 -row-mt 1 -pix_fmt yuv420p -c:a libopus -b:a 96k -ac 2'),
 (604, 'Low (360p)',      6, 'images/icons/webm-low.png',   'webm', 4, 'VP9, up to 640x360, Opus 64 kbps',
- '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libvpx-vp9 -crf 36 -b:v 0 -deadline good -cpu-used 4 -row-mt 1 -pix_fmt yuv420p -c:a libopus -b:a 64k -ac 2'),
+ '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libvpx-vp9 -crf 36 -b:v 900k -deadline good -cpu-used 4 -row-mt 1 -pix_fmt yuv420p -c:a libopus -b:a 64k -ac 2'),
 
 -- DVD (id 7, burned after conversion). The captions are read by the burn
 -- step: first word PAL or NTSC picks the TV system, second word 16:9 marks
@@ -298,14 +308,14 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 (804, 'HD (720p)',       8, 'images/icons/mpeg2-720p.png',  'mpg', 4, 'MPEG-2 at 8 Mbit/s, up to 1280x720, MP2 224 kbps',
  '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v mpeg2video -b:v 8000k -maxrate 12000k -bufsize 9781k -bf 2 -pix_fmt yuv420p -c:a mp2 -b:a 224k -ac 2 -ar 48000 -f vob'),
 
--- HEVC: roughly half the size of H.264 at the same quality. x265 is slow, so
--- -preset fast; hvc1 tagging is what Apple players require to open H.265 in
+-- HEVC: roughly half the size of H.264 at the same quality, so the caps are
+-- about two thirds of the H.264 ones. x265 is slow, so -preset fast; hvc1 tagging is what Apple players require to open H.265 in
 -- MP4. x265 is told to keep quiet so its banner does not drown FFmpeg's
 -- progress lines in the log.
 (901, 'Full HD (1080p)', 9, 'images/icons/hevc-1080p.png', 'mp4', 1, 'H.265, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx265 -preset fast -crf 25 -tag:v hvc1 -pix_fmt yuv420p -x265-params log-level=error -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx265 -preset fast -crf 25 -maxrate 8000k -bufsize 16000k -tag:v hvc1 -pix_fmt yuv420p -x265-params log-level=error -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
 (902, 'HD (720p)',       9, 'images/icons/hevc-720p.png',  'mp4', 2, 'H.265, up to 1280x720, AAC 160 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx265 -preset fast -crf 26 -tag:v hvc1 -pix_fmt yuv420p -x265-params log-level=error -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx265 -preset fast -crf 26 -maxrate 5000k -bufsize 10000k -tag:v hvc1 -pix_fmt yuv420p -x265-params log-level=error -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
 
 -- 3GP: for feature phones, which decode MPEG-4 Simple Profile but rarely
 -- H.264, at small screen sizes and modest frame rates (-fpsmax only lowers
@@ -315,14 +325,15 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 (1002, 'Low (176x144)',  10, 'images/icons/3gp-low.png', '3gp', 2, 'MPEG-4, up to 176x144, AAC 32 kbps mono',
  '-s 176x144 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -b:v 192k -fpsmax 15 -c:a aac -b:a 32k -ac 1 -ar 22050'),
 
--- OGV: Theora and Vorbis, the fully open choice. Theora uses its quality
--- scale (-q:v 0-10) instead of a bit rate. Vorbis only has bit-rate modes
+-- OGV: Theora and Vorbis, the fully open choice. Theora's quality scale
+-- has no ceiling at all (busy or grainy pictures reach hundreds of Mbit/s),
+-- so these use its average bit-rate mode. Vorbis only has bit-rate modes
 -- for the usual sample rates, so the sound is resampled to 44.1 kHz (a
 -- 96 kHz or 22 kHz source would otherwise make the encoder give up).
 (1101, 'HD (720p)', 11, 'images/icons/ogv-720p.png', 'ogv', 1, 'Theora, up to 1280x720, Vorbis 160 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libtheora -q:v 7 -pix_fmt yuv420p -c:a libvorbis -b:a 160k -ac 2 -ar 44100'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libtheora -b:v 4000k -pix_fmt yuv420p -c:a libvorbis -b:a 160k -ac 2 -ar 44100'),
 (1102, 'SD (480p)', 11, 'images/icons/ogv-tv.png',   'ogv', 2, 'Theora, up to 854x480, Vorbis 128 kbps',
- '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libtheora -q:v 6 -pix_fmt yuv420p -c:a libvorbis -b:a 128k -ac 2 -ar 44100');
+ '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libtheora -b:v 2000k -pix_fmt yuv420p -c:a libvorbis -b:a 128k -ac 2 -ar 44100');
 
 
 -- ---------------------------------------------------------------------------
@@ -429,9 +440,9 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- All device presets are H.264 + AAC-LC stereo in MP4 with +faststart: the
 -- one combination that every one of these devices plays from a file. They
 -- differ in size box, profile/level and bit-rate cap:
---   * phones: 1080p box, bit rate capped at 6 Mbit/s (small screens do not
---     show more, and storage is precious);
---   * tablets and consoles: 1080p, 8-10 Mbit/s;
+--   * phones and tablets: 1080p box, bit rate capped at 10 Mbit/s (a
+--     lower cap would decide the quality of detailed footage);
+--   * consoles and TVs: 1080p, 12 Mbit/s;
 --   * TVs and streaming sticks: Level 4.1 and at most 30 frames/s, the
 --     limit of many TV USB players, so a 50/60 fps source is halved rather
 --     than refused;
@@ -446,65 +457,65 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- H.264 High Profile at 1080p60; Apple TV HD does 1080p60 at Level 4.2;
 -- Apple TV 4K plays H.264 up to 2160p.
 (10101, 'iPhone',      101, 'images/icons/iphone.png',   'mp4', 1, 'H.264 High, up to 1920x1080, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 6000k -bufsize 12000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
 (10102, 'iPad',        101, 'images/icons/ipad.png',     'mp4', 2, 'H.264 High, up to 1920x1080, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
 (10103, 'Apple TV HD', 101, 'images/icons/apple-tv.png', 'mp4', 3, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
 (10104, 'Apple TV 4K', 101, 'images/icons/apple-tv.png', 'mp4', 4, 'H.264 High, up to 3840x2160, AAC 192 kbps',
  '-s 3840x2160 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset fast -profile:v high -crf 21 -maxrate 25000k -bufsize 50000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
 
 -- Samsung Galaxy: S, A, Z and Note phones and Tab tablets all decode H.264
 -- High at 1080p in hardware.
 (10201, 'Galaxy Phone', 102, 'images/icons/galaxy-phone.png', 'mp4', 1, 'H.264 High, up to 1920x1080, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 6000k -bufsize 12000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
 (10202, 'Galaxy Tab',   102, 'images/icons/galaxy-tab.png',   'mp4', 2, 'H.264 High, up to 1920x1080, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
 
 -- Google: Pixel phones and the Pixel Tablet decode H.264 High at 1080p;
 -- Chromecast gets the conservative TV settings (see above) so that every
 -- generation of it plays the file.
 (10301, 'Pixel',        103, 'images/icons/pixel.png',        'mp4', 1, 'H.264 High, up to 1920x1080, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 6000k -bufsize 12000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
 (10302, 'Pixel Tablet', 103, 'images/icons/pixel-tablet.png', 'mp4', 2, 'H.264 High, up to 1920x1080, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
 (10303, 'Chromecast',   103, 'images/icons/chromecast.png',   'mp4', 3, 'H.264 High 4.1, up to 1920x1080 at 30 fps, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
 
 -- Generic Android: any device, including budget and older ones. Main
 -- Profile at Level 3.1 (720p30) is what Android's compatibility rules
 -- require every device to decode; tablets, whose screens are mostly Full HD,
 -- get 1080p30 at Level 4.0, still Main Profile.
 (10401, 'Android Phone',  104, 'images/icons/android-phone.png',  'mp4', 1, 'H.264 Main 3.1, up to 1280x720 at 30 fps, AAC 128 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 3.1 -crf 23 -maxrate 3000k -bufsize 6000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 128k -ac 2 -movflags +faststart'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 3.1 -crf 23 -maxrate 6000k -bufsize 12000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 128k -ac 2 -movflags +faststart'),
 (10402, 'Android Tablet', 104, 'images/icons/android-tablet.png', 'mp4', 2, 'H.264 Main 4.0, up to 1920x1080 at 30 fps, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 4.0 -crf 22 -maxrate 6000k -bufsize 12000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 4.0 -crf 22 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
 
 -- PlayStation: the PS4 Media Player and the PS5 media gallery play MP4
 -- with H.264 High up to Level 4.2 from USB storage.
 (10501, 'PlayStation 4', 105, 'images/icons/ps4.png', 'mp4', 1, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
 (10502, 'PlayStation 5', 105, 'images/icons/ps5.png', 'mp4', 2, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
 
 -- Xbox: the Media Player app plays MP4 with H.264 High from USB storage or
 -- the home network.
 (10601, 'Xbox One',        106, 'images/icons/xbox-one.png',    'mp4', 1, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
 (10602, 'Xbox Series X|S', 106, 'images/icons/xbox-series.png', 'mp4', 2, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
 
 -- Smart TVs and streaming sticks (USB playback or a player app).
 -- H.264 at 4K is capped at Level 5.1 (2160p30): 4K TVs that decode H.264
 -- at 4K at all do that much.
 (10701, 'Full HD TV',    107, 'images/icons/tv-1080p.png', 'mp4', 1, 'H.264 High 4.1, up to 1920x1080 at 30 fps, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
 (10702, '4K TV',         107, 'images/icons/tv-4k.png',    'mp4', 2, 'H.264 High 5.1, up to 3840x2160 at 30 fps, AAC 192 kbps',
  '-s 3840x2160 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset fast -profile:v high -level:v 5.1 -crf 21 -maxrate 25000k -bufsize 50000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
 (10703, 'Fire TV Stick', 107, 'images/icons/fire-tv.png',  'mp4', 3, 'H.264 High 4.1, up to 1920x1080 at 30 fps, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
 (10704, 'Roku',          107, 'images/icons/roku.png',     'mp4', 4, 'H.264 High 4.1, up to 1920x1080 at 30 fps, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
 
 -- Web. Video sites re-encode whatever they get, so uploads are made at high
 -- quality and with the sound at 48 kHz as both sites recommend. Instagram
@@ -512,11 +523,11 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- landscape video still comes out 1080 wide; it wants at most 30 fps.
 -- E-mail trades quality for a file small enough to attach.
 (10801, 'YouTube',   108, 'images/icons/youtube.png',   'mp4', 1, 'H.264 High, up to 1920x1080, AAC 384 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 18 -maxrate 12000k -bufsize 24000k -bf 2 -pix_fmt yuv420p -c:a aac -b:a 384k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 18 -maxrate 16000k -bufsize 32000k -bf 2 -pix_fmt yuv420p -c:a aac -b:a 384k -ac 2 -ar 48000 -movflags +faststart'),
 (10802, 'Vimeo',     108, 'images/icons/vimeo.png',     'mp4', 2, 'H.264 High, up to 1920x1080, AAC 320 kbps',
  '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 18 -maxrate 20000k -bufsize 40000k -pix_fmt yuv420p -c:a aac -b:a 320k -ac 2 -ar 48000 -movflags +faststart'),
 (10803, 'Instagram', 108, 'images/icons/instagram.png', 'mp4', 3, 'H.264 High, up to 1080x1920 at 30 fps, AAC 128 kbps',
- '-s 1080x1920 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 5000k -bufsize 10000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 128k -ac 2 -ar 44100 -movflags +faststart'),
+ '-s 1080x1920 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 128k -ac 2 -ar 44100 -movflags +faststart'),
 (10804, 'E-mail',    108, 'images/icons/email.png',     'mp4', 4, 'H.264 Main, up to 640x360 at 30 fps, AAC 64 kbps mono',
  '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -crf 28 -maxrate 600k -bufsize 1200k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 64k -ac 1 -movflags +faststart');
 
