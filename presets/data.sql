@@ -179,29 +179,32 @@ INSERT INTO tbl_FormatCategories (id, name, device, image, default_pos, descript
 --
 -- Sound in the consumer formats is mixed down to stereo (-ac 2): players
 -- and phones handle it everywhere, and surround at these bit rates would
--- sound worse than good stereo.
+-- sound worse than good stereo. It is also resampled to 48 kHz, the rate of
+-- sound for pictures: the encoders otherwise keep the source's rate, and at
+-- 8 or 16 kHz their bit-rate tables stop far below the rate a row promises
+-- (an 8 kHz phone recording would become 64 kbps MP3 whatever the row says).
 
 INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_pos, description, args) VALUES
 -- MP4 (H.264 + AAC). Main profile for the small sizes so that old and cheap
 -- devices can play them too.
 (101, 'Full HD (1080p)', 1, 'images/icons/mp4-1080p.png', 'mp4', 1, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 (102, 'HD (720p)',       1, 'images/icons/mp4-720p.png',  'mp4', 2, 'H.264 High, up to 1280x720, AAC 160 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 7000k -bufsize 14000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 7000k -bufsize 14000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 (103, 'SD (480p)',       1, 'images/icons/mp4-tv.png',    'mp4', 3, 'H.264 Main, up to 854x480, AAC 128 kbps',
- '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -crf 23 -maxrate 3000k -bufsize 6000k -pix_fmt yuv420p -c:a aac -b:a 128k -ac 2 -movflags +faststart'),
+ '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -crf 23 -maxrate 3000k -bufsize 6000k -pix_fmt yuv420p -c:a aac -b:a 128k -ac 2 -ar 48000 -movflags +faststart'),
 (104, 'Low (360p)',      1, 'images/icons/mp4-low.png',   'mp4', 4, 'H.264 Main, up to 640x360, AAC 96 kbps',
- '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -crf 24 -maxrate 1500k -bufsize 3000k -pix_fmt yuv420p -c:a aac -b:a 96k -ac 2 -movflags +faststart'),
+ '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -crf 24 -maxrate 1500k -bufsize 3000k -pix_fmt yuv420p -c:a aac -b:a 96k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- MKV: people choose Matroska for home-theatre libraries, so the sound keeps
 -- its channels (the AAC encoder folds anything beyond what it supports) and
 -- gets a higher bit rate to carry surround.
 (201, 'Full HD (1080p)', 2, 'images/icons/mkv-1080p.png', 'mkv', 1, 'H.264 High, up to 1920x1080, AAC 256 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 20 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 256k'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 20 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 256k -ar 48000'),
 (202, 'HD (720p)',       2, 'images/icons/mkv-720p.png',  'mkv', 2, 'H.264 High, up to 1280x720, AAC 192 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -c:a aac -b:a 192k'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -c:a aac -b:a 192k -ar 48000'),
 (203, 'SD (480p)',       2, 'images/icons/mkv-tv.png',    'mkv', 3, 'H.264 High, up to 854x480, AAC 160 kbps',
- '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 3500k -bufsize 7000k -pix_fmt yuv420p -c:a aac -b:a 160k'),
+ '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 3500k -bufsize 7000k -pix_fmt yuv420p -c:a aac -b:a 160k -ar 48000'),
 
 -- AVI: meant for DVD players and TVs with "DivX/Xvid" support, which expect
 -- MPEG-4 Part 2 tagged XVID and MP3 sound, and at most 720x576 in standard
@@ -212,20 +215,20 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- The extra encoder switches (rate-distortion macroblock decision, four motion vectors,
 -- trellis) cost little time and buy visibly cleaner pictures.
 (301, 'HD (720p)',       3, 'images/icons/avi-720p.png',  'avi', 1, 'Xvid-compatible MPEG-4, up to 1280x720, MP3 192 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag xvid -q:v 3 -maxrate 5000k -bufsize 6000k -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 192k -ac 2'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag xvid -q:v 3 -maxrate 5000k -bufsize 6000k -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 192k -ac 2 -ar 48000'),
 (302, 'SD (480p)',       3, 'images/icons/avi-tv.png',    'avi', 2, 'Xvid-compatible MPEG-4, up to 720x480, MP3 160 kbps',
- '-s 720x480 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag xvid -q:v 4 -maxrate 4000k -bufsize 3000k -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 160k -ac 2'),
+ '-s 720x480 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag xvid -q:v 4 -maxrate 4000k -bufsize 3000k -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 160k -ac 2 -ar 48000'),
 (303, 'Low (360p)',      3, 'images/icons/avi-low.png',   'avi', 3, 'Xvid-compatible MPEG-4, up to 640x360, MP3 128 kbps',
- '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag xvid -q:v 5 -maxrate 2000k -bufsize 2000k -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 128k -ac 2'),
+ '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag xvid -q:v 5 -maxrate 2000k -bufsize 2000k -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 128k -ac 2 -ar 48000'),
 
 -- MOV: same encoding as MP4; QuickTime and editing software on the Mac want
 -- the .mov container.
 (401, 'Full HD (1080p)', 4, 'images/icons/mov-1080p.png', 'mov', 1, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 (402, 'HD (720p)',       4, 'images/icons/mov-720p.png',  'mov', 2, 'H.264 High, up to 1280x720, AAC 160 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 7000k -bufsize 14000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 7000k -bufsize 14000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 (403, 'SD (480p)',       4, 'images/icons/mov-tv.png',    'mov', 3, 'H.264 Main, up to 854x480, AAC 128 kbps',
- '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -crf 23 -maxrate 3000k -bufsize 6000k -pix_fmt yuv420p -c:a aac -b:a 128k -ac 2 -movflags +faststart'),
+ '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -crf 23 -maxrate 3000k -bufsize 6000k -pix_fmt yuv420p -c:a aac -b:a 128k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- WMV: Windows Media Video 8 is the newest WMV flavour FFmpeg can write; it
 -- plays in every Windows Media Player since XP. It has no quality mode
@@ -245,13 +248,13 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- VP9, which is slow by nature, at a bearable speed. Opus has no surround
 -- layout that every source maps to, so it gets stereo.
 (601, 'Full HD (1080p)', 6, 'images/icons/webm-1080p.png', 'webm', 1, 'VP9, up to 1920x1080, Opus 128 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libvpx-vp9 -crf 31 -b:v 6000k -deadline good -cpu-used 4 -row-mt 1 -pix_fmt yuv420p -c:a libopus -b:a 128k -ac 2'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libvpx-vp9 -crf 31 -b:v 6000k -deadline good -cpu-used 4 -row-mt 1 -pix_fmt yuv420p -c:a libopus -b:a 128k -ac 2 -ar 48000'),
 (602, 'HD (720p)',       6, 'images/icons/webm-720p.png',  'webm', 2, 'VP9, up to 1280x720, Opus 128 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libvpx-vp9 -crf 32 -b:v 4000k -deadline good -cpu-used 4 -row-mt 1 -pix_fmt yuv420p -c:a libopus -b:a 128k -ac 2'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libvpx-vp9 -crf 32 -b:v 4000k -deadline good -cpu-used 4 -row-mt 1 -pix_fmt yuv420p -c:a libopus -b:a 128k -ac 2 -ar 48000'),
 (603, 'SD (480p)',       6, 'images/icons/webm-tv.png',    'webm', 3, 'VP9, up to 854x480, Opus 96 kbps',
- '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libvpx-vp9 -crf 33 -b:v 1800k -deadline good -cpu-used 4 -row-mt 1 -pix_fmt yuv420p -c:a libopus -b:a 96k -ac 2'),
+ '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libvpx-vp9 -crf 33 -b:v 1800k -deadline good -cpu-used 4 -row-mt 1 -pix_fmt yuv420p -c:a libopus -b:a 96k -ac 2 -ar 48000'),
 (604, 'Low (360p)',      6, 'images/icons/webm-low.png',   'webm', 4, 'VP9, up to 640x360, Opus 64 kbps',
- '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libvpx-vp9 -crf 36 -b:v 900k -deadline good -cpu-used 4 -row-mt 1 -pix_fmt yuv420p -c:a libopus -b:a 64k -ac 2'),
+ '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libvpx-vp9 -crf 36 -b:v 900k -deadline good -cpu-used 4 -row-mt 1 -pix_fmt yuv420p -c:a libopus -b:a 64k -ac 2 -ar 48000'),
 
 -- DVD (id 7, burned after conversion). The captions are read by the burn
 -- step: first word PAL or NTSC picks the TV system, second word 16:9 marks
@@ -313,9 +316,9 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- MP4. x265 is told to keep quiet so its banner does not drown FFmpeg's
 -- progress lines in the log.
 (901, 'Full HD (1080p)', 9, 'images/icons/hevc-1080p.png', 'mp4', 1, 'H.265, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx265 -preset fast -crf 25 -maxrate 8000k -bufsize 16000k -tag:v hvc1 -pix_fmt yuv420p -x265-params log-level=error -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx265 -preset fast -crf 25 -maxrate 8000k -bufsize 16000k -tag:v hvc1 -pix_fmt yuv420p -x265-params log-level=error -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 (902, 'HD (720p)',       9, 'images/icons/hevc-720p.png',  'mp4', 2, 'H.265, up to 1280x720, AAC 160 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx265 -preset fast -crf 26 -maxrate 5000k -bufsize 10000k -tag:v hvc1 -pix_fmt yuv420p -x265-params log-level=error -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx265 -preset fast -crf 26 -maxrate 5000k -bufsize 10000k -tag:v hvc1 -pix_fmt yuv420p -x265-params log-level=error -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- 3GP: for feature phones, which decode MPEG-4 Simple Profile but rarely
 -- H.264, at small screen sizes and modest frame rates (-fpsmax only lowers
@@ -344,31 +347,34 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- subtitle track in a music file). Tags are copied by FFmpeg's default.
 -- Highest bit rate first; the lossy formats mix down to stereo because
 -- surround at music bit rates sounds worse than stereo, and MP3/WMA cannot
--- carry more than two channels anyway.
+-- carry more than two channels anyway. Every lossy row names its sample
+-- rate, for the reason given at the video outputs: 44.1 kHz for the music
+-- formats (MP3, AAC, Vorbis, WMA), 48 kHz for Opus (its internal rate) and
+-- AC-3 (a film format). Lossless rows keep the source's rate.
 
 INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_pos, description, args) VALUES
 -- MP3. ID3v2.3 tags, because v2.4 (FFmpeg's default) is still not read by
 -- some car stereos and by Windows' own file properties.
 (2001, '320 kbps', 20, 'images/icons/mp3-320.png', 'mp3', 1, 'MP3, constant 320 kbps',
- '-vn -sn -c:a libmp3lame -b:a 320k -ac 2 -id3v2_version 3'),
+ '-vn -sn -c:a libmp3lame -b:a 320k -ac 2 -ar 44100 -id3v2_version 3'),
 (2002, '256 kbps', 20, 'images/icons/mp3-256.png', 'mp3', 2, 'MP3, constant 256 kbps',
- '-vn -sn -c:a libmp3lame -b:a 256k -ac 2 -id3v2_version 3'),
+ '-vn -sn -c:a libmp3lame -b:a 256k -ac 2 -ar 44100 -id3v2_version 3'),
 (2003, '192 kbps', 20, 'images/icons/mp3-192.png', 'mp3', 3, 'MP3, constant 192 kbps',
- '-vn -sn -c:a libmp3lame -b:a 192k -ac 2 -id3v2_version 3'),
+ '-vn -sn -c:a libmp3lame -b:a 192k -ac 2 -ar 44100 -id3v2_version 3'),
 (2004, '128 kbps', 20, 'images/icons/mp3-128.png', 'mp3', 4, 'MP3, constant 128 kbps',
- '-vn -sn -c:a libmp3lame -b:a 128k -ac 2 -id3v2_version 3'),
+ '-vn -sn -c:a libmp3lame -b:a 128k -ac 2 -ar 44100 -id3v2_version 3'),
 (2005, '96 kbps',  20, 'images/icons/mp3-96.png',  'mp3', 5, 'MP3, constant 96 kbps',
- '-vn -sn -c:a libmp3lame -b:a 96k -ac 2 -id3v2_version 3'),
+ '-vn -sn -c:a libmp3lame -b:a 96k -ac 2 -ar 44100 -id3v2_version 3'),
 
 -- AAC (AAC-LC in .m4a, which iTunes/Music and every phone read).
 (2101, '256 kbps', 21, 'images/icons/aac-256.png', 'm4a', 1, 'AAC-LC, 256 kbps',
- '-vn -sn -c:a aac -b:a 256k -ac 2 -movflags +faststart'),
+ '-vn -sn -c:a aac -b:a 256k -ac 2 -ar 44100 -movflags +faststart'),
 (2102, '192 kbps', 21, 'images/icons/aac-192.png', 'm4a', 2, 'AAC-LC, 192 kbps',
- '-vn -sn -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-vn -sn -c:a aac -b:a 192k -ac 2 -ar 44100 -movflags +faststart'),
 (2103, '128 kbps', 21, 'images/icons/aac-128.png', 'm4a', 3, 'AAC-LC, 128 kbps',
- '-vn -sn -c:a aac -b:a 128k -ac 2 -movflags +faststart'),
+ '-vn -sn -c:a aac -b:a 128k -ac 2 -ar 44100 -movflags +faststart'),
 (2104, '96 kbps',  21, 'images/icons/aac-96.png',  'm4a', 4, 'AAC-LC, 96 kbps',
- '-vn -sn -c:a aac -b:a 96k -ac 2 -movflags +faststart'),
+ '-vn -sn -c:a aac -b:a 96k -ac 2 -ar 44100 -movflags +faststart'),
 
 -- Ogg Vorbis (average bit rate; resampled to 44.1 kHz for the reason given
 -- at OGV above).
@@ -384,13 +390,13 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- Opus: transparent for music from about 128 kbps; 48 kbps is still good
 -- for speech, podcasts and audiobooks.
 (2301, '192 kbps', 23, 'images/icons/opus-192.png', 'opus', 1, 'Opus, 192 kbps',
- '-vn -sn -c:a libopus -b:a 192k -ac 2'),
+ '-vn -sn -c:a libopus -b:a 192k -ac 2 -ar 48000'),
 (2302, '128 kbps', 23, 'images/icons/opus-128.png', 'opus', 2, 'Opus, 128 kbps',
- '-vn -sn -c:a libopus -b:a 128k -ac 2'),
+ '-vn -sn -c:a libopus -b:a 128k -ac 2 -ar 48000'),
 (2303, '96 kbps',  23, 'images/icons/opus-96.png',  'opus', 3, 'Opus, 96 kbps',
- '-vn -sn -c:a libopus -b:a 96k -ac 2'),
+ '-vn -sn -c:a libopus -b:a 96k -ac 2 -ar 48000'),
 (2304, '48 kbps',  23, 'images/icons/opus-48.png',  'opus', 4, 'Opus, 48 kbps, for speech',
- '-vn -sn -c:a libopus -b:a 48k -ac 2'),
+ '-vn -sn -c:a libopus -b:a 48k -ac 2 -ar 48000'),
 
 -- Lossless formats have nothing to choose, so one output each; channels,
 -- sample rate and (for FLAC and ALAC) bit depth stay as in the source.
@@ -411,11 +417,11 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- AC3: chosen for surround, so channels are kept (up to 5.1; the encoder
 -- folds 7.1 down by itself).
 (2701, '320 kbps', 27, 'images/icons/ac3-320.png', 'ac3', 1, 'Dolby Digital, 320 kbps',
- '-vn -sn -c:a ac3 -b:a 320k'),
+ '-vn -sn -c:a ac3 -b:a 320k -ar 48000'),
 (2702, '256 kbps', 27, 'images/icons/ac3-256.png', 'ac3', 2, 'Dolby Digital, 256 kbps',
- '-vn -sn -c:a ac3 -b:a 256k'),
+ '-vn -sn -c:a ac3 -b:a 256k -ar 48000'),
 (2703, '192 kbps', 27, 'images/icons/ac3-192.png', 'ac3', 3, 'Dolby Digital, 192 kbps',
- '-vn -sn -c:a ac3 -b:a 192k'),
+ '-vn -sn -c:a ac3 -b:a 192k -ar 48000'),
 
 (2801, 'Lossless', 28, 'images/icons/alac.png', 'm4a', 1, 'Apple Lossless',
  '-vn -sn -c:a alac -movflags +faststart'),
@@ -423,7 +429,7 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- iPhone ringtones are AAC in an MPEG-4 file named .m4r and may be at most
 -- 40 seconds long. FFmpeg does not know the .m4r extension, hence -f ipod.
 (2901, '40 seconds', 29, 'images/icons/m4r.png', 'm4r', 1, 'iPhone ringtone, first 40 seconds, AAC 192 kbps',
- '-vn -sn -t 40 -c:a aac -b:a 192k -ac 2 -f ipod -movflags +faststart'),
+ '-vn -sn -t 40 -c:a aac -b:a 192k -ac 2 -ar 44100 -f ipod -movflags +faststart'),
 
 -- Audio CD (id 36, burned after conversion). The burner takes one WAV file
 -- per track in Red Book format: 44.1 kHz, 16-bit, stereo. Metadata and the
@@ -457,65 +463,65 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- H.264 High Profile at 1080p60; Apple TV HD does 1080p60 at Level 4.2;
 -- Apple TV 4K plays H.264 up to 2160p.
 (10101, 'iPhone',      101, 'images/icons/iphone.png',   'mp4', 1, 'H.264 High, up to 1920x1080, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 (10102, 'iPad',        101, 'images/icons/ipad.png',     'mp4', 2, 'H.264 High, up to 1920x1080, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 (10103, 'Apple TV HD', 101, 'images/icons/apple-tv.png', 'mp4', 3, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 (10104, 'Apple TV 4K', 101, 'images/icons/apple-tv.png', 'mp4', 4, 'H.264 High, up to 3840x2160, AAC 192 kbps',
- '-s 3840x2160 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset fast -profile:v high -crf 21 -maxrate 25000k -bufsize 50000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 3840x2160 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset fast -profile:v high -crf 21 -maxrate 25000k -bufsize 50000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- Samsung Galaxy: S, A, Z and Note phones and Tab tablets all decode H.264
 -- High at 1080p in hardware.
 (10201, 'Galaxy Phone', 102, 'images/icons/galaxy-phone.png', 'mp4', 1, 'H.264 High, up to 1920x1080, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 (10202, 'Galaxy Tab',   102, 'images/icons/galaxy-tab.png',   'mp4', 2, 'H.264 High, up to 1920x1080, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- Google: Pixel phones and the Pixel Tablet decode H.264 High at 1080p;
 -- Chromecast gets the conservative TV settings (see above) so that every
 -- generation of it plays the file.
 (10301, 'Pixel',        103, 'images/icons/pixel.png',        'mp4', 1, 'H.264 High, up to 1920x1080, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 (10302, 'Pixel Tablet', 103, 'images/icons/pixel-tablet.png', 'mp4', 2, 'H.264 High, up to 1920x1080, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 (10303, 'Chromecast',   103, 'images/icons/chromecast.png',   'mp4', 3, 'H.264 High 4.1, up to 1920x1080 at 30 fps, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- Generic Android: any device, including budget and older ones. Main
 -- Profile at Level 3.1 (720p30) is what Android's compatibility rules
 -- require every device to decode; tablets, whose screens are mostly Full HD,
 -- get 1080p30 at Level 4.0, still Main Profile.
 (10401, 'Android Phone',  104, 'images/icons/android-phone.png',  'mp4', 1, 'H.264 Main 3.1, up to 1280x720 at 30 fps, AAC 128 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 3.1 -crf 23 -maxrate 6000k -bufsize 12000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 128k -ac 2 -movflags +faststart'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 3.1 -crf 23 -maxrate 6000k -bufsize 12000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 128k -ac 2 -ar 48000 -movflags +faststart'),
 (10402, 'Android Tablet', 104, 'images/icons/android-tablet.png', 'mp4', 2, 'H.264 Main 4.0, up to 1920x1080 at 30 fps, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 4.0 -crf 22 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 4.0 -crf 22 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- PlayStation: the PS4 Media Player and the PS5 media gallery play MP4
 -- with H.264 High up to Level 4.2 from USB storage.
 (10501, 'PlayStation 4', 105, 'images/icons/ps4.png', 'mp4', 1, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 (10502, 'PlayStation 5', 105, 'images/icons/ps5.png', 'mp4', 2, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- Xbox: the Media Player app plays MP4 with H.264 High from USB storage or
 -- the home network.
 (10601, 'Xbox One',        106, 'images/icons/xbox-one.png',    'mp4', 1, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 (10602, 'Xbox Series X|S', 106, 'images/icons/xbox-series.png', 'mp4', 2, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- Smart TVs and streaming sticks (USB playback or a player app).
 -- H.264 at 4K is capped at Level 5.1 (2160p30): 4K TVs that decode H.264
 -- at 4K at all do that much.
 (10701, 'Full HD TV',    107, 'images/icons/tv-1080p.png', 'mp4', 1, 'H.264 High 4.1, up to 1920x1080 at 30 fps, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 (10702, '4K TV',         107, 'images/icons/tv-4k.png',    'mp4', 2, 'H.264 High 5.1, up to 3840x2160 at 30 fps, AAC 192 kbps',
- '-s 3840x2160 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset fast -profile:v high -level:v 5.1 -crf 21 -maxrate 25000k -bufsize 50000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 3840x2160 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset fast -profile:v high -level:v 5.1 -crf 21 -maxrate 25000k -bufsize 50000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 (10703, 'Fire TV Stick', 107, 'images/icons/fire-tv.png',  'mp4', 3, 'H.264 High 4.1, up to 1920x1080 at 30 fps, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 (10704, 'Roku',          107, 'images/icons/roku.png',     'mp4', 4, 'H.264 High 4.1, up to 1920x1080 at 30 fps, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- Web. Video sites re-encode whatever they get, so uploads are made at high
 -- quality and with the sound at 48 kHz as both sites recommend. Instagram
@@ -529,6 +535,6 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 (10803, 'Instagram', 108, 'images/icons/instagram.png', 'mp4', 3, 'H.264 High, up to 1080x1920 at 30 fps, AAC 128 kbps',
  '-s 1080x1920 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 128k -ac 2 -ar 44100 -movflags +faststart'),
 (10804, 'E-mail',    108, 'images/icons/email.png',     'mp4', 4, 'H.264 Main, up to 640x360 at 30 fps, AAC 64 kbps mono',
- '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -crf 28 -maxrate 600k -bufsize 1200k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 64k -ac 1 -movflags +faststart');
+ '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -crf 28 -maxrate 600k -bufsize 1200k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 64k -ac 1 -ar 48000 -movflags +faststart');
 
 COMMIT;
