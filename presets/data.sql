@@ -167,7 +167,12 @@ INSERT INTO tbl_FormatCategories (id, name, device, image, default_pos, descript
 -- less time than they cost in size at these resolutions. -pix_fmt yuv420p is forced because
 -- hardware decoders refuse 4:2:2/4:4:4 or 10-bit sources re-encoded as such.
 -- +faststart moves the index to the front so files start playing at once
--- when streamed or opened over a network.
+-- when streamed or opened over a network; every MP4-family file (mp4, mov,
+-- m4a, m4r, 3gp) gets it. Every H.264 row names its profile and level,
+-- because players that check the header before playing refuse a level they
+-- do not know, and x264 keeps its reference frames within the level it
+-- writes: 4.2 for 1080p (up to 60 frames/s), 3.2 for 720p60, 3.1 for SD and
+-- 360p at up to 60 frames/s, lower only where the row caps the frame rate.
 --
 -- Every video preset names its streams: the first real picture stream
 -- (0:V skips cover art, which MP4 and friends would otherwise try to store
@@ -188,23 +193,23 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- MP4 (H.264 + AAC). Main profile for the small sizes so that old and cheap
 -- devices can play them too.
 (101, 'Full HD (1080p)', 1, 'images/icons/mp4-1080p.png', 'mp4', 1, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 (102, 'HD (720p)',       1, 'images/icons/mp4-720p.png',  'mp4', 2, 'H.264 High, up to 1280x720, AAC 160 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 7000k -bufsize 14000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 3.2 -crf 22 -maxrate 7000k -bufsize 14000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 (103, 'SD (480p)',       1, 'images/icons/mp4-tv.png',    'mp4', 3, 'H.264 Main, up to 854x480, AAC 128 kbps',
- '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -crf 23 -maxrate 3000k -bufsize 6000k -pix_fmt yuv420p -c:a aac -b:a 128k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 3.1 -crf 23 -maxrate 3000k -bufsize 6000k -pix_fmt yuv420p -c:a aac -b:a 128k -ac 2 -ar 48000 -movflags +faststart'),
 (104, 'Low (360p)',      1, 'images/icons/mp4-low.png',   'mp4', 4, 'H.264 Main, up to 640x360, AAC 96 kbps',
- '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -crf 24 -maxrate 1500k -bufsize 3000k -pix_fmt yuv420p -c:a aac -b:a 96k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 3.1 -crf 24 -maxrate 1500k -bufsize 3000k -pix_fmt yuv420p -c:a aac -b:a 96k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- MKV: people choose Matroska for home-theatre libraries, so the sound keeps
 -- its channels (the AAC encoder folds anything beyond what it supports) and
 -- gets a higher bit rate to carry surround.
 (201, 'Full HD (1080p)', 2, 'images/icons/mkv-1080p.png', 'mkv', 1, 'H.264 High, up to 1920x1080, AAC 256 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 20 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 256k -ar 48000'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 20 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 256k -ar 48000'),
 (202, 'HD (720p)',       2, 'images/icons/mkv-720p.png',  'mkv', 2, 'H.264 High, up to 1280x720, AAC 192 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -c:a aac -b:a 192k -ar 48000'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 3.2 -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -c:a aac -b:a 192k -ar 48000'),
 (203, 'SD (480p)',       2, 'images/icons/mkv-tv.png',    'mkv', 3, 'H.264 High, up to 854x480, AAC 160 kbps',
- '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 3500k -bufsize 7000k -pix_fmt yuv420p -c:a aac -b:a 160k -ar 48000'),
+ '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 3.1 -crf 22 -maxrate 3500k -bufsize 7000k -pix_fmt yuv420p -c:a aac -b:a 160k -ar 48000'),
 
 -- AVI: meant for DVD players and TVs with "DivX/Xvid" support, which expect
 -- MPEG-4 Part 2 tagged XVID and MP3 sound, and at most 720x576 in standard
@@ -224,11 +229,11 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- MOV: same encoding as MP4; QuickTime and editing software on the Mac want
 -- the .mov container.
 (401, 'Full HD (1080p)', 4, 'images/icons/mov-1080p.png', 'mov', 1, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 (402, 'HD (720p)',       4, 'images/icons/mov-720p.png',  'mov', 2, 'H.264 High, up to 1280x720, AAC 160 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 7000k -bufsize 14000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 3.2 -crf 22 -maxrate 7000k -bufsize 14000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 (403, 'SD (480p)',       4, 'images/icons/mov-tv.png',    'mov', 3, 'H.264 Main, up to 854x480, AAC 128 kbps',
- '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -crf 23 -maxrate 3000k -bufsize 6000k -pix_fmt yuv420p -c:a aac -b:a 128k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 3.1 -crf 23 -maxrate 3000k -bufsize 6000k -pix_fmt yuv420p -c:a aac -b:a 128k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- WMV: Windows Media Video 8 is the newest WMV flavour FFmpeg can write; it
 -- plays in every Windows Media Player since XP. It has no quality mode
@@ -316,17 +321,17 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- MP4. x265 is told to keep quiet so its banner does not drown FFmpeg's
 -- progress lines in the log.
 (901, 'Full HD (1080p)', 9, 'images/icons/hevc-1080p.png', 'mp4', 1, 'H.265, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx265 -preset fast -crf 25 -maxrate 8000k -bufsize 16000k -tag:v hvc1 -pix_fmt yuv420p -x265-params log-level=error -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx265 -preset fast -profile:v main -crf 25 -maxrate 8000k -bufsize 16000k -tag:v hvc1 -pix_fmt yuv420p -x265-params log-level=error -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 (902, 'HD (720p)',       9, 'images/icons/hevc-720p.png',  'mp4', 2, 'H.265, up to 1280x720, AAC 160 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx265 -preset fast -crf 26 -maxrate 5000k -bufsize 10000k -tag:v hvc1 -pix_fmt yuv420p -x265-params log-level=error -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx265 -preset fast -profile:v main -crf 26 -maxrate 5000k -bufsize 10000k -tag:v hvc1 -pix_fmt yuv420p -x265-params log-level=error -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- 3GP: for feature phones, which decode MPEG-4 Simple Profile but rarely
 -- H.264, at small screen sizes and modest frame rates (-fpsmax only lowers
 -- a frame rate, it never raises one).
 (1001, 'QVGA (320x240)', 10, 'images/icons/3gp-tv.png',  '3gp', 1, 'MPEG-4, up to 320x240, AAC 64 kbps',
- '-s 320x240 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -b:v 384k -fpsmax 25 -c:a aac -b:a 64k -ac 2 -ar 44100'),
+ '-s 320x240 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -b:v 384k -fpsmax 25 -c:a aac -b:a 64k -ac 2 -ar 44100 -movflags +faststart'),
 (1002, 'Low (176x144)',  10, 'images/icons/3gp-low.png', '3gp', 2, 'MPEG-4, up to 176x144, AAC 32 kbps mono',
- '-s 176x144 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -b:v 192k -fpsmax 15 -c:a aac -b:a 32k -ac 1 -ar 22050'),
+ '-s 176x144 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -b:v 192k -fpsmax 15 -c:a aac -b:a 32k -ac 1 -ar 22050 -movflags +faststart'),
 
 -- OGV: Theora and Vorbis, the fully open choice. Theora's quality scale
 -- has no ceiling at all (busy or grainy pictures reach hundreds of Mbit/s),
@@ -463,28 +468,28 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- H.264 High Profile at 1080p60; Apple TV HD does 1080p60 at Level 4.2;
 -- Apple TV 4K plays H.264 up to 2160p.
 (10101, 'iPhone',      101, 'images/icons/iphone.png',   'mp4', 1, 'H.264 High, up to 1920x1080, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 22 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 (10102, 'iPad',        101, 'images/icons/ipad.png',     'mp4', 2, 'H.264 High, up to 1920x1080, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 (10103, 'Apple TV HD', 101, 'images/icons/apple-tv.png', 'mp4', 3, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 (10104, 'Apple TV 4K', 101, 'images/icons/apple-tv.png', 'mp4', 4, 'H.264 High, up to 3840x2160, AAC 192 kbps',
  '-s 3840x2160 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset fast -profile:v high -crf 21 -maxrate 25000k -bufsize 50000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- Samsung Galaxy: S, A, Z and Note phones and Tab tablets all decode H.264
 -- High at 1080p in hardware.
 (10201, 'Galaxy Phone', 102, 'images/icons/galaxy-phone.png', 'mp4', 1, 'H.264 High, up to 1920x1080, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 22 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 (10202, 'Galaxy Tab',   102, 'images/icons/galaxy-tab.png',   'mp4', 2, 'H.264 High, up to 1920x1080, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- Google: Pixel phones and the Pixel Tablet decode H.264 High at 1080p;
 -- Chromecast gets the conservative TV settings (see above) so that every
 -- generation of it plays the file.
 (10301, 'Pixel',        103, 'images/icons/pixel.png',        'mp4', 1, 'H.264 High, up to 1920x1080, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 22 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 (10302, 'Pixel Tablet', 103, 'images/icons/pixel-tablet.png', 'mp4', 2, 'H.264 High, up to 1920x1080, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 (10303, 'Chromecast',   103, 'images/icons/chromecast.png',   'mp4', 3, 'H.264 High 4.1, up to 1920x1080 at 30 fps, AAC 192 kbps',
  '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 
@@ -500,16 +505,16 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- PlayStation: the PS4 Media Player and the PS5 media gallery play MP4
 -- with H.264 High up to Level 4.2 from USB storage.
 (10501, 'PlayStation 4', 105, 'images/icons/ps4.png', 'mp4', 1, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 (10502, 'PlayStation 5', 105, 'images/icons/ps5.png', 'mp4', 2, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- Xbox: the Media Player app plays MP4 with H.264 High from USB storage or
 -- the home network.
 (10601, 'Xbox One',        106, 'images/icons/xbox-one.png',    'mp4', 1, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 (10602, 'Xbox Series X|S', 106, 'images/icons/xbox-series.png', 'mp4', 2, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- Smart TVs and streaming sticks (USB playback or a player app).
 -- H.264 at 4K is capped at Level 5.1 (2160p30): 4K TVs that decode H.264
@@ -529,12 +534,12 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- landscape video still comes out 1080 wide; it wants at most 30 fps.
 -- E-mail trades quality for a file small enough to attach.
 (10801, 'YouTube',   108, 'images/icons/youtube.png',   'mp4', 1, 'H.264 High, up to 1920x1080, AAC 384 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 18 -maxrate 16000k -bufsize 32000k -bf 2 -pix_fmt yuv420p -c:a aac -b:a 384k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 18 -maxrate 16000k -bufsize 32000k -bf 2 -pix_fmt yuv420p -c:a aac -b:a 384k -ac 2 -ar 48000 -movflags +faststart'),
 (10802, 'Vimeo',     108, 'images/icons/vimeo.png',     'mp4', 2, 'H.264 High, up to 1920x1080, AAC 320 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 18 -maxrate 20000k -bufsize 40000k -pix_fmt yuv420p -c:a aac -b:a 320k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 18 -maxrate 20000k -bufsize 40000k -pix_fmt yuv420p -c:a aac -b:a 320k -ac 2 -ar 48000 -movflags +faststart'),
 (10803, 'Instagram', 108, 'images/icons/instagram.png', 'mp4', 3, 'H.264 High, up to 1080x1920 at 30 fps, AAC 128 kbps',
- '-s 1080x1920 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 128k -ac 2 -ar 44100 -movflags +faststart'),
+ '-s 1080x1920 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 128k -ac 2 -ar 44100 -movflags +faststart'),
 (10804, 'E-mail',    108, 'images/icons/email.png',     'mp4', 4, 'H.264 Main, up to 640x360 at 30 fps, AAC 64 kbps mono',
- '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -crf 28 -maxrate 600k -bufsize 1200k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 64k -ac 1 -ar 48000 -movflags +faststart');
+ '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 3.0 -crf 28 -maxrate 600k -bufsize 1200k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 64k -ac 1 -ar 48000 -movflags +faststart');
 
 COMMIT;
