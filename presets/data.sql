@@ -404,11 +404,13 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
  '-vn -sn -c:a libopus -b:a 48k -ac 2 -ar 48000'),
 
 -- Lossless formats have nothing to choose, so one output each; channels,
--- sample rate and (for FLAC and ALAC) bit depth stay as in the source.
+-- sample rate and (for FLAC and ALAC) bit depth stay as in the source, and
+-- decoded lossy sound (floating point) becomes 24-bit. The 16-bit WAV is
+-- dithered like the audio CD tracks below when the source has more bits.
 (2401, 'Lossless', 24, 'images/icons/flac.png', 'flac', 1, 'FLAC, lossless',
  '-vn -sn -c:a flac -compression_level 5'),
 (2501, '16-bit PCM', 25, 'images/icons/wav.png', 'wav', 1, 'WAV, 16-bit PCM',
- '-vn -sn -c:a pcm_s16le'),
+ '-vn -sn -af aresample=osf=s16:dither_method=triangular -sample_fmt s16 -c:a pcm_s16le'),
 
 -- WMA (version 2, what every Windows Media Player plays; 44.1 kHz as for
 -- WMV above).
@@ -437,12 +439,16 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
  '-vn -sn -t 40 -c:a aac -b:a 192k -ac 2 -ar 44100 -f ipod -movflags +faststart'),
 
 -- Audio CD (id 36, burned after conversion). The burner takes one WAV file
--- per track in Red Book format: 44.1 kHz, 16-bit, stereo. Metadata and the
+-- per track in Red Book format: 44.1 kHz, 16-bit, stereo. One resampler
+-- does the rate change, the downmix and the reduction to 16 bits: SoX's
+-- resampler (cleaner than FFmpeg's own at the 48 and 96 kHz to 44.1 kHz
+-- steps) and triangular dither, without which quiet passages of 24-bit or
+-- decoded lossy sources are truncated into distortion. Metadata and the
 -- encoder tag are left out (-map_metadata -1, -fflags +bitexact) so that
--- every file has the plain 44-byte WAV header that CD burning tools parse
--- most reliably.
+-- every file has the plain 44-byte WAV header, no LIST chunk, that CD
+-- burning tools parse most reliably.
 (3601, 'CD Audio', 36, 'images/icons/audio-cd.png', 'wav', 1, 'Audio CD track: 44.1 kHz, 16-bit, stereo',
- '-vn -sn -ar 44100 -ac 2 -c:a pcm_s16le -map_metadata -1 -fflags +bitexact');
+ '-vn -sn -af aresample=resampler=soxr:osr=44100:osf=s16:dither_method=triangular -ar 44100 -ac 2 -sample_fmt s16 -c:a pcm_s16le -map_metadata -1 -fflags +bitexact');
 
 
 -- ---------------------------------------------------------------------------
