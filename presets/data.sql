@@ -115,7 +115,7 @@ INSERT INTO tbl_AddCategories (id, name, kind, image, open_title, open_filter) V
 INSERT INTO tbl_FormatCategories (id, name, device, image, default_pos, description) VALUES
 -- video files
 ( 1, 'MP4',      0, 'images/icons/mp4.png',       1, 'H.264 video with AAC sound: plays almost everywhere'),
-( 2, 'MKV',      0, 'images/icons/mkv.png',       3, 'Matroska with H.264 video and AAC sound, surround kept'),
+( 2, 'MKV',      0, 'images/icons/mkv.png',       3, 'Matroska with H.264 video and AAC sound, surround kept up to 5.1'),
 ( 3, 'AVI',      0, 'images/icons/avi.png',       9, 'Xvid-compatible MPEG-4 video with MP3 sound for older players'),
 ( 4, 'MOV',      0, 'images/icons/mov.png',       7, 'QuickTime movie with H.264 video and AAC sound'),
 ( 5, 'WMV',      0, 'images/icons/wmv.png',      13, 'Windows Media Video 8 with WMA sound'),
@@ -142,7 +142,7 @@ INSERT INTO tbl_FormatCategories (id, name, device, image, default_pos, descript
 INSERT INTO tbl_FormatCategories (id, name, device, image, default_pos, description) VALUES
 (101, 'Apple',       1, 'images/icons/apple.png',       1, 'iPhone, iPad and Apple TV'),
 (102, 'Samsung',     1, 'images/icons/samsung.png',     2, 'Galaxy phones and tablets'),
-(103, 'Google',      1, 'images/icons/google.png',      6, 'Pixel phones and tablet, Chromecast'),
+(103, 'Google',      1, 'images/icons/google.png',      6, 'Pixel phones and tablet, Chromecast and Google TV'),
 (104, 'Android',     1, 'images/icons/android.png',     3, 'Any Android phone or tablet'),
 (105, 'PlayStation', 1, 'images/icons/playstation.png', 7, 'PlayStation consoles (USB media player)'),
 (106, 'Xbox',        1, 'images/icons/xbox.png',        8, 'Xbox consoles (Media Player app)'),
@@ -202,29 +202,33 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
  '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 3.1 -crf 24 -maxrate 1500k -bufsize 3000k -pix_fmt yuv420p -c:a aac -b:a 96k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- MKV: people choose Matroska for home-theatre libraries, so the sound keeps
--- its channels (the AAC encoder folds anything beyond what it supports) and
--- gets a higher bit rate to carry surround.
-(201, 'Full HD (1080p)', 2, 'images/icons/mkv-1080p.png', 'mkv', 1, 'H.264 High, up to 1920x1080, AAC 256 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 20 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 256k -ar 48000'),
-(202, 'HD (720p)',       2, 'images/icons/mkv-720p.png',  'mkv', 2, 'H.264 High, up to 1280x720, AAC 192 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 3.2 -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -c:a aac -b:a 192k -ar 48000'),
-(203, 'SD (480p)',       2, 'images/icons/mkv-tv.png',    'mkv', 3, 'H.264 High, up to 854x480, AAC 160 kbps',
- '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 3.1 -crf 22 -maxrate 3500k -bufsize 7000k -pix_fmt yuv420p -c:a aac -b:a 160k -ar 48000'),
+-- up to 5.1 channels: aformat picks the nearest of mono, stereo and 5.1 for
+-- each source, folding 7.1 (which few players decode in AAC, and which
+-- would leave each channel too few bits) to 5.1 without ever spreading
+-- stereo over six channels. The bit rates are for 5.1 (about 64 kbps a
+-- channel at 1080p); stereo simply gets plenty.
+(201, 'Full HD (1080p)', 2, 'images/icons/mkv-1080p.png', 'mkv', 1, 'H.264 High, up to 1920x1080, AAC 384 kbps up to 5.1',
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 20 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -af aformat=channel_layouts=mono|stereo|5.1 -c:a aac -b:a 384k -ar 48000'),
+(202, 'HD (720p)',       2, 'images/icons/mkv-720p.png',  'mkv', 2, 'H.264 High, up to 1280x720, AAC 320 kbps up to 5.1',
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 3.2 -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -af aformat=channel_layouts=mono|stereo|5.1 -c:a aac -b:a 320k -ar 48000'),
+(203, 'SD (480p)',       2, 'images/icons/mkv-tv.png',    'mkv', 3, 'H.264 High, up to 854x480, AAC 256 kbps up to 5.1',
+ '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 3.1 -crf 22 -maxrate 3500k -bufsize 7000k -pix_fmt yuv420p -af aformat=channel_layouts=mono|stereo|5.1 -c:a aac -b:a 256k -ar 48000'),
 
 -- AVI: meant for DVD players and TVs with "DivX/Xvid" support, which expect
--- MPEG-4 Part 2 tagged XVID and MP3 sound, and at most 720x576 in standard
--- definition (hence the 720x480 box instead of 854x480). The quality scale
+-- MPEG-4 Part 2 tagged XVID (upper case: some players compare the FourCC
+-- exactly) and MP3 sound, at most 30 frames/s, and at most 720x576 in
+-- standard definition (hence the 720x480 box instead of 854x480). The quality scale
 -- (-q:v) is capped by -maxrate/-bufsize near the limits of the Xvid Home
 -- Theater and HD 720 player profiles (about 4.8 and 9.7 Mbit/s peak, 3 and
 -- 6 Mbit buffers), which the encoder honours even in its quality mode.
 -- The extra encoder switches (rate-distortion macroblock decision, four motion vectors,
 -- trellis) cost little time and buy visibly cleaner pictures.
 (301, 'HD (720p)',       3, 'images/icons/avi-720p.png',  'avi', 1, 'Xvid-compatible MPEG-4, up to 1280x720, MP3 192 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag xvid -q:v 3 -maxrate 5000k -bufsize 6000k -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 192k -ac 2 -ar 48000'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag XVID -q:v 3 -maxrate 5000k -bufsize 6000k -fpsmax 30 -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 192k -ac 2 -ar 48000'),
 (302, 'SD (480p)',       3, 'images/icons/avi-tv.png',    'avi', 2, 'Xvid-compatible MPEG-4, up to 720x480, MP3 160 kbps',
- '-s 720x480 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag xvid -q:v 4 -maxrate 4000k -bufsize 3000k -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 160k -ac 2 -ar 48000'),
+ '-s 720x480 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag XVID -q:v 4 -maxrate 4000k -bufsize 3000k -fpsmax 30 -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 160k -ac 2 -ar 48000'),
 (303, 'Low (360p)',      3, 'images/icons/avi-low.png',   'avi', 3, 'Xvid-compatible MPEG-4, up to 640x360, MP3 128 kbps',
- '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag xvid -q:v 5 -maxrate 2000k -bufsize 2000k -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 128k -ac 2 -ar 48000'),
+ '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag XVID -q:v 5 -maxrate 2000k -bufsize 2000k -fpsmax 30 -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 128k -ac 2 -ar 48000'),
 
 -- MOV: same encoding as MP4; QuickTime and editing software on the Mac want
 -- the .mov container.
@@ -237,14 +241,16 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 
 -- WMV: Windows Media Video 8 is the newest WMV flavour FFmpeg can write; it
 -- plays in every Windows Media Player since XP. It has no quality mode
--- worth using, so these are plain bit rates. The WMA encoder stops at
+-- worth using, so these are plain bit rates. A key frame every 150 frames
+-- (5-6 seconds) instead of FFmpeg's default 12 puts the bits into the
+-- pictures while seeking stays quick; the same holds for OGV and 3GP. The WMA encoder stops at
 -- 48 kHz and does not pick a rate by itself, hence -ar 44100.
 (501, 'HD (720p)',       5, 'images/icons/wmv-720p.png',  'wmv', 1, 'WMV 8 at 4 Mbit/s, up to 1280x720, WMA 192 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v wmv2 -b:v 4000k -c:a wmav2 -b:a 192k -ac 2 -ar 44100'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v wmv2 -b:v 4000k -g 150 -c:a wmav2 -b:a 192k -ac 2 -ar 44100'),
 (502, 'SD (480p)',       5, 'images/icons/wmv-tv.png',    'wmv', 2, 'WMV 8 at 2 Mbit/s, up to 854x480, WMA 128 kbps',
- '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v wmv2 -b:v 2000k -c:a wmav2 -b:a 128k -ac 2 -ar 44100'),
+ '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v wmv2 -b:v 2000k -g 150 -c:a wmav2 -b:a 128k -ac 2 -ar 44100'),
 (503, 'Low (360p)',      5, 'images/icons/wmv-low.png',   'wmv', 3, 'WMV 8 at 1 Mbit/s, up to 640x360, WMA 96 kbps',
- '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v wmv2 -b:v 1000k -c:a wmav2 -b:a 96k -ac 2 -ar 44100'),
+ '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v wmv2 -b:v 1000k -g 150 -c:a wmav2 -b:a 96k -ac 2 -ar 44100'),
 
 -- WebM: VP9 in constrained-quality mode, CRF values as recommended for
 -- each height. In that mode -b:v is the ceiling (libvpx ignores
@@ -325,13 +331,17 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 (902, 'HD (720p)',       9, 'images/icons/hevc-720p.png',  'mp4', 2, 'H.265, up to 1280x720, AAC 160 kbps',
  '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx265 -preset fast -profile:v main -crf 26 -maxrate 5000k -bufsize 10000k -tag:v hvc1 -pix_fmt yuv420p -x265-params log-level=error -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 
--- 3GP: for feature phones, which decode MPEG-4 Simple Profile but rarely
--- H.264, at small screen sizes and modest frame rates (-fpsmax only lowers
--- a frame rate, it never raises one).
-(1001, 'QVGA (320x240)', 10, 'images/icons/3gp-tv.png',  '3gp', 1, 'MPEG-4, up to 320x240, AAC 64 kbps',
- '-s 320x240 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -b:v 384k -fpsmax 25 -c:a aac -b:a 64k -ac 2 -ar 44100 -movflags +faststart'),
-(1002, 'Low (176x144)',  10, 'images/icons/3gp-low.png', '3gp', 2, 'MPEG-4, up to 176x144, AAC 32 kbps mono',
- '-s 176x144 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -b:v 192k -fpsmax 15 -c:a aac -b:a 32k -ac 1 -ar 22050 -movflags +faststart'),
+-- 3GP: for old feature phones, which decode MPEG-4 Simple Profile but
+-- rarely H.264, at small screen sizes and modest frame rates (-fpsmax only
+-- lowers a frame rate, it never raises one). Those decoders check the
+-- profile level in the header, which FFmpeg would otherwise write as
+-- Level 1 (176x144 at 64 kbps) whatever the file holds; the bit rates keep
+-- within the level written (Level 3: 384 kbps, 640 kbit buffer; Level 2:
+-- 128 kbps, 320 kbit buffer). A key frame every three to five seconds.
+(1001, 'Legacy phone (320x240)', 10, 'images/icons/3gp-tv.png',  '3gp', 1, 'MPEG-4 Simple Profile, up to 320x240, AAC 64 kbps',
+ '-s 320x240 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -level:v 3 -b:v 320k -maxrate 384k -bufsize 655k -g 75 -fpsmax 25 -c:a aac -b:a 64k -ac 2 -ar 44100 -movflags +faststart'),
+(1002, 'Legacy phone (176x144)', 10, 'images/icons/3gp-low.png', '3gp', 2, 'MPEG-4 Simple Profile, up to 176x144, AAC 32 kbps mono',
+ '-s 176x144 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -level:v 2 -b:v 112k -maxrate 128k -bufsize 320k -g 45 -fpsmax 15 -c:a aac -b:a 32k -ac 1 -ar 22050 -movflags +faststart'),
 
 -- OGV: Theora and Vorbis, the fully open choice. Theora's quality scale
 -- has no ceiling at all (busy or grainy pictures reach hundreds of Mbit/s),
@@ -339,9 +349,9 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- for the usual sample rates, so the sound is resampled to 44.1 kHz (a
 -- 96 kHz or 22 kHz source would otherwise make the encoder give up).
 (1101, 'HD (720p)', 11, 'images/icons/ogv-720p.png', 'ogv', 1, 'Theora, up to 1280x720, Vorbis 160 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libtheora -b:v 4000k -pix_fmt yuv420p -c:a libvorbis -b:a 160k -ac 2 -ar 44100'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libtheora -b:v 4000k -g 150 -pix_fmt yuv420p -c:a libvorbis -b:a 160k -ac 2 -ar 44100'),
 (1102, 'SD (480p)', 11, 'images/icons/ogv-tv.png',   'ogv', 2, 'Theora, up to 854x480, Vorbis 128 kbps',
- '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libtheora -b:v 2000k -pix_fmt yuv420p -c:a libvorbis -b:a 128k -ac 2 -ar 44100');
+ '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libtheora -b:v 2000k -g 150 -pix_fmt yuv420p -c:a libvorbis -b:a 128k -ac 2 -ar 44100');
 
 
 -- ---------------------------------------------------------------------------
@@ -454,33 +464,36 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- ---------------------------------------------------------------------------
 -- Device outputs
 -- ---------------------------------------------------------------------------
--- All device presets are H.264 + AAC-LC stereo in MP4 with +faststart: the
--- one combination that every one of these devices plays from a file. They
--- differ in size box, profile/level and bit-rate cap:
+-- Device presets up to 1080p are H.264 + AAC-LC stereo in MP4 with
+-- +faststart: the one combination that every one of these devices plays
+-- from a file. They differ in size box, profile/level and bit-rate cap:
 --   * phones and tablets: 1080p box, bit rate capped at 10 Mbit/s (a
 --     lower cap would decide the quality of detailed footage);
 --   * consoles and TVs: 1080p, 12 Mbit/s;
 --   * TVs and streaming sticks: Level 4.1 and at most 30 frames/s, the
 --     limit of many TV USB players, so a 50/60 fps source is halved rather
 --     than refused;
---   * 4K targets: 2160p box; -preset fast because x264 at 4K is otherwise
---     painfully slow. Note that every source is scaled to fill the box, so
---     these only make sense for 4K sources.
+--   * 4K targets: 2160p box, H.265 Main 10 tagged hvc1 (what 4K TVs and
+--     Apple TV 4K decode in hardware, where H.264 at 4K is patchy and
+--     stops at 30 frames/s), at most 60 frames/s and 25 Mbit/s; 10 bits
+--     show fewer bands in smooth gradients, even from 8-bit sources. x265
+--     picks the level from the real frame size and rate: forcing one makes
+--     it refuse sources beyond that level instead of converting them.
 -- Nintendo is missing on purpose: the Switch has no player for the user's
 -- own video files.
 
 INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_pos, description, args) VALUES
 -- Apple: every iPhone and iPad still in use (iOS 12 and later) decodes
 -- H.264 High Profile at 1080p60; Apple TV HD does 1080p60 at Level 4.2;
--- Apple TV 4K plays H.264 up to 2160p.
+-- Apple TV 4K decodes H.265 Main 10 up to 2160p60.
 (10101, 'iPhone',      101, 'images/icons/iphone.png',   'mp4', 1, 'H.264 High, up to 1920x1080, AAC 160 kbps',
  '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 22 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 (10102, 'iPad',        101, 'images/icons/ipad.png',     'mp4', 2, 'H.264 High, up to 1920x1080, AAC 160 kbps',
  '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 (10103, 'Apple TV HD', 101, 'images/icons/apple-tv.png', 'mp4', 3, 'H.264 High, up to 1920x1080, AAC 192 kbps',
  '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
-(10104, 'Apple TV 4K', 101, 'images/icons/apple-tv.png', 'mp4', 4, 'H.264 High, up to 3840x2160, AAC 192 kbps',
- '-s 3840x2160 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset fast -profile:v high -crf 21 -maxrate 25000k -bufsize 50000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
+(10104, 'Apple TV 4K', 101, 'images/icons/apple-tv.png', 'mp4', 4, 'H.265 Main 10, up to 3840x2160 at 60 fps, AAC 192 kbps',
+ '-s 3840x2160 -map 0:V:0? -map 0:a:0? -c:v libx265 -preset fast -profile:v main10 -crf 24 -maxrate 25000k -bufsize 50000k -tag:v hvc1 -pix_fmt yuv420p10le -x265-params log-level=error -fpsmax 60 -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- Samsung Galaxy: S, A, Z and Note phones and Tab tablets all decode H.264
 -- High at 1080p in hardware.
@@ -490,13 +503,14 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
  '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- Google: Pixel phones and the Pixel Tablet decode H.264 High at 1080p;
--- Chromecast gets the conservative TV settings (see above) so that every
--- generation of it plays the file.
+-- Chromecast (no longer sold, still in many homes) and its successors with
+-- Google TV get the conservative TV settings (see above) so that every
+-- generation plays the file.
 (10301, 'Pixel',        103, 'images/icons/pixel.png',        'mp4', 1, 'H.264 High, up to 1920x1080, AAC 160 kbps',
  '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 22 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 (10302, 'Pixel Tablet', 103, 'images/icons/pixel-tablet.png', 'mp4', 2, 'H.264 High, up to 1920x1080, AAC 160 kbps',
  '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
-(10303, 'Chromecast',   103, 'images/icons/chromecast.png',   'mp4', 3, 'H.264 High 4.1, up to 1920x1080 at 30 fps, AAC 192 kbps',
+(10303, 'Chromecast, Google TV', 103, 'images/icons/chromecast.png',   'mp4', 3, 'H.264 High 4.1, up to 1920x1080 at 30 fps, AAC 192 kbps',
  '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- Generic Android: any device, including budget and older ones. Main
@@ -523,12 +537,10 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
  '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- Smart TVs and streaming sticks (USB playback or a player app).
--- H.264 at 4K is capped at Level 5.1 (2160p30): 4K TVs that decode H.264
--- at 4K at all do that much.
 (10701, 'Full HD TV',    107, 'images/icons/tv-1080p.png', 'mp4', 1, 'H.264 High 4.1, up to 1920x1080 at 30 fps, AAC 192 kbps',
  '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
-(10702, '4K TV',         107, 'images/icons/tv-4k.png',    'mp4', 2, 'H.264 High 5.1, up to 3840x2160 at 30 fps, AAC 192 kbps',
- '-s 3840x2160 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset fast -profile:v high -level:v 5.1 -crf 21 -maxrate 25000k -bufsize 50000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
+(10702, '4K TV',         107, 'images/icons/tv-4k.png',    'mp4', 2, 'H.265 Main 10, up to 3840x2160 at 60 fps, AAC 192 kbps',
+ '-s 3840x2160 -map 0:V:0? -map 0:a:0? -c:v libx265 -preset fast -profile:v main10 -crf 24 -maxrate 25000k -bufsize 50000k -tag:v hvc1 -pix_fmt yuv420p10le -x265-params log-level=error -fpsmax 60 -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 (10703, 'Fire TV Stick', 107, 'images/icons/fire-tv.png',  'mp4', 3, 'H.264 High 4.1, up to 1920x1080 at 30 fps, AAC 192 kbps',
  '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 (10704, 'Roku',          107, 'images/icons/roku.png',     'mp4', 4, 'H.264 High 4.1, up to 1920x1080 at 30 fps, AAC 192 kbps',
