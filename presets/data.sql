@@ -114,12 +114,12 @@ INSERT INTO tbl_AddCategories (id, name, kind, image, open_title, open_filter) V
 
 INSERT INTO tbl_FormatCategories (id, name, device, image, default_pos, description) VALUES
 -- video files
-( 1, 'MP4',      0, 'images/icons/mp4.png',       1, 'H.264 video with AAC sound: plays almost everywhere'),
+( 1, 'MP4',      0, 'images/icons/mp4.png',       1, 'H.264 video with AAC sound: plays almost everywhere (AV1 for new devices)'),
 ( 2, 'MKV',      0, 'images/icons/mkv.png',       3, 'Matroska with H.264 video and AAC sound, surround kept up to 5.1'),
 ( 3, 'AVI',      0, 'images/icons/avi.png',       9, 'Xvid-compatible MPEG-4 video with MP3 sound for older players'),
 ( 4, 'MOV',      0, 'images/icons/mov.png',       7, 'QuickTime movie with H.264 video and AAC sound'),
 ( 5, 'WMV',      0, 'images/icons/wmv.png',      13, 'Windows Media Video 8 with WMA sound'),
-( 6, 'WebM',     0, 'images/icons/webm.png',     11, 'VP9 video with Opus sound for the web'),
+( 6, 'WebM',     0, 'images/icons/webm.png',     11, 'VP9 or AV1 video with Opus sound for the web'),
 ( 7, 'DVD',      0, 'images/icons/dvd.png',       5, 'Burn a video DVD that plays in DVD players'),
 ( 8, 'MPEG-2',   0, 'images/icons/mpeg2.png',    16, 'MPEG-2 program stream, DVD-ready or HD'),
 ( 9, 'HEVC',     0, 'images/icons/hevc.png',     12, 'H.265 video with AAC sound in MP4: smaller files'),
@@ -136,6 +136,7 @@ INSERT INTO tbl_FormatCategories (id, name, device, image, default_pos, descript
 (27, 'AC3',      0, 'images/icons/ac3.png',      18, 'Dolby Digital audio, surround kept'),
 (28, 'ALAC',     0, 'images/icons/alac.png',     19, 'Apple Lossless audio in an M4A file'),
 (29, 'Ringtone', 0, 'images/icons/m4r.png',      20, 'iPhone ringtone (M4R), first 40 seconds'),
+(30, 'Original sound', 0, 'images/icons/audio-file.png', 23, 'The sound exactly as it is, without re-encoding (MKA)'),
 -- disc burns
 (36, 'Audio CD', 0, 'images/icons/audio-cd.png',  6, 'Burn an audio CD that plays in CD players');
 
@@ -200,6 +201,14 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
  '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 3.1 -crf 23 -maxrate 3000k -bufsize 6000k -pix_fmt yuv420p -c:a aac -b:a 128k -ac 2 -ar 48000 -movflags +faststart'),
 (104, 'Low (360p)',      1, 'images/icons/mp4-low.png',   'mp4', 4, 'H.264 Main, up to 640x360, AAC 96 kbps',
  '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 3.1 -crf 24 -maxrate 1500k -bufsize 3000k -pix_fmt yuv420p -c:a aac -b:a 96k -ac 2 -ar 48000 -movflags +faststart'),
+
+-- AV1: about a third smaller than HEVC at the same quality and free of
+-- licence fees; phones, browsers and TVs from about 2021 on decode it in
+-- hardware. SVT-AV1's preset 8 encodes 1080p at a usable speed on ordinary
+-- processors. It needs at least 64 pixels on each side, which every
+-- picture worth converting has.
+(105, 'AV1 (1080p)',     1, 'images/icons/mp4-1080p.png', 'mp4', 5, 'AV1, up to 1920x1080, AAC 192 kbps, for devices from about 2021',
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libsvtav1 -preset 8 -crf 32 -maxrate 6000k -bufsize 12000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- MKV: people choose Matroska for home-theatre libraries, so the sound keeps
 -- up to 5.1 channels: aformat picks the nearest of mono, stereo and 5.1 for
@@ -266,6 +275,9 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
  '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libvpx-vp9 -crf 33 -b:v 1800k -deadline good -cpu-used 4 -row-mt 1 -pix_fmt yuv420p -c:a libopus -b:a 96k -ac 2 -ar 48000'),
 (604, 'Low (360p)',      6, 'images/icons/webm-low.png',   'webm', 4, 'VP9, up to 640x360, Opus 64 kbps',
  '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libvpx-vp9 -crf 36 -b:v 900k -deadline good -cpu-used 4 -row-mt 1 -pix_fmt yuv420p -c:a libopus -b:a 64k -ac 2 -ar 48000'),
+-- AV1, as in MP4 above; every current browser plays it.
+(605, 'AV1 (1080p)',     6, 'images/icons/webm-1080p.png', 'webm', 5, 'AV1, up to 1920x1080, Opus 128 kbps',
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libsvtav1 -preset 8 -crf 32 -maxrate 6000k -bufsize 12000k -pix_fmt yuv420p -c:a libopus -b:a 128k -ac 2 -ar 48000'),
 
 -- DVD (id 7, burned after conversion). The captions are read by the burn
 -- step: first word PAL or NTSC picks the TV system, second word 16:9 marks
@@ -330,6 +342,9 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
  '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx265 -preset fast -profile:v main -crf 25 -maxrate 8000k -bufsize 16000k -tag:v hvc1 -pix_fmt yuv420p -x265-params log-level=error -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 (902, 'HD (720p)',       9, 'images/icons/hevc-720p.png',  'mp4', 2, 'H.265, up to 1280x720, AAC 160 kbps',
  '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx265 -preset fast -profile:v main -crf 26 -maxrate 5000k -bufsize 10000k -tag:v hvc1 -pix_fmt yuv420p -x265-params log-level=error -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
+-- 4K for televisions: Main 10, as the 4K TV device output explains.
+(903, '4K (2160p) 10-bit', 9, 'images/icons/hevc.png',     'mp4', 3, 'H.265 Main 10, up to 3840x2160 at 60 fps, AAC 192 kbps',
+ '-s 3840x2160 -map 0:V:0? -map 0:a:0? -c:v libx265 -preset fast -profile:v main10 -crf 24 -maxrate 25000k -bufsize 50000k -tag:v hvc1 -pix_fmt yuv420p10le -x265-params log-level=error -fpsmax 60 -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- 3GP: for old feature phones, which decode MPEG-4 Simple Profile but
 -- rarely H.264, at small screen sizes and modest frame rates (-fpsmax only
@@ -380,6 +395,12 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
  '-vn -sn -c:a libmp3lame -b:a 128k -ac 2 -ar 44100 -id3v2_version 3'),
 (2005, '96 kbps',  20, 'images/icons/mp3-96.png',  'mp3', 5, 'MP3, constant 96 kbps',
  '-vn -sn -c:a libmp3lame -b:a 96k -ac 2 -ar 44100 -id3v2_version 3'),
+-- Speech for podcasts and audiobooks: mono, levelled to the -16 LUFS that
+-- podcast directories ask for, peaks at most -1.5 dB. The mix-down comes
+-- before the measurement so that the level holds for the mono file;
+-- loudnorm works at 192 kHz internally, so -ar brings it back to 44.1 kHz.
+(2006, 'Podcast (speech)', 20, 'images/icons/mp3-96.png', 'mp3', 6, 'MP3 mono 96 kbps, loudness levelled to -16 LUFS',
+ '-vn -sn -af aformat=channel_layouts=mono,loudnorm=I=-16:TP=-1.5:LRA=11 -c:a libmp3lame -b:a 96k -ac 1 -ar 44100 -id3v2_version 3'),
 
 -- AAC (AAC-LC in .m4a, which iTunes/Music and every phone read).
 (2101, '256 kbps', 21, 'images/icons/aac-256.png', 'm4a', 1, 'AAC-LC, 256 kbps',
@@ -447,6 +468,12 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- 40 seconds long. FFmpeg does not know the .m4r extension, hence -f ipod.
 (2901, '40 seconds', 29, 'images/icons/m4r.png', 'm4r', 1, 'iPhone ringtone, first 40 seconds, AAC 192 kbps',
  '-vn -sn -t 40 -c:a aac -b:a 192k -ac 2 -ar 44100 -f ipod -movflags +faststart'),
+
+-- The sound taken out of a video (or any file) without touching it: no
+-- quality lost and done in seconds. Matroska audio holds every codec FFmpeg
+-- reads, so the copy never fails for want of a container that fits.
+(3001, 'Same as source', 30, 'images/icons/audio-file.png', 'mka', 1, 'Sound copied unchanged into a Matroska audio file',
+ '-vn -sn -c:a copy'),
 
 -- Audio CD (id 36, burned after conversion). The burner takes one WAV file
 -- per track in Red Book format: 44.1 kHz, 16-bit, stereo. One resampler
@@ -558,6 +585,17 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 (10803, 'Instagram', 108, 'images/icons/instagram.png', 'mp4', 3, 'H.264 High, up to 1080x1920 at 30 fps, AAC 128 kbps',
  '-s 1080x1920 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 128k -ac 2 -ar 44100 -movflags +faststart'),
 (10804, 'E-mail',    108, 'images/icons/email.png',     'mp4', 4, 'H.264 Main, up to 640x360 at 30 fps, AAC 64 kbps mono',
- '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 3.0 -crf 28 -maxrate 600k -bufsize 1200k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 64k -ac 1 -ar 48000 -movflags +faststart');
+ '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 3.0 -crf 28 -maxrate 600k -bufsize 1200k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 64k -ac 1 -ar 48000 -movflags +faststart'),
+-- Short-video sites (vertical): a tall box, up to 60 frames/s.
+(10805, 'Short vertical video', 108, 'images/icons/web.png', 'mp4', 5, 'H.264 High, up to 1080x1920, AAC 192 kbps',
+ '-s 1080x1920 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 20 -maxrate 12000k -bufsize 24000k -bf 2 -pix_fmt yuv420p -fpsmax 60 -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
+-- YouTube above Full HD. It gives larger uploads a better encoding of its
+-- own (more bit rate even for viewers watching at 1080p), so these are
+-- worth it for sources that have the detail. -preset fast, because x264 at
+-- these sizes is otherwise painfully slow.
+(10806, 'YouTube 1440p', 108, 'images/icons/youtube.png', 'mp4', 6, 'H.264 High, up to 2560x1440, AAC 384 kbps',
+ '-s 2560x1440 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset fast -profile:v high -level:v 5.1 -crf 18 -maxrate 24000k -bufsize 48000k -bf 2 -pix_fmt yuv420p -c:a aac -b:a 384k -ac 2 -ar 48000 -movflags +faststart'),
+(10807, 'YouTube 4K', 108, 'images/icons/youtube.png', 'mp4', 7, 'H.264 High, up to 3840x2160, AAC 384 kbps',
+ '-s 3840x2160 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset fast -profile:v high -level:v 5.2 -crf 18 -maxrate 45000k -bufsize 90000k -bf 2 -pix_fmt yuv420p -c:a aac -b:a 384k -ac 2 -ar 48000 -movflags +faststart');
 
 COMMIT;

@@ -239,7 +239,8 @@ void TestPresetContent::everyOutputConverts()
                  qPrintable(QString::number(framesPerSecond(video))));
     // Standalone Xvid players stop at 30 frames/s.
     if (extension == QLatin1String("avi"))
-        QVERIFY(framesPerSecond(video) > 0 && framesPerSecond(video) <= 30);
+        QVERIFY2(framesPerSecond(video) > 0 && framesPerSecond(video) <= 30,
+                 qPrintable(QString::number(framesPerSecond(video))));
 
     if (row.at(0).toInt() / 100 == 36) {
         // CD burning tools read the plain 44-byte header: the format, then the sound.
