@@ -125,12 +125,12 @@ INSERT INTO tbl_AddCategories (id, name, kind, image, open_title, open_filter) V
 
 INSERT INTO tbl_FormatCategories (id, name, device, image, default_pos, description) VALUES
 -- video files
-( 1, 'MP4',      0, 'images/icons/mp4.png',       1, 'H.264 video with AAC sound: plays almost everywhere'),
-( 2, 'MKV',      0, 'images/icons/mkv.png',       3, 'Matroska with H.264 video and AAC sound, surround kept'),
+( 1, 'MP4',      0, 'images/icons/mp4.png',       1, 'H.264 video with AAC sound: plays almost everywhere (AV1 for new devices)'),
+( 2, 'MKV',      0, 'images/icons/mkv.png',       3, 'Matroska with H.264 video and AAC sound, surround kept up to 5.1'),
 ( 3, 'AVI',      0, 'images/icons/avi.png',       9, 'Xvid-compatible MPEG-4 video with MP3 sound for older players'),
 ( 4, 'MOV',      0, 'images/icons/mov.png',       7, 'QuickTime movie with H.264 video and AAC sound'),
 ( 5, 'WMV',      0, 'images/icons/wmv.png',      13, 'Windows Media Video 8 with WMA sound'),
-( 6, 'WebM',     0, 'images/icons/webm.png',     11, 'VP9 video with Opus sound for the web'),
+( 6, 'WebM',     0, 'images/icons/webm.png',     11, 'VP9 or AV1 video with Opus sound for the web'),
 ( 7, 'DVD',      0, 'images/icons/dvd.png',       5, 'Burn a video DVD that plays in DVD players'),
 ( 8, 'MPEG-2',   0, 'images/icons/mpeg2.png',    16, 'MPEG-2 program stream, DVD-ready or HD'),
 ( 9, 'HEVC',     0, 'images/icons/hevc.png',     12, 'H.265 video with AAC sound in MP4: smaller files'),
@@ -147,13 +147,14 @@ INSERT INTO tbl_FormatCategories (id, name, device, image, default_pos, descript
 (27, 'AC3',      0, 'images/icons/ac3.png',      18, 'Dolby Digital audio, surround kept'),
 (28, 'ALAC',     0, 'images/icons/alac.png',     19, 'Apple Lossless audio in an M4A file'),
 (29, 'Ringtone', 0, 'images/icons/m4r.png',      20, 'iPhone ringtone (M4R), first 40 seconds'),
+(30, 'Original sound', 0, 'images/icons/audio-file.png', 23, 'The sound exactly as it is, without re-encoding (MKA)'),
 -- disc burns
 (36, 'Audio CD', 0, 'images/icons/audio-cd.png',  6, 'Burn an audio CD that plays in CD players');
 
 INSERT INTO tbl_FormatCategories (id, name, device, image, default_pos, description) VALUES
 (101, 'Apple',       1, 'images/icons/apple.png',       1, 'iPhone, iPad and Apple TV'),
 (102, 'Samsung',     1, 'images/icons/samsung.png',     2, 'Galaxy phones and tablets'),
-(103, 'Google',      1, 'images/icons/google.png',      6, 'Pixel phones and tablet, Chromecast'),
+(103, 'Google',      1, 'images/icons/google.png',      6, 'Pixel phones and tablet, Chromecast and Google TV'),
 (104, 'Android',     1, 'images/icons/android.png',     3, 'Any Android phone or tablet'),
 (105, 'PlayStation', 1, 'images/icons/playstation.png', 7, 'PlayStation consoles (USB media player)'),
 (106, 'Xbox',        1, 'images/icons/xbox.png',        8, 'Xbox consoles (Media Player app)'),
@@ -170,10 +171,20 @@ INSERT INTO tbl_FormatCategories (id, name, device, image, default_pos, descript
 --
 -- H.264 is encoded with CRF (constant quality) capped by -maxrate/-bufsize,
 -- so simple pictures stay small and busy ones cannot blow up the bit rate
--- beyond what the size class needs. -pix_fmt yuv420p is forced because
+-- beyond what the size class needs. The caps sit above what ordinary
+-- detailed footage needs at each size (1080p 10-12 Mbit/s, 720p 7-8, SD
+-- 3-3.5, 360p 1.5), so the CRF decides the quality and the cap only stops
+-- grain, noise and confetti from making the file explode; the buffer is
+-- twice the cap. x264's medium preset throughout: the faster presets save
+-- less time than they cost in size at these resolutions. -pix_fmt yuv420p is forced because
 -- hardware decoders refuse 4:2:2/4:4:4 or 10-bit sources re-encoded as such.
 -- +faststart moves the index to the front so files start playing at once
--- when streamed or opened over a network.
+-- when streamed or opened over a network; every MP4-family file (mp4, mov,
+-- m4a, m4r, 3gp) gets it. Every H.264 row names its profile and level,
+-- because players that check the header before playing refuse a level they
+-- do not know, and x264 keeps its reference frames within the level it
+-- writes: 4.2 for 1080p (up to 60 frames/s), 3.2 for 720p60, 3.1 for SD and
+-- 360p at up to 60 frames/s, lower only where the row caps the frame rate.
 --
 -- Every video preset names its streams: the first real picture stream
 -- (0:V skips cover art, which MP4 and friends would otherwise try to store
@@ -185,74 +196,99 @@ INSERT INTO tbl_FormatCategories (id, name, device, image, default_pos, descript
 --
 -- Sound in the consumer formats is mixed down to stereo (-ac 2): players
 -- and phones handle it everywhere, and surround at these bit rates would
--- sound worse than good stereo.
+-- sound worse than good stereo. It is also resampled to 48 kHz, the rate of
+-- sound for pictures: the encoders otherwise keep the source's rate, and at
+-- 8 or 16 kHz their bit-rate tables stop far below the rate a row promises
+-- (an 8 kHz phone recording would become 64 kbps MP3 whatever the row says).
 
 INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_pos, description, args) VALUES
 -- MP4 (H.264 + AAC). Main profile for the small sizes so that old and cheap
 -- devices can play them too.
 (101, 'Full HD (1080p)', 1, 'images/icons/mp4-1080p.png', 'mp4', 1, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 (102, 'HD (720p)',       1, 'images/icons/mp4-720p.png',  'mp4', 2, 'H.264 High, up to 1280x720, AAC 160 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 5000k -bufsize 10000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 3.2 -crf 22 -maxrate 7000k -bufsize 14000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 (103, 'SD (480p)',       1, 'images/icons/mp4-tv.png',    'mp4', 3, 'H.264 Main, up to 854x480, AAC 128 kbps',
- '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -crf 23 -maxrate 2500k -bufsize 5000k -pix_fmt yuv420p -c:a aac -b:a 128k -ac 2 -movflags +faststart'),
+ '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 3.1 -crf 23 -maxrate 3000k -bufsize 6000k -pix_fmt yuv420p -c:a aac -b:a 128k -ac 2 -ar 48000 -movflags +faststart'),
 (104, 'Low (360p)',      1, 'images/icons/mp4-low.png',   'mp4', 4, 'H.264 Main, up to 640x360, AAC 96 kbps',
- '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -crf 24 -maxrate 1000k -bufsize 2000k -pix_fmt yuv420p -c:a aac -b:a 96k -ac 2 -movflags +faststart'),
+ '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 3.1 -crf 24 -maxrate 1500k -bufsize 3000k -pix_fmt yuv420p -c:a aac -b:a 96k -ac 2 -ar 48000 -movflags +faststart'),
+
+-- AV1: about a third smaller than HEVC at the same quality and free of
+-- licence fees; phones, browsers and TVs from about 2021 on decode it in
+-- hardware. SVT-AV1's preset 8 encodes 1080p at a usable speed on ordinary
+-- processors. It needs at least 64 pixels on each side, which every
+-- picture worth converting has.
+(105, 'AV1 (1080p)',     1, 'images/icons/mp4-1080p.png', 'mp4', 5, 'AV1, up to 1920x1080, AAC 192 kbps, for devices from about 2021',
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libsvtav1 -preset 8 -crf 32 -maxrate 6000k -bufsize 12000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- MKV: people choose Matroska for home-theatre libraries, so the sound keeps
--- its channels (the AAC encoder folds anything beyond what it supports) and
--- gets a higher bit rate to carry surround.
-(201, 'Full HD (1080p)', 2, 'images/icons/mkv-1080p.png', 'mkv', 1, 'H.264 High, up to 1920x1080, AAC 256 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 20 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 256k'),
-(202, 'HD (720p)',       2, 'images/icons/mkv-720p.png',  'mkv', 2, 'H.264 High, up to 1280x720, AAC 192 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 6000k -bufsize 12000k -pix_fmt yuv420p -c:a aac -b:a 192k'),
-(203, 'SD (480p)',       2, 'images/icons/mkv-tv.png',    'mkv', 3, 'H.264 High, up to 854x480, AAC 160 kbps',
- '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 3000k -bufsize 6000k -pix_fmt yuv420p -c:a aac -b:a 160k'),
+-- up to 5.1 channels: aformat picks the nearest of mono, stereo and 5.1 for
+-- each source, folding 7.1 (which few players decode in AAC, and which
+-- would leave each channel too few bits) to 5.1 without ever spreading
+-- stereo over six channels. The bit rates are for 5.1 (about 64 kbps a
+-- channel at 1080p); stereo simply gets plenty.
+(201, 'Full HD (1080p)', 2, 'images/icons/mkv-1080p.png', 'mkv', 1, 'H.264 High, up to 1920x1080, AAC 384 kbps up to 5.1',
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 20 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -af aformat=channel_layouts=mono|stereo|5.1 -c:a aac -b:a 384k -ar 48000'),
+(202, 'HD (720p)',       2, 'images/icons/mkv-720p.png',  'mkv', 2, 'H.264 High, up to 1280x720, AAC 320 kbps up to 5.1',
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 3.2 -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -af aformat=channel_layouts=mono|stereo|5.1 -c:a aac -b:a 320k -ar 48000'),
+(203, 'SD (480p)',       2, 'images/icons/mkv-tv.png',    'mkv', 3, 'H.264 High, up to 854x480, AAC 256 kbps up to 5.1',
+ '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 3.1 -crf 22 -maxrate 3500k -bufsize 7000k -pix_fmt yuv420p -af aformat=channel_layouts=mono|stereo|5.1 -c:a aac -b:a 256k -ar 48000'),
 
 -- AVI: meant for DVD players and TVs with "DivX/Xvid" support, which expect
--- MPEG-4 Part 2 tagged XVID and MP3 sound, and at most 720x576 in standard
--- definition (hence the 720x480 box instead of 854x480). The extra encoder
--- switches (rate-distortion macroblock decision, four motion vectors,
+-- MPEG-4 Part 2 tagged XVID (upper case: some players compare the FourCC
+-- exactly) and MP3 sound, at most 30 frames/s, and at most 720x576 in
+-- standard definition (hence the 720x480 box instead of 854x480). The quality scale
+-- (-q:v) is capped by -maxrate/-bufsize near the limits of the Xvid Home
+-- Theater and HD 720 player profiles (about 4.8 and 9.7 Mbit/s peak, 3 and
+-- 6 Mbit buffers), which the encoder honours even in its quality mode.
+-- The extra encoder switches (rate-distortion macroblock decision, four motion vectors,
 -- trellis) cost little time and buy visibly cleaner pictures.
 (301, 'HD (720p)',       3, 'images/icons/avi-720p.png',  'avi', 1, 'Xvid-compatible MPEG-4, up to 1280x720, MP3 192 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag xvid -q:v 3 -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 192k -ac 2'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag XVID -q:v 3 -maxrate 5000k -bufsize 6000k -fpsmax 30 -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 192k -ac 2 -ar 48000'),
 (302, 'SD (480p)',       3, 'images/icons/avi-tv.png',    'avi', 2, 'Xvid-compatible MPEG-4, up to 720x480, MP3 160 kbps',
- '-s 720x480 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag xvid -q:v 4 -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 160k -ac 2'),
+ '-s 720x480 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag XVID -q:v 4 -maxrate 4000k -bufsize 3000k -fpsmax 30 -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 160k -ac 2 -ar 48000'),
 (303, 'Low (360p)',      3, 'images/icons/avi-low.png',   'avi', 3, 'Xvid-compatible MPEG-4, up to 640x360, MP3 128 kbps',
- '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag xvid -q:v 5 -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 128k -ac 2'),
+ '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag XVID -q:v 5 -maxrate 2000k -bufsize 2000k -fpsmax 30 -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 128k -ac 2 -ar 48000'),
 
 -- MOV: same encoding as MP4; QuickTime and editing software on the Mac want
 -- the .mov container.
 (401, 'Full HD (1080p)', 4, 'images/icons/mov-1080p.png', 'mov', 1, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 (402, 'HD (720p)',       4, 'images/icons/mov-720p.png',  'mov', 2, 'H.264 High, up to 1280x720, AAC 160 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 5000k -bufsize 10000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 3.2 -crf 22 -maxrate 7000k -bufsize 14000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 (403, 'SD (480p)',       4, 'images/icons/mov-tv.png',    'mov', 3, 'H.264 Main, up to 854x480, AAC 128 kbps',
- '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -crf 23 -maxrate 2500k -bufsize 5000k -pix_fmt yuv420p -c:a aac -b:a 128k -ac 2 -movflags +faststart'),
+ '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 3.1 -crf 23 -maxrate 3000k -bufsize 6000k -pix_fmt yuv420p -c:a aac -b:a 128k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- WMV: Windows Media Video 8 is the newest WMV flavour FFmpeg can write; it
 -- plays in every Windows Media Player since XP. It has no quality mode
--- worth using, so these are plain bit rates. The WMA encoder stops at
+-- worth using, so these are plain bit rates. A key frame every 150 frames
+-- (5-6 seconds) instead of FFmpeg's default 12 puts the bits into the
+-- pictures while seeking stays quick; the same holds for OGV and 3GP. The WMA encoder stops at
 -- 48 kHz and does not pick a rate by itself, hence -ar 44100.
 (501, 'HD (720p)',       5, 'images/icons/wmv-720p.png',  'wmv', 1, 'WMV 8 at 4 Mbit/s, up to 1280x720, WMA 192 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v wmv2 -b:v 4000k -c:a wmav2 -b:a 192k -ac 2 -ar 44100'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v wmv2 -b:v 4000k -g 150 -c:a wmav2 -b:a 192k -ac 2 -ar 44100'),
 (502, 'SD (480p)',       5, 'images/icons/wmv-tv.png',    'wmv', 2, 'WMV 8 at 2 Mbit/s, up to 854x480, WMA 128 kbps',
- '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v wmv2 -b:v 2000k -c:a wmav2 -b:a 128k -ac 2 -ar 44100'),
+ '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v wmv2 -b:v 2000k -g 150 -c:a wmav2 -b:a 128k -ac 2 -ar 44100'),
 (503, 'Low (360p)',      5, 'images/icons/wmv-low.png',   'wmv', 3, 'WMV 8 at 1 Mbit/s, up to 640x360, WMA 96 kbps',
- '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v wmv2 -b:v 1000k -c:a wmav2 -b:a 96k -ac 2 -ar 44100'),
+ '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v wmv2 -b:v 1000k -g 150 -c:a wmav2 -b:a 96k -ac 2 -ar 44100'),
 
--- WebM: VP9 in constant-quality mode (-crf with -b:v 0), CRF values as
--- recommended for each height. -cpu-used 4 with row multithreading keeps
+-- WebM: VP9 in constrained-quality mode, CRF values as recommended for
+-- each height. In that mode -b:v is the ceiling (libvpx ignores
+-- -maxrate/-bufsize without a target bit rate), set at about half the H.264
+-- cap of the same size. -cpu-used 4 with row multithreading keeps
 -- VP9, which is slow by nature, at a bearable speed. Opus has no surround
 -- layout that every source maps to, so it gets stereo.
 (601, 'Full HD (1080p)', 6, 'images/icons/webm-1080p.png', 'webm', 1, 'VP9, up to 1920x1080, Opus 128 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libvpx-vp9 -crf 31 -b:v 0 -deadline good -cpu-used 4 -row-mt 1 -pix_fmt yuv420p -c:a libopus -b:a 128k -ac 2'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libvpx-vp9 -crf 31 -b:v 6000k -deadline good -cpu-used 4 -row-mt 1 -pix_fmt yuv420p -c:a libopus -b:a 128k -ac 2 -ar 48000'),
 (602, 'HD (720p)',       6, 'images/icons/webm-720p.png',  'webm', 2, 'VP9, up to 1280x720, Opus 128 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libvpx-vp9 -crf 32 -b:v 0 -deadline good -cpu-used 4 -row-mt 1 -pix_fmt yuv420p -c:a libopus -b:a 128k -ac 2'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libvpx-vp9 -crf 32 -b:v 4000k -deadline good -cpu-used 4 -row-mt 1 -pix_fmt yuv420p -c:a libopus -b:a 128k -ac 2 -ar 48000'),
 (603, 'SD (480p)',       6, 'images/icons/webm-tv.png',    'webm', 3, 'VP9, up to 854x480, Opus 96 kbps',
- '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libvpx-vp9 -crf 33 -b:v 0 -deadline good -cpu-used 4 -row-mt 1 -pix_fmt yuv420p -c:a libopus -b:a 96k -ac 2'),
+ '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libvpx-vp9 -crf 33 -b:v 1800k -deadline good -cpu-used 4 -row-mt 1 -pix_fmt yuv420p -c:a libopus -b:a 96k -ac 2 -ar 48000'),
 (604, 'Low (360p)',      6, 'images/icons/webm-low.png',   'webm', 4, 'VP9, up to 640x360, Opus 64 kbps',
- '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libvpx-vp9 -crf 36 -b:v 0 -deadline good -cpu-used 4 -row-mt 1 -pix_fmt yuv420p -c:a libopus -b:a 64k -ac 2'),
+ '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libvpx-vp9 -crf 36 -b:v 900k -deadline good -cpu-used 4 -row-mt 1 -pix_fmt yuv420p -c:a libopus -b:a 64k -ac 2 -ar 48000'),
+-- AV1, as in MP4 above; every current browser plays it.
+(605, 'AV1 (1080p)',     6, 'images/icons/webm-1080p.png', 'webm', 5, 'AV1, up to 1920x1080, Opus 128 kbps',
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libsvtav1 -preset 8 -crf 32 -maxrate 6000k -bufsize 12000k -pix_fmt yuv420p -c:a libopus -b:a 128k -ac 2 -ar 48000'),
 
 -- DVD (id 7, burned after conversion). The captions are read by the burn
 -- step: first word PAL or NTSC picks the TV system, second word 16:9 marks
@@ -309,31 +345,39 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 (804, 'HD (720p)',       8, 'images/icons/mpeg2-720p.png',  'mpg', 4, 'MPEG-2 at 8 Mbit/s, up to 1280x720, MP2 224 kbps',
  '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v mpeg2video -b:v 8000k -maxrate 12000k -bufsize 9781k -bf 2 -pix_fmt yuv420p -c:a mp2 -b:a 224k -ac 2 -ar 48000 -f vob'),
 
--- HEVC: roughly half the size of H.264 at the same quality. x265 is slow, so
--- -preset fast; hvc1 tagging is what Apple players require to open H.265 in
+-- HEVC: roughly half the size of H.264 at the same quality, so the caps are
+-- about two thirds of the H.264 ones. x265 is slow, so -preset fast; hvc1 tagging is what Apple players require to open H.265 in
 -- MP4. x265 is told to keep quiet so its banner does not drown FFmpeg's
 -- progress lines in the log.
 (901, 'Full HD (1080p)', 9, 'images/icons/hevc-1080p.png', 'mp4', 1, 'H.265, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx265 -preset fast -crf 25 -tag:v hvc1 -pix_fmt yuv420p -x265-params log-level=error -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx265 -preset fast -profile:v main -crf 25 -maxrate 8000k -bufsize 16000k -tag:v hvc1 -pix_fmt yuv420p -x265-params log-level=error -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 (902, 'HD (720p)',       9, 'images/icons/hevc-720p.png',  'mp4', 2, 'H.265, up to 1280x720, AAC 160 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx265 -preset fast -crf 26 -tag:v hvc1 -pix_fmt yuv420p -x265-params log-level=error -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx265 -preset fast -profile:v main -crf 26 -maxrate 5000k -bufsize 10000k -tag:v hvc1 -pix_fmt yuv420p -x265-params log-level=error -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
+-- 4K for televisions: Main 10, as the 4K TV device output explains.
+(903, '4K (2160p) 10-bit', 9, 'images/icons/hevc.png',     'mp4', 3, 'H.265 Main 10, up to 3840x2160 at 60 fps, AAC 192 kbps',
+ '-s 3840x2160 -map 0:V:0? -map 0:a:0? -c:v libx265 -preset fast -profile:v main10 -crf 24 -maxrate 25000k -bufsize 50000k -tag:v hvc1 -pix_fmt yuv420p10le -x265-params log-level=error -fpsmax 60 -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 
--- 3GP: for feature phones, which decode MPEG-4 Simple Profile but rarely
--- H.264, at small screen sizes and modest frame rates (-fpsmax only lowers
--- a frame rate, it never raises one).
-(1001, 'QVGA (320x240)', 10, 'images/icons/3gp-tv.png',  '3gp', 1, 'MPEG-4, up to 320x240, AAC 64 kbps',
- '-s 320x240 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -b:v 384k -fpsmax 25 -c:a aac -b:a 64k -ac 2 -ar 44100'),
-(1002, 'Low (176x144)',  10, 'images/icons/3gp-low.png', '3gp', 2, 'MPEG-4, up to 176x144, AAC 32 kbps mono',
- '-s 176x144 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -b:v 192k -fpsmax 15 -c:a aac -b:a 32k -ac 1 -ar 22050'),
+-- 3GP: for old feature phones, which decode MPEG-4 Simple Profile but
+-- rarely H.264, at small screen sizes and modest frame rates (-fpsmax only
+-- lowers a frame rate, it never raises one). Those decoders check the
+-- profile level in the header, which FFmpeg would otherwise write as
+-- Level 1 (176x144 at 64 kbps) whatever the file holds; the bit rates keep
+-- within the level written (Level 3: 384 kbps, 640 kbit buffer; Level 2:
+-- 128 kbps, 320 kbit buffer). A key frame every three to five seconds.
+(1001, 'Legacy phone (320x240)', 10, 'images/icons/3gp-tv.png',  '3gp', 1, 'MPEG-4 Simple Profile, up to 320x240, AAC 64 kbps',
+ '-s 320x240 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -level:v 3 -b:v 320k -maxrate 384k -bufsize 655k -g 75 -fpsmax 25 -c:a aac -b:a 64k -ac 2 -ar 44100 -movflags +faststart'),
+(1002, 'Legacy phone (176x144)', 10, 'images/icons/3gp-low.png', '3gp', 2, 'MPEG-4 Simple Profile, up to 176x144, AAC 32 kbps mono',
+ '-s 176x144 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -level:v 2 -b:v 112k -maxrate 128k -bufsize 320k -g 45 -fpsmax 15 -c:a aac -b:a 32k -ac 1 -ar 22050 -movflags +faststart'),
 
--- OGV: Theora and Vorbis, the fully open choice. Theora uses its quality
--- scale (-q:v 0-10) instead of a bit rate. Vorbis only has bit-rate modes
+-- OGV: Theora and Vorbis, the fully open choice. Theora's quality scale
+-- has no ceiling at all (busy or grainy pictures reach hundreds of Mbit/s),
+-- so these use its average bit-rate mode. Vorbis only has bit-rate modes
 -- for the usual sample rates, so the sound is resampled to 44.1 kHz (a
 -- 96 kHz or 22 kHz source would otherwise make the encoder give up).
 (1101, 'HD (720p)', 11, 'images/icons/ogv-720p.png', 'ogv', 1, 'Theora, up to 1280x720, Vorbis 160 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libtheora -q:v 7 -pix_fmt yuv420p -c:a libvorbis -b:a 160k -ac 2 -ar 44100'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libtheora -b:v 4000k -g 150 -pix_fmt yuv420p -c:a libvorbis -b:a 160k -ac 2 -ar 44100'),
 (1102, 'SD (480p)', 11, 'images/icons/ogv-tv.png',   'ogv', 2, 'Theora, up to 854x480, Vorbis 128 kbps',
- '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libtheora -q:v 6 -pix_fmt yuv420p -c:a libvorbis -b:a 128k -ac 2 -ar 44100');
+ '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libtheora -b:v 2000k -g 150 -pix_fmt yuv420p -c:a libvorbis -b:a 128k -ac 2 -ar 44100');
 
 
 -- ---------------------------------------------------------------------------
@@ -344,31 +388,40 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- subtitle track in a music file). Tags are copied by FFmpeg's default.
 -- Highest bit rate first; the lossy formats mix down to stereo because
 -- surround at music bit rates sounds worse than stereo, and MP3/WMA cannot
--- carry more than two channels anyway.
+-- carry more than two channels anyway. Every lossy row names its sample
+-- rate, for the reason given at the video outputs: 44.1 kHz for the music
+-- formats (MP3, AAC, Vorbis, WMA), 48 kHz for Opus (its internal rate) and
+-- AC-3 (a film format). Lossless rows keep the source's rate.
 
 INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_pos, description, args) VALUES
 -- MP3. ID3v2.3 tags, because v2.4 (FFmpeg's default) is still not read by
 -- some car stereos and by Windows' own file properties.
 (2001, '320 kbps', 20, 'images/icons/mp3-320.png', 'mp3', 1, 'MP3, constant 320 kbps',
- '-vn -sn -c:a libmp3lame -b:a 320k -ac 2 -id3v2_version 3'),
+ '-vn -sn -c:a libmp3lame -b:a 320k -ac 2 -ar 44100 -id3v2_version 3'),
 (2002, '256 kbps', 20, 'images/icons/mp3-256.png', 'mp3', 2, 'MP3, constant 256 kbps',
- '-vn -sn -c:a libmp3lame -b:a 256k -ac 2 -id3v2_version 3'),
+ '-vn -sn -c:a libmp3lame -b:a 256k -ac 2 -ar 44100 -id3v2_version 3'),
 (2003, '192 kbps', 20, 'images/icons/mp3-192.png', 'mp3', 3, 'MP3, constant 192 kbps',
- '-vn -sn -c:a libmp3lame -b:a 192k -ac 2 -id3v2_version 3'),
+ '-vn -sn -c:a libmp3lame -b:a 192k -ac 2 -ar 44100 -id3v2_version 3'),
 (2004, '128 kbps', 20, 'images/icons/mp3-128.png', 'mp3', 4, 'MP3, constant 128 kbps',
- '-vn -sn -c:a libmp3lame -b:a 128k -ac 2 -id3v2_version 3'),
+ '-vn -sn -c:a libmp3lame -b:a 128k -ac 2 -ar 44100 -id3v2_version 3'),
 (2005, '96 kbps',  20, 'images/icons/mp3-96.png',  'mp3', 5, 'MP3, constant 96 kbps',
- '-vn -sn -c:a libmp3lame -b:a 96k -ac 2 -id3v2_version 3'),
+ '-vn -sn -c:a libmp3lame -b:a 96k -ac 2 -ar 44100 -id3v2_version 3'),
+-- Speech for podcasts and audiobooks: mono, levelled to the -16 LUFS that
+-- podcast directories ask for, peaks at most -1.5 dB. The mix-down comes
+-- before the measurement so that the level holds for the mono file;
+-- loudnorm works at 192 kHz internally, so -ar brings it back to 44.1 kHz.
+(2006, 'Podcast (speech)', 20, 'images/icons/mp3-96.png', 'mp3', 6, 'MP3 mono 96 kbps, loudness levelled to -16 LUFS',
+ '-vn -sn -af aformat=channel_layouts=mono,loudnorm=I=-16:TP=-1.5:LRA=11 -c:a libmp3lame -b:a 96k -ac 1 -ar 44100 -id3v2_version 3'),
 
 -- AAC (AAC-LC in .m4a, which iTunes/Music and every phone read).
 (2101, '256 kbps', 21, 'images/icons/aac-256.png', 'm4a', 1, 'AAC-LC, 256 kbps',
- '-vn -sn -c:a aac -b:a 256k -ac 2 -movflags +faststart'),
+ '-vn -sn -c:a aac -b:a 256k -ac 2 -ar 44100 -movflags +faststart'),
 (2102, '192 kbps', 21, 'images/icons/aac-192.png', 'm4a', 2, 'AAC-LC, 192 kbps',
- '-vn -sn -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-vn -sn -c:a aac -b:a 192k -ac 2 -ar 44100 -movflags +faststart'),
 (2103, '128 kbps', 21, 'images/icons/aac-128.png', 'm4a', 3, 'AAC-LC, 128 kbps',
- '-vn -sn -c:a aac -b:a 128k -ac 2 -movflags +faststart'),
+ '-vn -sn -c:a aac -b:a 128k -ac 2 -ar 44100 -movflags +faststart'),
 (2104, '96 kbps',  21, 'images/icons/aac-96.png',  'm4a', 4, 'AAC-LC, 96 kbps',
- '-vn -sn -c:a aac -b:a 96k -ac 2 -movflags +faststart'),
+ '-vn -sn -c:a aac -b:a 96k -ac 2 -ar 44100 -movflags +faststart'),
 
 -- Ogg Vorbis (average bit rate; resampled to 44.1 kHz for the reason given
 -- at OGV above).
@@ -384,20 +437,22 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- Opus: transparent for music from about 128 kbps; 48 kbps is still good
 -- for speech, podcasts and audiobooks.
 (2301, '192 kbps', 23, 'images/icons/opus-192.png', 'opus', 1, 'Opus, 192 kbps',
- '-vn -sn -c:a libopus -b:a 192k -ac 2'),
+ '-vn -sn -c:a libopus -b:a 192k -ac 2 -ar 48000'),
 (2302, '128 kbps', 23, 'images/icons/opus-128.png', 'opus', 2, 'Opus, 128 kbps',
- '-vn -sn -c:a libopus -b:a 128k -ac 2'),
+ '-vn -sn -c:a libopus -b:a 128k -ac 2 -ar 48000'),
 (2303, '96 kbps',  23, 'images/icons/opus-96.png',  'opus', 3, 'Opus, 96 kbps',
- '-vn -sn -c:a libopus -b:a 96k -ac 2'),
+ '-vn -sn -c:a libopus -b:a 96k -ac 2 -ar 48000'),
 (2304, '48 kbps',  23, 'images/icons/opus-48.png',  'opus', 4, 'Opus, 48 kbps, for speech',
- '-vn -sn -c:a libopus -b:a 48k -ac 2'),
+ '-vn -sn -c:a libopus -b:a 48k -ac 2 -ar 48000'),
 
 -- Lossless formats have nothing to choose, so one output each; channels,
--- sample rate and (for FLAC and ALAC) bit depth stay as in the source.
+-- sample rate and (for FLAC and ALAC) bit depth stay as in the source, and
+-- decoded lossy sound (floating point) becomes 24-bit. The 16-bit WAV is
+-- dithered like the audio CD tracks below when the source has more bits.
 (2401, 'Lossless', 24, 'images/icons/flac.png', 'flac', 1, 'FLAC, lossless',
  '-vn -sn -c:a flac -compression_level 5'),
 (2501, '16-bit PCM', 25, 'images/icons/wav.png', 'wav', 1, 'WAV, 16-bit PCM',
- '-vn -sn -c:a pcm_s16le'),
+ '-vn -sn -af aresample=osf=s16:dither_method=triangular -sample_fmt s16 -c:a pcm_s16le'),
 
 -- WMA (version 2, what every Windows Media Player plays; 44.1 kHz as for
 -- WMV above).
@@ -411,11 +466,11 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- AC3: chosen for surround, so channels are kept (up to 5.1; the encoder
 -- folds 7.1 down by itself).
 (2701, '320 kbps', 27, 'images/icons/ac3-320.png', 'ac3', 1, 'Dolby Digital, 320 kbps',
- '-vn -sn -c:a ac3 -b:a 320k'),
+ '-vn -sn -c:a ac3 -b:a 320k -ar 48000'),
 (2702, '256 kbps', 27, 'images/icons/ac3-256.png', 'ac3', 2, 'Dolby Digital, 256 kbps',
- '-vn -sn -c:a ac3 -b:a 256k'),
+ '-vn -sn -c:a ac3 -b:a 256k -ar 48000'),
 (2703, '192 kbps', 27, 'images/icons/ac3-192.png', 'ac3', 3, 'Dolby Digital, 192 kbps',
- '-vn -sn -c:a ac3 -b:a 192k'),
+ '-vn -sn -c:a ac3 -b:a 192k -ar 48000'),
 
 (2801, 'Lossless', 28, 'images/icons/alac.png', 'm4a', 1, 'Apple Lossless',
  '-vn -sn -c:a alac -movflags +faststart'),
@@ -423,99 +478,111 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- iPhone ringtones are AAC in an MPEG-4 file named .m4r and may be at most
 -- 40 seconds long. FFmpeg does not know the .m4r extension, hence -f ipod.
 (2901, '40 seconds', 29, 'images/icons/m4r.png', 'm4r', 1, 'iPhone ringtone, first 40 seconds, AAC 192 kbps',
- '-vn -sn -t 40 -c:a aac -b:a 192k -ac 2 -f ipod -movflags +faststart'),
+ '-vn -sn -t 40 -c:a aac -b:a 192k -ac 2 -ar 44100 -f ipod -movflags +faststart'),
+
+-- The sound taken out of a video (or any file) without touching it: no
+-- quality lost and done in seconds. Matroska audio holds every codec FFmpeg
+-- reads, so the copy never fails for want of a container that fits.
+(3001, 'Same as source', 30, 'images/icons/audio-file.png', 'mka', 1, 'Sound copied unchanged into a Matroska audio file',
+ '-vn -sn -c:a copy'),
 
 -- Audio CD (id 36, burned after conversion). The burner takes one WAV file
--- per track in Red Book format: 44.1 kHz, 16-bit, stereo. Metadata and the
+-- per track in Red Book format: 44.1 kHz, 16-bit, stereo. One resampler
+-- does the rate change, the downmix and the reduction to 16 bits: SoX's
+-- resampler (cleaner than FFmpeg's own at the 48 and 96 kHz to 44.1 kHz
+-- steps) and triangular dither, without which quiet passages of 24-bit or
+-- decoded lossy sources are truncated into distortion. Metadata and the
 -- encoder tag are left out (-map_metadata -1, -fflags +bitexact) so that
--- every file has the plain 44-byte WAV header that CD burning tools parse
--- most reliably.
+-- every file has the plain 44-byte WAV header, no LIST chunk, that CD
+-- burning tools parse most reliably.
 (3601, 'CD Audio', 36, 'images/icons/audio-cd.png', 'wav', 1, 'Audio CD track: 44.1 kHz, 16-bit, stereo',
- '-vn -sn -ar 44100 -ac 2 -c:a pcm_s16le -map_metadata -1 -fflags +bitexact');
+ '-vn -sn -af aresample=resampler=soxr:osr=44100:osf=s16:dither_method=triangular -ar 44100 -ac 2 -sample_fmt s16 -c:a pcm_s16le -map_metadata -1 -fflags +bitexact');
 
 
 -- ---------------------------------------------------------------------------
 -- Device outputs
 -- ---------------------------------------------------------------------------
--- All device presets are H.264 + AAC-LC stereo in MP4 with +faststart: the
--- one combination that every one of these devices plays from a file. They
--- differ in size box, profile/level and bit-rate cap:
---   * phones: 1080p box, bit rate capped at 6 Mbit/s (small screens do not
---     show more, and storage is precious);
---   * tablets and consoles: 1080p, 8-10 Mbit/s;
+-- Device presets up to 1080p are H.264 + AAC-LC stereo in MP4 with
+-- +faststart: the one combination that every one of these devices plays
+-- from a file. They differ in size box, profile/level and bit-rate cap:
+--   * phones and tablets: 1080p box, bit rate capped at 10 Mbit/s (a
+--     lower cap would decide the quality of detailed footage);
+--   * consoles and TVs: 1080p, 12 Mbit/s;
 --   * TVs and streaming sticks: Level 4.1 and at most 30 frames/s, the
 --     limit of many TV USB players, so a 50/60 fps source is halved rather
 --     than refused;
---   * 4K targets: 2160p box; -preset fast because x264 at 4K is otherwise
---     painfully slow. Note that every source is scaled to fill the box, so
---     these only make sense for 4K sources.
+--   * 4K targets: 2160p box, H.265 Main 10 tagged hvc1 (what 4K TVs and
+--     Apple TV 4K decode in hardware, where H.264 at 4K is patchy and
+--     stops at 30 frames/s), at most 60 frames/s and 25 Mbit/s; 10 bits
+--     show fewer bands in smooth gradients, even from 8-bit sources. x265
+--     picks the level from the real frame size and rate: forcing one makes
+--     it refuse sources beyond that level instead of converting them.
 -- Nintendo is missing on purpose: the Switch has no player for the user's
 -- own video files.
 
 INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_pos, description, args) VALUES
 -- Apple: every iPhone and iPad still in use (iOS 12 and later) decodes
 -- H.264 High Profile at 1080p60; Apple TV HD does 1080p60 at Level 4.2;
--- Apple TV 4K plays H.264 up to 2160p.
+-- Apple TV 4K decodes H.265 Main 10 up to 2160p60.
 (10101, 'iPhone',      101, 'images/icons/iphone.png',   'mp4', 1, 'H.264 High, up to 1920x1080, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 6000k -bufsize 12000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 22 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 (10102, 'iPad',        101, 'images/icons/ipad.png',     'mp4', 2, 'H.264 High, up to 1920x1080, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 (10103, 'Apple TV HD', 101, 'images/icons/apple-tv.png', 'mp4', 3, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
-(10104, 'Apple TV 4K', 101, 'images/icons/apple-tv.png', 'mp4', 4, 'H.264 High, up to 3840x2160, AAC 192 kbps',
- '-s 3840x2160 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset fast -profile:v high -crf 21 -maxrate 25000k -bufsize 50000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
+(10104, 'Apple TV 4K', 101, 'images/icons/apple-tv.png', 'mp4', 4, 'H.265 Main 10, up to 3840x2160 at 60 fps, AAC 192 kbps',
+ '-s 3840x2160 -map 0:V:0? -map 0:a:0? -c:v libx265 -preset fast -profile:v main10 -crf 24 -maxrate 25000k -bufsize 50000k -tag:v hvc1 -pix_fmt yuv420p10le -x265-params log-level=error -fpsmax 60 -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- Samsung Galaxy: S, A, Z and Note phones and Tab tablets all decode H.264
 -- High at 1080p in hardware.
 (10201, 'Galaxy Phone', 102, 'images/icons/galaxy-phone.png', 'mp4', 1, 'H.264 High, up to 1920x1080, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 6000k -bufsize 12000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 22 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 (10202, 'Galaxy Tab',   102, 'images/icons/galaxy-tab.png',   'mp4', 2, 'H.264 High, up to 1920x1080, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- Google: Pixel phones and the Pixel Tablet decode H.264 High at 1080p;
--- Chromecast gets the conservative TV settings (see above) so that every
--- generation of it plays the file.
+-- Chromecast (no longer sold, still in many homes) and its successors with
+-- Google TV get the conservative TV settings (see above) so that every
+-- generation plays the file.
 (10301, 'Pixel',        103, 'images/icons/pixel.png',        'mp4', 1, 'H.264 High, up to 1920x1080, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 22 -maxrate 6000k -bufsize 12000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 22 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 (10302, 'Pixel Tablet', 103, 'images/icons/pixel-tablet.png', 'mp4', 2, 'H.264 High, up to 1920x1080, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
-(10303, 'Chromecast',   103, 'images/icons/chromecast.png',   'mp4', 3, 'H.264 High 4.1, up to 1920x1080 at 30 fps, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
+(10303, 'Chromecast, Google TV', 103, 'images/icons/chromecast.png',   'mp4', 3, 'H.264 High 4.1, up to 1920x1080 at 30 fps, AAC 192 kbps',
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- Generic Android: any device, including budget and older ones. Main
 -- Profile at Level 3.1 (720p30) is what Android's compatibility rules
 -- require every device to decode; tablets, whose screens are mostly Full HD,
 -- get 1080p30 at Level 4.0, still Main Profile.
 (10401, 'Android Phone',  104, 'images/icons/android-phone.png',  'mp4', 1, 'H.264 Main 3.1, up to 1280x720 at 30 fps, AAC 128 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 3.1 -crf 23 -maxrate 3000k -bufsize 6000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 128k -ac 2 -movflags +faststart'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 3.1 -crf 23 -maxrate 6000k -bufsize 12000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 128k -ac 2 -ar 48000 -movflags +faststart'),
 (10402, 'Android Tablet', 104, 'images/icons/android-tablet.png', 'mp4', 2, 'H.264 Main 4.0, up to 1920x1080 at 30 fps, AAC 160 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 4.0 -crf 22 -maxrate 6000k -bufsize 12000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 160k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 4.0 -crf 22 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- PlayStation: the PS4 Media Player and the PS5 media gallery play MP4
 -- with H.264 High up to Level 4.2 from USB storage.
 (10501, 'PlayStation 4', 105, 'images/icons/ps4.png', 'mp4', 1, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 (10502, 'PlayStation 5', 105, 'images/icons/ps5.png', 'mp4', 2, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- Xbox: the Media Player app plays MP4 with H.264 High from USB storage or
 -- the home network.
 (10601, 'Xbox One',        106, 'images/icons/xbox-one.png',    'mp4', 1, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 (10602, 'Xbox Series X|S', 106, 'images/icons/xbox-series.png', 'mp4', 2, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- Smart TVs and streaming sticks (USB playback or a player app).
--- H.264 at 4K is capped at Level 5.1 (2160p30): 4K TVs that decode H.264
--- at 4K at all do that much.
 (10701, 'Full HD TV',    107, 'images/icons/tv-1080p.png', 'mp4', 1, 'H.264 High 4.1, up to 1920x1080 at 30 fps, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
-(10702, '4K TV',         107, 'images/icons/tv-4k.png',    'mp4', 2, 'H.264 High 5.1, up to 3840x2160 at 30 fps, AAC 192 kbps',
- '-s 3840x2160 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset fast -profile:v high -level:v 5.1 -crf 21 -maxrate 25000k -bufsize 50000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
+(10702, '4K TV',         107, 'images/icons/tv-4k.png',    'mp4', 2, 'H.265 Main 10, up to 3840x2160 at 60 fps, AAC 192 kbps',
+ '-s 3840x2160 -map 0:V:0? -map 0:a:0? -c:v libx265 -preset fast -profile:v main10 -crf 24 -maxrate 25000k -bufsize 50000k -tag:v hvc1 -pix_fmt yuv420p10le -x265-params log-level=error -fpsmax 60 -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 (10703, 'Fire TV Stick', 107, 'images/icons/fire-tv.png',  'mp4', 3, 'H.264 High 4.1, up to 1920x1080 at 30 fps, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 (10704, 'Roku',          107, 'images/icons/roku.png',     'mp4', 4, 'H.264 High 4.1, up to 1920x1080 at 30 fps, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 
 -- Web. Video sites re-encode whatever they get, so uploads are made at high
 -- quality and with the sound at 48 kHz as both sites recommend. Instagram
@@ -523,12 +590,23 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- landscape video still comes out 1080 wide; it wants at most 30 fps.
 -- E-mail trades quality for a file small enough to attach.
 (10801, 'YouTube',   108, 'images/icons/youtube.png',   'mp4', 1, 'H.264 High, up to 1920x1080, AAC 384 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 18 -maxrate 12000k -bufsize 24000k -bf 2 -pix_fmt yuv420p -c:a aac -b:a 384k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 18 -maxrate 16000k -bufsize 32000k -bf 2 -pix_fmt yuv420p -c:a aac -b:a 384k -ac 2 -ar 48000 -movflags +faststart'),
 (10802, 'Vimeo',     108, 'images/icons/vimeo.png',     'mp4', 2, 'H.264 High, up to 1920x1080, AAC 320 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 18 -maxrate 20000k -bufsize 40000k -pix_fmt yuv420p -c:a aac -b:a 320k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 18 -maxrate 20000k -bufsize 40000k -pix_fmt yuv420p -c:a aac -b:a 320k -ac 2 -ar 48000 -movflags +faststart'),
 (10803, 'Instagram', 108, 'images/icons/instagram.png', 'mp4', 3, 'H.264 High, up to 1080x1920 at 30 fps, AAC 128 kbps',
- '-s 1080x1920 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -crf 21 -maxrate 5000k -bufsize 10000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 128k -ac 2 -ar 44100 -movflags +faststart'),
+ '-s 1080x1920 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 128k -ac 2 -ar 44100 -movflags +faststart'),
 (10804, 'E-mail',    108, 'images/icons/email.png',     'mp4', 4, 'H.264 Main, up to 640x360 at 30 fps, AAC 64 kbps mono',
- '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -crf 28 -maxrate 600k -bufsize 1200k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 64k -ac 1 -movflags +faststart');
+ '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 3.0 -crf 28 -maxrate 600k -bufsize 1200k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 64k -ac 1 -ar 48000 -movflags +faststart'),
+-- Short-video sites (vertical): a tall box, up to 60 frames/s.
+(10805, 'Short vertical video', 108, 'images/icons/web.png', 'mp4', 5, 'H.264 High, up to 1080x1920, AAC 192 kbps',
+ '-s 1080x1920 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 20 -maxrate 12000k -bufsize 24000k -bf 2 -pix_fmt yuv420p -fpsmax 60 -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
+-- YouTube above Full HD. It gives larger uploads a better encoding of its
+-- own (more bit rate even for viewers watching at 1080p), so these are
+-- worth it for sources that have the detail. -preset fast, because x264 at
+-- these sizes is otherwise painfully slow.
+(10806, 'YouTube 1440p', 108, 'images/icons/youtube.png', 'mp4', 6, 'H.264 High, up to 2560x1440, AAC 384 kbps',
+ '-s 2560x1440 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset fast -profile:v high -level:v 5.1 -crf 18 -maxrate 24000k -bufsize 48000k -bf 2 -pix_fmt yuv420p -c:a aac -b:a 384k -ac 2 -ar 48000 -movflags +faststart'),
+(10807, 'YouTube 4K', 108, 'images/icons/youtube.png', 'mp4', 7, 'H.264 High, up to 3840x2160, AAC 384 kbps',
+ '-s 3840x2160 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset fast -profile:v high -level:v 5.2 -crf 18 -maxrate 45000k -bufsize 90000k -bf 2 -pix_fmt yuv420p -c:a aac -b:a 384k -ac 2 -ar 48000 -movflags +faststart');
 
 COMMIT;

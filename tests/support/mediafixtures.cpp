@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QStringList>
 
@@ -100,6 +101,17 @@ double durationSeconds(const QString &path)
     bool ok = false;
     const double seconds = probe.readAllStandardOutput().trimmed().toDouble(&ok);
     return ok ? seconds : -1;
+}
+
+QJsonObject probe(const QString &path)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("/usr/bin/ffprobe"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-of"),
+                 QStringLiteral("json"), QStringLiteral("-show_format"),
+                 QStringLiteral("-show_streams"), path});
+    probe.waitForFinished(60000);
+    return QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
 }
 
 bool decodes(const QString &path)

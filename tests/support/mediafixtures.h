@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 
 // Small media files made by the real FFmpeg at test time, so no binary fixture is committed.
@@ -14,6 +15,9 @@ bool makeAudio(const QString &path, double seconds = 2);
 
 // The container's duration as ffprobe reads it; -1 when it cannot.
 double durationSeconds(const QString &path);
+
+// ffprobe's description of the file: "format" and the "streams" array; empty when it cannot.
+QJsonObject probe(const QString &path);
 
 // True when FFmpeg decodes the whole file without an error.
 bool decodes(const QString &path);
