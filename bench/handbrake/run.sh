@@ -35,15 +35,6 @@ if [[ ! -f $source ]]; then
     mv "$source.part.mkv" "$source"
 fi
 
-# The filters the program puts in place of a row's leading "-s WxH" (ffmpeg/presetfitting.cpp):
-# interlaced frames only deinterlaced, the picture fitted into the box, never enlarged.
-fitted_chain() { # WIDTH HEIGHT
-    local factor="min(1,min($1/(iw*sar),$2/ih))"
-    local side="max(2,trunc($factor*%s/2+0.000001)*2)"
-    # shellcheck disable=SC2059
-    printf "bwdif=mode=send_frame:deint=interlaced,scale=w='$side':h='$side',setsar=1" 'iw*sar' ih
-}
-
 timed() { # FILE COMMAND... -> appends "wall cpu" seconds to FILE
     local file=$1
     shift
@@ -73,13 +64,14 @@ compare() { # ROW_ID WIDTH HEIGHT HANDBRAKE_PRESET
     local id=$1 width=$2 height=$3 preset=$4 name args pair side
     name=$(sqlite3 "$database" "select name from tbl_OutputCategories where id = $id")
     args=$(sqlite3 "$database" "select args from tbl_OutputCategories where id = $id")
-    local -a words
-    read -ra words <<<"$args"
-    [[ ${words[0]} == -s && ${words[1]} == "${width}x${height}" ]] || {
+    [[ $args == "-s ${width}x${height} "* ]] || {
         echo "row $id does not start with -s ${width}x${height}: $args" >&2
         exit 1
     }
-    words=(-vf "$(fitted_chain "$width" "$height")" "${words[@]:2}" -an)
+    # The words a conversion of this source runs, from the program's own fitting.
+    local -a words
+    mapfile -t words < <("$build/bench/handbrake/bench_presetwords" "$args" 1920x1080)
+    words+=(-an)
     echo
     echo "== MP4 row $id \"$name\" vs HandBrake \"$preset\""
     echo "mivora: ffmpeg -nostdin -n -i SOURCE ${words[*]} OUT.mp4"

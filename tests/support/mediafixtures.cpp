@@ -90,19 +90,6 @@ bool makeAudio(const QString &path, double seconds)
     return makeCached(path, tone(seconds));
 }
 
-double durationSeconds(const QString &path)
-{
-    QProcess probe;
-    probe.start(QStringLiteral("/usr/bin/ffprobe"),
-                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                 QStringLiteral("format=duration"), QStringLiteral("-of"),
-                 QStringLiteral("csv=p=0"), path});
-    probe.waitForFinished(60000);
-    bool ok = false;
-    const double seconds = probe.readAllStandardOutput().trimmed().toDouble(&ok);
-    return ok ? seconds : -1;
-}
-
 QJsonObject probe(const QString &path)
 {
     QProcess probe;
@@ -112,6 +99,18 @@ QJsonObject probe(const QString &path)
                  QStringLiteral("-show_streams"), path});
     probe.waitForFinished(60000);
     return QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
+}
+
+double durationSeconds(const QString &path)
+{
+    bool ok = false;
+    const double seconds = probe(path)
+                               .value(QStringLiteral("format"))
+                               .toObject()
+                               .value(QStringLiteral("duration"))
+                               .toString()
+                               .toDouble(&ok);
+    return ok ? seconds : -1;
 }
 
 bool decodes(const QString &path)
