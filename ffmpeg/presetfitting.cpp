@@ -54,13 +54,15 @@ QString deinterlaceFilter()
 // the width the source's pixel shape shows. The factor never exceeds 1, so nothing is enlarged.
 // Sides are cut down to even numbers (a tiny margin absorbs the factor's rounding, which would
 // otherwise turn an exact 480 into 478) and never below 2, which an extreme shape would reach.
-// Quotes keep the commas inside the expressions from ending the filter.
+// Quotes keep the commas inside the expressions from ending the filter. Lanczos keeps more of a
+// downscaled picture's detail than the default bicubic for about the same time, which the
+// encoder then turns into quality per byte.
 QString fitFilters(FrameSize box)
 {
     const QString factor =
         QStringLiteral("min(1,min(%1/(iw*sar),%2/ih))").arg(box.width).arg(box.height);
     const QString side = QStringLiteral("max(2,trunc(%1*%2/2+0.000001)*2)");
-    return QStringLiteral("scale=w='%1':h='%2',setsar=1")
+    return QStringLiteral("scale=w='%1':h='%2':flags=lanczos,setsar=1")
         .arg(side.arg(factor, QStringLiteral("iw*sar")), side.arg(factor, QStringLiteral("ih")));
 }
 

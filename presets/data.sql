@@ -202,12 +202,18 @@ INSERT INTO tbl_FormatCategories (id, name, device, image, default_pos, descript
 -- (an 8 kHz phone recording would become 64 kbps MP3 whatever the row says).
 
 INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_pos, description, args) VALUES
--- MP4 (H.264 + AAC). Main profile for the small sizes so that old and cheap
--- devices can play them too.
-(101, 'Full HD (1080p)', 1, 'images/icons/mp4-1080p.png', 'mp4', 1, 'H.264 High, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 21 -maxrate 10000k -bufsize 20000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
-(102, 'HD (720p)',       1, 'images/icons/mp4-720p.png',  'mp4', 2, 'H.264 High, up to 1280x720, AAC 160 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 3.2 -crf 22 -maxrate 7000k -bufsize 14000k -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
+-- MP4 (H.264 + AAC). Main profile, so that old and cheap devices can play
+-- them too. The 1080p and 720p rows are the general-purpose ones and are
+-- tuned against the best dedicated converters on detailed video (see
+-- bench/handbrake): x264's fast preset with an uneven-hexagon motion search
+-- and three reference frames gives a smaller file at higher SSIM and PSNR
+-- than medium in less time; their ceilings are the Main-profile limits of
+-- the classic 1080p30 and 720p30 levels, so the quality setting decides and
+-- a ceiling only catches the worst moments.
+(101, 'Full HD (1080p)', 1, 'images/icons/mp4-1080p.png', 'mp4', 1, 'H.264 Main, up to 1920x1080, AAC 192 kbps',
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset fast -x264-params me=umh:ref=3 -profile:v main -level:v 4.2 -crf 22 -maxrate 20000k -bufsize 25000k -g 300 -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
+(102, 'HD (720p)',       1, 'images/icons/mp4-720p.png',  'mp4', 2, 'H.264 Main, up to 1280x720, AAC 160 kbps',
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset fast -x264-params me=umh:ref=3 -profile:v main -level:v 3.2 -crf 21 -maxrate 14000k -bufsize 14000k -g 300 -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 (103, 'SD (480p)',       1, 'images/icons/mp4-tv.png',    'mp4', 3, 'H.264 Main, up to 854x480, AAC 128 kbps',
  '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 3.1 -crf 23 -maxrate 3000k -bufsize 6000k -pix_fmt yuv420p -c:a aac -b:a 128k -ac 2 -ar 48000 -movflags +faststart'),
 (104, 'Low (360p)',      1, 'images/icons/mp4-low.png',   'mp4', 4, 'H.264 Main, up to 640x360, AAC 96 kbps',

@@ -24,13 +24,16 @@ if ! command -v HandBrakeCLI >/dev/null; then
     "${sudo[@]}" apt-get install -y handbrake-cli >/dev/null
 fi
 
-# Grain over moving test patterns gives both encoders detail they cannot get for free; the
-# near-lossless source is made once and kept.
+# Moving test patterns under fine, changing grain: detail both encoders must pay for, at a rate
+# (about 7 Mbit/s at 1080p) where the quality setting decides. Much stronger grain drives both
+# sides into their bit-rate ceilings, where the ceiling and x264's thread timing decide instead
+# (HandBrake's own repeated runs then differ by 3 % in size). The near-lossless source is made
+# once and kept.
 media="$build/bench/handbrake/media"
 source="$media/detail-1080p30.mkv"
 if [[ ! -f $source ]]; then
     mkdir -p "$media"
-    ffmpeg -v error -nostdin -y -f lavfi -i "testsrc2=s=1920x1080:r=30:d=10,noise=alls=12:allf=t" \
+    ffmpeg -v error -nostdin -y -f lavfi -i "testsrc2=s=1920x1080:r=30:d=10,noise=alls=4:allf=t+u" \
         -c:v libx264 -preset veryfast -crf 4 -pix_fmt yuv420p "$source.part.mkv"
     mv "$source.part.mkv" "$source"
 fi
@@ -48,13 +51,12 @@ timed() { # FILE COMMAND... -> appends "wall cpu" seconds to FILE
 frames() { ffprobe -v error -count_frames -select_streams v:0 -show_entries stream=nb_read_frames \
     -of csv=p=0 "$1"; }
 
-# Both outputs are compared on the same frames: timestamps restart at zero on each side, and
-# the source is scaled to the output's size with the same scaler as the program's chain.
+# Both outputs are judged as they would be watched: brought back to the source's size with the
+# same Lanczos scaler, so that neither side's own choice of scaler is also the yardstick, and
+# compared frame by frame with the source, timestamps restarting at zero on each side.
 quality() { # OUTPUT -> "ssim psnr"
-    local size
-    size=$(ffprobe -v error -select_streams v:0 -show_entries stream=width,height -of csv=s=x:p=0 "$1")
     ffmpeg -nostdin -hide_banner -i "$1" -i "$source" -lavfi \
-        "[0:v]setpts=PTS-STARTPTS,split[o1][o2];[1:v]scale=${size/x/:}:flags=bicubic,setpts=PTS-STARTPTS,split[r1][r2];[o1][r1]ssim;[o2][r2]psnr" \
+        "[0:v]scale=1920:1080:flags=lanczos,setpts=PTS-STARTPTS,split[o1][o2];[1:v]setpts=PTS-STARTPTS,split[r1][r2];[o1][r1]ssim;[o2][r2]psnr" \
         -f null - 2>&1 | awk '/ SSIM / { sub("All:", "", $(NF - 1)); s = $(NF - 1) }
             / PSNR / { for (i = 1; i <= NF; i++) if ($i ~ /^average:/) { sub("average:", "", $i); p = $i } }
             END { print s, p }'

@@ -21,7 +21,7 @@ QString fit(const QString &width, const QString &height)
 {
     const QString factor = "min(1,min(" + width + "/(iw*sar)," + height + "/ih))";
     return "scale=w='max(2,trunc(" + factor + "*iw*sar/2+0.000001)*2)':h='max(2,trunc(" + factor +
-           "*ih/2+0.000001)*2)',setsar=1";
+           "*ih/2+0.000001)*2)':flags=lanczos,setsar=1";
 }
 
 QString fps(const QString &maximum)
