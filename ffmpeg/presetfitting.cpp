@@ -115,6 +115,22 @@ QStringList withBlackPicture(QStringList words, FrameSize box)
                        QStringLiteral("0:a:0"), QStringLiteral("-shortest")};
 }
 
+// A copied picture stream cannot pass through filters, so FFmpeg would refuse the fitting chain:
+// such a preset keeps the source's frame as it is, and its box is dropped. The last video codec
+// choice counts, as it does for FFmpeg ("-c copy -c:v libx264" re-encodes the picture).
+bool copiesVideo(const QStringList &words)
+{
+    static const QStringList videoCodecOptions{QStringLiteral("-c"), QStringLiteral("-codec"),
+                                               QStringLiteral("-c:v"), QStringLiteral("-codec:v"),
+                                               QStringLiteral("-vcodec")};
+    bool copies = false;
+    for (qsizetype at = 0; at + 1 < words.size(); ++at) {
+        if (videoCodecOptions.contains(words.at(at)))
+            copies = words.at(at + 1) == QLatin1String("copy");
+    }
+    return copies;
+}
+
 } // namespace
 
 QStringList presetWordsFor(const QString &presetArguments, const QString &sourceSize)
@@ -136,6 +152,8 @@ QStringList presetWordsFor(const QString &presetArguments, const QString &source
         words << QStringLiteral("-vn");
         return words;
     }
+    if (first == QLatin1String("-s") && copiesVideo(words))
+        return words.mid(2);
     return box.isValid() ? fittedWords(words, box, sourceSize) : words;
 }
 

@@ -18,6 +18,8 @@ namespace Ffmpeg {
 //   never enlarged, and pixels are made square. A "-fpsmax N" becomes a frame rate divided by
 //   the smallest whole number that brings it to N or below, so frames are dropped evenly. The
 //   preset's own "-vf" filters follow in the same chain;
+// - for video input, a preset that copies the video ("-c copy", "-c:v copy", "-vcodec copy")
+//   loses its box and gets no filters: a copied stream cannot be filtered;
 // - for input without video, "-vn" is appended.
 // Words are split at every single blank and trimmed; a box that is not WxH is left alone.
 QStringList presetWordsFor(const QString &presetArguments, const QString &sourceSize);

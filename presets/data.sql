@@ -21,6 +21,11 @@
 --     therefore maxima, and a portrait source comes out portrait. A preset's
 --     own "-vf" filters are added to the end of that chain.
 --
+--   * A video preset that copies the picture ("-c copy", "-c:v copy" or
+--     "-vcodec copy") keeps the source's frame exactly: FFmpeg cannot filter
+--     a copied stream, so the program drops the box and builds no chain.
+--     The preset still starts with "-s WxH", like every video preset.
+--
 --   * "-fpsmax N" in such a preset becomes a filter dividing the source's
 --     frame rate by the smallest whole number that brings it to N or below
 --     (60 -> 30, 59.94 -> 29.97, 50 -> 25 under 30), so frames are dropped
@@ -53,8 +58,8 @@
 -- Images are relative to the QML folder. Naming: images/icons/<maker>.png,
 -- images/icons/<device>.png, images/icons/<format>.png and
 -- images/icons/<format>-<quality>.png, where quality is an audio bit rate
--- (48, 96, 128, 192, 256, 320) or a video size class (low, tv, ntsc, pal,
--- 720p, 1080p). Single-output formats reuse the format image.
+-- (32, 48, 64, 96, 128, 192, 256, 320) or a video size class (low, tv, ntsc,
+-- pal, 720p, 1080p). Single-output formats reuse the format image.
 
 -- Checked while building, so that an output row naming a category that does
 -- not exist stops the build instead of becoming an unreachable preset.
@@ -136,6 +141,7 @@ INSERT INTO tbl_FormatCategories (id, name, device, image, default_pos, descript
 ( 9, 'HEVC',     0, 'images/icons/hevc.png',     12, 'H.265 video with AAC sound in MP4: smaller files'),
 (10, '3GP',      0, 'images/icons/3gp.png',      21, 'MPEG-4 video with AAC sound for older mobile phones'),
 (11, 'OGV',      0, 'images/icons/ogv.png',      22, 'Ogg with Theora video and Vorbis sound'),
+(12, 'GIF',      0, 'images/icons/gif.png',      24, 'Animated GIF: a short silent loop for chats and web pages'),
 -- audio files
 (20, 'MP3',      0, 'images/icons/mp3.png',       2, 'MP3 audio'),
 (21, 'AAC',      0, 'images/icons/aac.png',       4, 'AAC audio in an M4A file'),
@@ -227,6 +233,15 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 (105, 'AV1 (1080p)',     1, 'images/icons/mp4-1080p.png', 'mp4', 5, 'AV1, up to 1920x1080, AAC 192 kbps, for devices from about 2021',
  '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libsvtav1 -preset 8 -crf 32 -maxrate 6000k -bufsize 12000k -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 
+-- Same as source: picture and sound copied into the new container without
+-- re-encoding, so nothing is lost and it takes seconds (the box is ignored,
+-- see the header). MP4 takes the first picture and sound stream, as the other
+-- MP4 rows do, and only codecs it can hold (H.264, H.265, AV1 or MPEG-4
+-- video with AAC, MP3 or AC-3 sound, among others); a source with, say, PCM
+-- sound or WMV pictures fails with FFmpeg's message instead of converting.
+(106, 'Same as source (no re-encoding)', 1, 'images/icons/mp4.png', 'mp4', 6, 'Picture and sound copied unchanged, if MP4 can hold them',
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c copy -movflags +faststart'),
+
 -- MKV: people choose Matroska for home-theatre libraries, so the sound keeps
 -- up to 5.1 channels: aformat picks the nearest of mono, stereo and 5.1 for
 -- each source, folding 7.1 (which few players decode in AAC, and which
@@ -239,6 +254,14 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
  '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 3.2 -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -af aformat=channel_layouts=mono|stereo|5.1 -c:a aac -b:a 320k -ar 48000'),
 (203, 'SD (480p)',       2, 'images/icons/mkv-tv.png',    'mkv', 3, 'H.264 High, up to 854x480, AAC 256 kbps up to 5.1',
  '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 3.1 -crf 22 -maxrate 3500k -bufsize 7000k -pix_fmt yuv420p -af aformat=channel_layouts=mono|stereo|5.1 -c:a aac -b:a 256k -ar 48000'),
+-- Same as source, as for MP4 above, but Matroska keeps every track: all
+-- pictures, sounds and subtitles, and attached fonts. Only data tracks
+-- (time codes and camera metadata in MOV and MP4 files) are left out, since
+-- Matroska cannot store them and would refuse the whole file. What FFmpeg
+-- still cannot copy: MP4's own subtitle format, and AVI files with
+-- B-frames, whose frames lack the time stamps Matroska needs.
+(204, 'Same as source (no re-encoding)', 2, 'images/icons/mkv.png', 'mkv', 4, 'Every track copied unchanged: no quality lost',
+ '-s 1920x1080 -map 0 -map -0:d? -c copy'),
 
 -- AVI: meant for DVD players and TVs with "DivX/Xvid" support, which expect
 -- MPEG-4 Part 2 tagged XVID (upper case: some players compare the FourCC
@@ -341,15 +364,16 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- the plain .mpg default would be an MPEG-1 system stream) with MPEG audio
 -- layer II, bit rates within MPEG-2 Main Profile at High Level. MP2 at
 -- 48 kHz, because below 32 kHz it switches to a bit-rate table that stops
--- at 160 kbps.
+-- at 160 kbps. MP2 takes 16-bit samples only, so the HD outputs reduce
+-- the sound to 16 bits with dither, as for the audio CD below.
 (801, 'PAL (DVD)',       8, 'images/icons/mpeg2-pal.png',   'mpg', 1, 'DVD-compliant MPEG-2, 720x576, widescreen',
  '-s 720x576 -aspect 16:9 -map 0:V:0? -map 0:a:0? -target pal-dvd -vf scale=trunc(iw*sar/2)*2:ih,setsar=1,scale=1024:576:force_original_aspect_ratio=decrease:force_divisible_by=2,pad=1024:576:-1:-1,scale=720:576 -af aresample=async=1 -ac 2 -b:a 192k'),
 (802, 'NTSC (DVD)',      8, 'images/icons/mpeg2-ntsc.png',  'mpg', 2, 'DVD-compliant MPEG-2, 720x480, widescreen',
  '-s 720x480 -aspect 16:9 -map 0:V:0? -map 0:a:0? -target ntsc-dvd -vf scale=trunc(iw*sar/2)*2:ih,setsar=1,scale=854:480:force_original_aspect_ratio=decrease:force_divisible_by=2,pad=854:480:-1:-1,scale=720:480 -af aresample=async=1 -ac 2 -b:a 192k'),
 (803, 'Full HD (1080p)', 8, 'images/icons/mpeg2-1080p.png', 'mpg', 3, 'MPEG-2 at 12 Mbit/s, up to 1920x1080, MP2 224 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v mpeg2video -b:v 12000k -maxrate 18000k -bufsize 9781k -bf 2 -pix_fmt yuv420p -c:a mp2 -b:a 224k -ac 2 -ar 48000 -f vob'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v mpeg2video -b:v 12000k -maxrate 18000k -bufsize 9781k -bf 2 -pix_fmt yuv420p -af aresample=resampler=soxr:osr=48000:osf=s16:dither_method=triangular -c:a mp2 -b:a 224k -ac 2 -ar 48000 -f vob'),
 (804, 'HD (720p)',       8, 'images/icons/mpeg2-720p.png',  'mpg', 4, 'MPEG-2 at 8 Mbit/s, up to 1280x720, MP2 224 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v mpeg2video -b:v 8000k -maxrate 12000k -bufsize 9781k -bf 2 -pix_fmt yuv420p -c:a mp2 -b:a 224k -ac 2 -ar 48000 -f vob'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v mpeg2video -b:v 8000k -maxrate 12000k -bufsize 9781k -bf 2 -pix_fmt yuv420p -af aresample=resampler=soxr:osr=48000:osf=s16:dither_method=triangular -c:a mp2 -b:a 224k -ac 2 -ar 48000 -f vob'),
 
 -- HEVC: roughly half the size of H.264 at the same quality, so the caps are
 -- about two thirds of the H.264 ones. x265 is slow, so -preset fast; hvc1 tagging is what Apple players require to open H.265 in
@@ -383,7 +407,23 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 (1101, 'HD (720p)', 11, 'images/icons/ogv-720p.png', 'ogv', 1, 'Theora, up to 1280x720, Vorbis 160 kbps',
  '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libtheora -b:v 4000k -g 150 -pix_fmt yuv420p -c:a libvorbis -b:a 160k -ac 2 -ar 44100'),
 (1102, 'SD (480p)', 11, 'images/icons/ogv-tv.png',   'ogv', 2, 'Theora, up to 854x480, Vorbis 128 kbps',
- '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libtheora -b:v 2000k -g 150 -pix_fmt yuv420p -c:a libvorbis -b:a 128k -ac 2 -ar 44100');
+ '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libtheora -b:v 2000k -g 150 -pix_fmt yuv420p -c:a libvorbis -b:a 128k -ac 2 -ar 44100'),
+
+-- GIF: moving pictures for chats, forums and pages that take no video. A
+-- GIF frame has at most 256 colours: palettegen picks the best 256 for the
+-- whole clip (weighing what moves, stats_mode=diff) and paletteuse maps
+-- every frame onto them with an ordered (Bayer) dither, which does not
+-- crawl from frame to frame as error diffusion does and compresses better;
+-- diff_mode=rectangle redraws only the part of a frame that changed. The
+-- palette is known only after the last frame, so until then every frame
+-- waits in memory (about 9 MB a second at 480 pixels): -t 60 stops at the
+-- first minute, longer than any GIF worth sharing. No sound. A source
+-- without pictures stops at once with FFmpeg's "Output file #0 does not
+-- contain any stream".
+(1201, '480px, 12 fps', 12, 'images/icons/gif.png', 'gif', 1, 'Animated GIF, up to 480x480 at 12 fps, first minute',
+ '-s 480x480 -map 0:V:0? -vf fps=12,split[a][b];[a]palettegen=stats_mode=diff[p];[b][p]paletteuse=dither=bayer:bayer_scale=5:diff_mode=rectangle -an -t 60 -loop 0'),
+(1202, '320px, 10 fps', 12, 'images/icons/gif.png', 'gif', 2, 'Animated GIF, up to 320x320 at 10 fps, first minute',
+ '-s 320x320 -map 0:V:0? -vf fps=10,split[a][b];[a]palettegen=stats_mode=diff[p];[b][p]paletteuse=dither=bayer:bayer_scale=5:diff_mode=rectangle -an -t 60 -loop 0');
 
 
 -- ---------------------------------------------------------------------------
@@ -428,6 +468,10 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
  '-vn -sn -c:a aac -b:a 128k -ac 2 -ar 44100 -movflags +faststart'),
 (2104, '96 kbps',  21, 'images/icons/aac-96.png',  'm4a', 4, 'AAC-LC, 96 kbps',
  '-vn -sn -c:a aac -b:a 96k -ac 2 -ar 44100 -movflags +faststart'),
+-- Speech levelled as for the MP3 podcast row above; AAC needs less than MP3
+-- for the same voice.
+(2105, 'Podcast (speech)', 21, 'images/icons/aac-64.png', 'm4a', 5, 'AAC-LC mono 64 kbps, loudness levelled to -16 LUFS',
+ '-vn -sn -af aformat=channel_layouts=mono,loudnorm=I=-16:TP=-1.5:LRA=11 -c:a aac -b:a 64k -ac 1 -ar 44100 -movflags +faststart'),
 
 -- Ogg Vorbis (average bit rate; resampled to 44.1 kHz for the reason given
 -- at OGV above).
@@ -450,6 +494,10 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
  '-vn -sn -c:a libopus -b:a 96k -ac 2 -ar 48000'),
 (2304, '48 kbps',  23, 'images/icons/opus-48.png',  'opus', 4, 'Opus, 48 kbps, for speech',
  '-vn -sn -c:a libopus -b:a 48k -ac 2 -ar 48000'),
+-- Speech levelled as for the MP3 podcast row; Opus carries one voice
+-- cleanly at 32 kbps.
+(2305, 'Podcast (speech)', 23, 'images/icons/opus-32.png', 'opus', 5, 'Opus mono 32 kbps, loudness levelled to -16 LUFS',
+ '-vn -sn -af aformat=channel_layouts=mono,loudnorm=I=-16:TP=-1.5:LRA=11 -c:a libopus -b:a 32k -ac 1 -ar 48000'),
 
 -- Lossless formats have nothing to choose, so one output each; channels,
 -- sample rate and (for FLAC and ALAC) bit depth stay as in the source, and

@@ -60,6 +60,22 @@ void TestPresetFitting::choosesWords_data()
     QTest::newRow("tiny source is not deinterlaced")
         << "-s 640x480 -c:v mpeg4"
         << "640x7" << QStringList{"-vf", fit("640", "480"), "-c:v", "mpeg4"};
+    QTest::newRow("copied video drops the box")
+        << "-s 1920x1080 -map 0 -map -0:d? -c copy" << hd
+        << QStringList{"-map", "0", "-map", "-0:d?", "-c", "copy"};
+    QTest::newRow("-c:v copy drops the box")
+        << "-s 640x480 -c:v copy -c:a aac" << hd << QStringList{"-c:v", "copy", "-c:a", "aac"};
+    QTest::newRow("-vcodec copy drops the box")
+        << "-s 640x480 -vcodec copy" << hd << QStringList{"-vcodec", "copy"};
+    QTest::newRow("video re-encoded after -c copy is fitted")
+        << "-s 640x480 -c copy -c:v mpeg4" << hd
+        << QStringList{"-vf", deinterlace + "," + fit("640", "480"), "-c", "copy", "-c:v", "mpeg4"};
+    QTest::newRow("copied sound alone keeps the fitting")
+        << "-s 640x480 -c:a copy" << hd
+        << QStringList{"-vf", deinterlace + "," + fit("640", "480"), "-c:a", "copy"};
+    QTest::newRow("copy from sound gets -vn")
+        << "-s 640x480 -c copy"
+        << "" << QStringList{"-s", "640x480", "-c", "copy", "-vn"};
     QTest::newRow("-aspect with video stands") << dvd << hd << dvd.split(' ');
     QTest::newRow("-pix_fmt first stands, with video")
         << "-pix_fmt yuv420p -s 640x480" << hd

@@ -4,6 +4,8 @@
 #include "presets/presetcatalogue.h"
 #include "support/mediafixtures.h"
 
+#include <cmath>
+#include <cstring>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QSet>
@@ -68,6 +70,48 @@ quint32 littleEndianAt(const QByteArray &bytes, int at, int width)
                       : qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
+constexpr double quietToneHz = 1000;
+
+// The level of the quiet test tone in a file, in steps of 16-bit sound (its amplitude in the
+// decoded mono mix); -1 when the file cannot be decoded.
+double quietToneSteps(const QString &path, const QString &scratch)
+{
+    constexpr int rate = 48000;
+    if (MediaFixtures::runFfmpeg({"-v", "error", "-y", "-i", path, "-ac", "1", "-ar",
+                                  QString::number(rate), "-f", "f64le", "-c:a", "pcm_f64le",
+                                  scratch}) != 0)
+        return -1;
+    QFile file(scratch);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    const qsizetype count = bytes.size() / qsizetype(sizeof(double));
+    if (count == 0)
+        return -1;
+    double inPhase = 0;
+    double quadrature = 0;
+    for (qsizetype at = 0; at < count; ++at) {
+        double sample = 0;
+        memcpy(&sample, bytes.constData() + at * sizeof(double), sizeof(double));
+        const double angle = 2 * M_PI * quietToneHz * double(at) / rate;
+        inPhase += sample * std::cos(angle);
+        quadrature += sample * std::sin(angle);
+    }
+    return 2 * std::hypot(inPhase, quadrature) / double(count) * 32768;
+}
+
+// Integrated loudness as FFmpeg's EBU R128 meter reads it; NaN when it printed none.
+double integratedLoudness(const QString &path)
+{
+    QString diagnostic;
+    MediaFixtures::runFfmpeg({"-nostats", "-i", path, "-af", "ebur128", "-f", "null", "-"},
+                             &diagnostic);
+    static const QRegularExpression summary(
+        QStringLiteral("Integrated loudness:\\s*I:\\s*(-?[\\d.]+) LUFS"));
+    const QRegularExpressionMatch match = summary.match(diagnostic);
+    return match.hasMatch() ? match.captured(1).toDouble() : qQNaN();
+}
+
 } // namespace
 
 // The shipped presets: their shape, that every one of them converts with the real FFmpeg
@@ -94,6 +138,7 @@ private:
     QTemporaryDir m_folder;
     QString m_videoClip;
     QString m_audioClip;
+    QString m_quietClip;
     std::unique_ptr<PresetCatalogue> m_catalogue;
 };
 
@@ -103,17 +148,26 @@ void TestPresetContent::initTestCase()
     QVERIFY(!m_catalogue->formatList().isEmpty());
     // 60 frames/s to show the frame-rate ceilings, and sound at 8 kHz mono, as from a phone
     // call or a dictation device, where encoders left to themselves keep a rate too low for the
-    // bit rate a row promises.
+    // bit rate a row promises. The clip's sound is AAC, as in most videos, which every container
+    // here can take unconverted.
     m_videoClip = m_folder.filePath("source clip.mkv");
     m_audioClip = m_folder.filePath("source tone.wav");
     const QString lowRateTone = QStringLiteral("sine=frequency=440:sample_rate=8000:duration=");
     QCOMPARE(MediaFixtures::runFfmpeg({"-v", "error", "-f", "lavfi", "-i",
                                        "testsrc=size=1280x720:rate=60:duration=0.5", "-f", "lavfi",
                                        "-i", lowRateTone + "0.5", "-c:v", "mpeg4", "-q:v", "5",
-                                       "-pix_fmt", "yuv420p", "-c:a", "pcm_s16le", m_videoClip}),
+                                       "-pix_fmt", "yuv420p", "-c:a", "aac", m_videoClip}),
              0);
     QCOMPARE(MediaFixtures::runFfmpeg(
                  {"-v", "error", "-f", "lavfi", "-i", lowRateTone + "1", m_audioClip}),
+             0);
+    // 24-bit studio sound with a tone a quarter of a 16-bit step high (-102 dBFS): rounded to
+    // 16 bits it vanishes or becomes a square wave; dithered, it survives under the noise.
+    m_quietClip = m_folder.filePath("quiet tone.wav");
+    QCOMPARE(MediaFixtures::runFfmpeg({"-v", "error", "-f", "lavfi", "-i",
+                                       "sine=frequency=" + QString::number(quietToneHz) +
+                                           ":sample_rate=48000:duration=1",
+                                       "-af", "volume=-84dB", "-c:a", "pcm_s24le", m_quietClip}),
              0);
 }
 
@@ -231,7 +285,18 @@ void TestPresetContent::everyOutputConverts()
     const double namedRate = optionValue(presetWords, "-ar");
     QVERIFY2(!lossy || namedRate > 0 || fromTarget, "a lossy row names its sample rate");
     const int expectedRate = namedRate > 0 ? int(namedRate) : fromTarget ? 48000 : 8000;
-    QCOMPARE(audio.value("sample_rate").toString().toInt(), expectedRate);
+    if (presetWords.contains("-an"))
+        QVERIFY2(audio.isEmpty(), "a silent format gets no sound");
+    else
+        QCOMPARE(audio.value("sample_rate").toString().toInt(), expectedRate);
+
+    // A copied picture is the source's own: same codec, same frame.
+    static const QRegularExpression copiedVideo(QStringLiteral("(^| )(-c|-c:v|-vcodec) copy( |$)"));
+    if (!isAudio && copiedVideo.match(arguments).hasMatch()) {
+        QCOMPARE(video.value("codec_name").toString(), QStringLiteral("mpeg4"));
+        QCOMPARE(video.value("width").toInt(), 1280);
+        QCOMPARE(video.value("height").toInt(), 720);
+    }
 
     const double frameRateCap = optionValue(presetWords, "-fpsmax");
     if (frameRateCap > 0)
@@ -241,6 +306,30 @@ void TestPresetContent::everyOutputConverts()
     if (extension == QLatin1String("avi"))
         QVERIFY2(framesPerSecond(video) > 0 && framesPerSecond(video) <= 30,
                  qPrintable(QString::number(framesPerSecond(video))));
+
+    // Sound that ends up in 16 bits is dithered (or the row keeps more bits after all).
+    if (audio.value("sample_fmt").toString().startsWith(QLatin1String("s16"))) {
+        const QString quiet = m_folder.filePath("quiet " + row.at(0) + "." + extension);
+        const QString scratch = m_folder.filePath("samples " + row.at(0));
+        QCOMPARE(MediaFixtures::runFfmpeg(
+                     QStringList{"-v", "error"} << Ffmpeg::conversionArguments(
+                         m_quietClip, Ffmpeg::presetWordsFor(arguments, QString()), quiet)),
+                 0);
+        const double level = quietToneSteps(quiet, scratch) / quietToneSteps(m_quietClip, scratch);
+        QVERIFY2(qAbs(level - 1) < 0.25,
+                 qPrintable(QString("the quiet tone came out at %1 times its level").arg(level)));
+        QFile::remove(quiet);
+        QFile::remove(scratch);
+    }
+
+    // Rows that level the loudness reach the level they name.
+    static const QRegularExpression levelled(QStringLiteral("loudnorm=I=(-?\\d+)"));
+    const QRegularExpressionMatch target = levelled.match(arguments);
+    if (target.hasMatch()) {
+        const double loudness = integratedLoudness(output);
+        QVERIFY2(qAbs(loudness - target.captured(1).toDouble()) <= 1,
+                 qPrintable(QString("integrated loudness %1 LUFS").arg(loudness)));
+    }
 
     if (row.at(0).toInt() / 100 == 36) {
         // CD burning tools read the plain 44-byte header: the format, then the sound.
