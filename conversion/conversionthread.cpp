@@ -22,7 +22,7 @@ QString quoted(const QString &text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-// What a failed run tells the user: FFmpeg's own last words, or how it ended when it had none.
+// What a failed run tells the user: the cause in FFmpeg's own words, or how it ended.
 QString failureReason(const Platform::ToolResult &result)
 {
     switch (result.outcome) {
@@ -31,7 +31,7 @@ QString failureReason(const Platform::ToolResult &result)
     case Platform::ToolOutcome::Crashed:
         return QStringLiteral("FFmpeg stopped unexpectedly (signal %1)").arg(result.exitCode);
     default:
-        return Ffmpeg::lastLine(result.diagnostic.trimmed());
+        return Ffmpeg::failureLine(result.diagnostic);
     }
 }
 

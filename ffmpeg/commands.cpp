@@ -46,8 +46,9 @@ Platform::ToolResult makeThumbnail(const QString &input, int seekSeconds, const 
 QStringList conversionArguments(const QString &input, const QStringList &presetWords,
                                 const QString &output)
 {
-    QStringList arguments{QStringLiteral("-nostdin"), QStringLiteral("-n"), QStringLiteral("-i"),
-                          input};
+    QStringList arguments{QStringLiteral("-nostdin"),  QStringLiteral("-n"),
+                          QStringLiteral("-loglevel"), QStringLiteral("level+info"),
+                          QStringLiteral("-i"),        input};
     arguments << presetWords << output;
     return arguments;
 }

@@ -25,7 +25,9 @@ Platform::ToolResult makeThumbnail(const QString &input, int seekSeconds, const 
 
 // The conversion's argument list. FFmpeg is told never to overwrite and never to read the
 // terminal, so an output that appeared after its name was chosen makes the run fail clearly
-// instead of being replaced or leaving FFmpeg waiting on its overwrite question.
+// instead of being replaced or leaving FFmpeg waiting on its overwrite question. Each line it
+// writes is marked with its level, so that failureLine can tell the cause of a failure from
+// the notes around it.
 QStringList conversionArguments(const QString &input, const QStringList &presetWords,
                                 const QString &output);
 

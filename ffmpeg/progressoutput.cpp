@@ -31,9 +31,29 @@ bool refusedExistingOutput(const QString &diagnostic)
     return diagnostic.contains(QLatin1String("already exists. Exiting."));
 }
 
-QString lastLine(const QString &text)
+QString failureLine(const QString &diagnostic)
 {
-    return text.mid(text.lastIndexOf(QLatin1Char('\n')) + 1);
+    static const QRegularExpression message(QStringLiteral("\\[(error|fatal)\\][:\\s]*(\\S.*)$"));
+    static const QRegularExpression lineEnd(QStringLiteral("[\r\n]"));
+    const QStringList lines = diagnostic.split(lineEnd);
+    QString firstFinalError;
+    QString lastNonEmpty;
+    for (const QString &line : lines) {
+        const QString text = line.trimmed();
+        if (text.isEmpty())
+            continue;
+        lastNonEmpty = text;
+        if (text.contains(QLatin1String("time=")))
+            firstFinalError.clear();
+        const QRegularExpressionMatch match = message.match(text);
+        if (!match.hasMatch())
+            continue;
+        if (match.captured(1) == QLatin1String("fatal"))
+            return match.captured(2);
+        if (firstFinalError.isEmpty())
+            firstFinalError = match.captured(2);
+    }
+    return firstFinalError.isEmpty() ? lastNonEmpty : firstFinalError;
 }
 
 } // namespace Ffmpeg

@@ -15,7 +15,11 @@ int progressSeconds(const QString &chunk);
 // FFmpeg stopped because the output appeared after its name was chosen (it never overwrites).
 bool refusedExistingOutput(const QString &diagnostic);
 
-// The last line of a diagnostic text: what went wrong, in FFmpeg's own words.
-QString lastLine(const QString &text);
+// What went wrong, in FFmpeg's own words, from a diagnostic written with its level shown (as
+// conversionArguments asks): a fatal message, else the first error after the last
+// progress line (errors before it did not stop the run; the first of the final ones is the cause,
+// the rest its consequences), without its "[component @ address] [error] " marks. A text with no
+// such message gives its last non-empty line.
+QString failureLine(const QString &diagnostic);
 
 } // namespace Ffmpeg

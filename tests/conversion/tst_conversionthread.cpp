@@ -44,7 +44,7 @@ private slots:
     void readsProgressAndErrors();
     void outputNamesNeverTakeAnExistingFile();
     void convertsAndReports();
-    void failureReportsFfmpegsLastLine();
+    void failureReportsFfmpegsCause();
     void stopRemovesThePartialOutput();
     void ffmpegThatCannotStartFails();
     void fakeFfmpegRuns_data();
@@ -85,10 +85,6 @@ void TestConversionThread::readsProgressAndErrors()
     QFETCH(int, seconds);
     QCOMPARE(Ffmpeg::progressSeconds(chunk), seconds);
 
-    QCOMPARE(Ffmpeg::lastLine("Stream mapping:\nclip.mkv: Invalid argument"),
-             QStringLiteral("clip.mkv: Invalid argument"));
-    QCOMPARE(Ffmpeg::lastLine("single line"), QStringLiteral("single line"));
-    QCOMPARE(Ffmpeg::lastLine(""), QString());
 }
 
 void TestConversionThread::outputNamesNeverTakeAnExistingFile()
@@ -148,7 +144,7 @@ void TestConversionThread::convertsAndReports()
     QVERIFY(text.contains("Conversion finished: quitOK=true\n"));
 }
 
-void TestConversionThread::failureReportsFfmpegsLastLine()
+void TestConversionThread::failureReportsFfmpegsCause()
 {
     ConversionThread thread;
     Run run(thread);
@@ -158,7 +154,7 @@ void TestConversionThread::failureReportsFfmpegsLastLine()
     QCOMPARE(run.complete.size(), 1);
     QCOMPARE(run.complete.first().at(0).toBool(), false);
     const QString error = run.complete.first().at(2).toString();
-    QVERIFY2(error.contains("no_such_encoder"), qPrintable(error));
+    QCOMPARE(error, QStringLiteral("Unknown encoder 'no_such_encoder'"));
     QVERIFY(!error.contains('\n'));
 }
 

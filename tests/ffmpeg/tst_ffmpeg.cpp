@@ -20,6 +20,10 @@ private slots:
     // A phone stores a portrait clip as a landscape frame and a rotation to show it with.
     void phoneRotationIsApplied();
     void conversionNeverOverwrites();
+    // A failed run shows the user the cause, not the last of FFmpeg's closing remarks.
+    void failureNamesTheCause_data();
+    void failureNamesTheCause();
+    void failureLineSkipsErrorsTheRunSurvived();
     void awkwardNamesTravelUntouched();
 
 private:
@@ -101,6 +105,63 @@ void TestFfmpeg::conversionNeverOverwrites()
     QVERIFY(Ffmpeg::refusedExistingOutput(diagnostic));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("the user's own file"));
+}
+
+void TestFfmpeg::failureNamesTheCause_data()
+{
+    QTest::addColumn<QStringList>("making"); // how the input is made, before its file name
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("cause");
+    const QStringList videoWithPcm{"-f",   "lavfi", "-i",   "testsrc=s=64x48:d=1",
+                                   "-f",   "lavfi", "-i",   "sine=d=1",
+                                   "-c:v", "mpeg4", "-c:a", "pcm_s16le"};
+    // FFmpeg's last line here is "Last message repeated 1 times".
+    QTest::newRow("codec the container cannot hold")
+        << videoWithPcm << QStringList{"-map", "0", "-c", "copy"} << "mp4"
+        << "Could not find tag for codec pcm_s16le in stream #1, codec not currently supported "
+           "in container";
+    QTest::newRow("encoder refusing its options")
+        << videoWithPcm
+        << QStringList{"-c:v", "libx264", "-profile:v", "baseline", "-pix_fmt", "yuv444p"} << "mp4"
+        << "baseline profile doesn't support 4:4:4";
+    QTest::newRow("nothing to write") << QStringList{"-f", "lavfi", "-i", "sine=d=1"}
+                                      << QStringList{"-map", "0:V:0?", "-c:v", "gif"} << "gif"
+                                      << "Output file #0 does not contain any stream";
+}
+
+void TestFfmpeg::failureNamesTheCause()
+{
+    QFETCH(QStringList, making);
+    QFETCH(QStringList, words);
+    QFETCH(QString, extension);
+    QFETCH(QString, cause);
+    const QString input = m_folder.filePath(QString("%1.mkv").arg(QTest::currentDataTag()));
+    QCOMPARE(MediaFixtures::runFfmpeg(QStringList{"-y"} << making << input), 0);
+    QString diagnostic;
+    QVERIFY(
+        MediaFixtures::runFfmpeg(
+            Ffmpeg::conversionArguments(
+                input, words,
+                m_folder.filePath(QString("%1 out.%2").arg(QTest::currentDataTag(), extension))),
+            &diagnostic) != 0);
+    QCOMPARE(Ffmpeg::failureLine(diagnostic), cause);
+}
+
+void TestFfmpeg::failureLineSkipsErrorsTheRunSurvived()
+{
+    const QString damagedThenFull =
+        "[info] Stream mapping:\n"
+        "[h264 @ 0x55] [error] error while decoding MB 12 5, bytestream -7\n"
+        "[info] frame=  50 fps=0.0 q=28.0 size=  256kB time=00:00:02.00 bitrate=\r"
+        "[mp4 @ 0x56] [error] Error writing trailer: No space left on device\n"
+        "[error] Error closing file out.mp4: No space left on device\n"
+        "[info] video:1kB audio:0kB\n";
+    QCOMPARE(Ffmpeg::failureLine(damagedThenFull),
+             QStringLiteral("Error writing trailer: No space left on device"));
+    QCOMPARE(Ffmpeg::failureLine("Stream mapping:\nclip.mkv: Invalid argument\n\n"),
+             QStringLiteral("clip.mkv: Invalid argument"));
+    QCOMPARE(Ffmpeg::failureLine(""), QString());
 }
 
 void TestFfmpeg::awkwardNamesTravelUntouched()
