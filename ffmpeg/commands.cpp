@@ -1,5 +1,7 @@
 #include "ffmpeg/commands.h"
 
+#include "ffmpeg/optionwords.h"
+
 namespace Ffmpeg {
 
 QString program()
@@ -44,12 +46,35 @@ Platform::ToolResult makeThumbnail(const QString &input, int seekSeconds, const 
 }
 
 QStringList conversionArguments(const QString &input, const QStringList &presetWords,
-                                const QString &output)
+                                const QString &output, const QString &passLog)
 {
     QStringList arguments{QStringLiteral("-nostdin"), QStringLiteral("-n"), QStringLiteral("-i"),
                           input};
-    arguments << presetWords << output;
+    arguments << presetWords;
+    if (!passLog.isEmpty())
+        arguments << QStringLiteral("-passlogfile") << passLog;
+    arguments << output;
     return arguments;
+}
+
+bool needsFirstPass(const QStringList &presetWords)
+{
+    const qsizetype at = presetWords.indexOf(QLatin1String("-pass"));
+    return at >= 0 && presetWords.value(at + 1) == QLatin1String("2");
+}
+
+QStringList firstPassArguments(const QString &input, const QStringList &presetWords,
+                               const QString &passLog)
+{
+    QStringList words = presetWords;
+    takeOption(words, QStringLiteral("-pass"));
+    // The null muxer takes the encoded frames and writes nothing; "-an" drops even sound that
+    // the words map.
+    return QStringList{QStringLiteral("-nostdin"), QStringLiteral("-i"), input} + words +
+           QStringList{QStringLiteral("-pass"),        QStringLiteral("1"),
+                       QStringLiteral("-passlogfile"), passLog,
+                       QStringLiteral("-an"),          QStringLiteral("-f"),
+                       QStringLiteral("null"),         QStringLiteral("-")};
 }
 
 } // namespace Ffmpeg

@@ -25,8 +25,18 @@ Platform::ToolResult makeThumbnail(const QString &input, int seekSeconds, const 
 
 // The conversion's argument list. FFmpeg is told never to overwrite and never to read the
 // terminal, so an output that appeared after its name was chosen makes the run fail clearly
-// instead of being replaced or leaving FFmpeg waiting on its overwrite question.
+// instead of being replaced or leaving FFmpeg waiting on its overwrite question. passLog is the
+// prefix of the first pass's files for words that need one.
 QStringList conversionArguments(const QString &input, const QStringList &presetWords,
-                                const QString &output);
+                                const QString &output, const QString &passLog = {});
+
+// Words that ask for FFmpeg's second pass ("-pass 2", from a size-targeted row) need the first
+// pass to have run with the same pass log.
+bool needsFirstPass(const QStringList &presetWords);
+
+// The first pass: the same input and words, without sound and without an output file; it only
+// writes the files named by the passLog prefix.
+QStringList firstPassArguments(const QString &input, const QStringList &presetWords,
+                               const QString &passLog);
 
 } // namespace Ffmpeg
