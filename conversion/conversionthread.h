@@ -10,7 +10,9 @@ struct ToolResult;
 }
 
 // Runs one conversion job at a time with FFmpeg and ends every run with exactly one of
-// conversionComplete and conversionCancelled.
+// conversionComplete and conversionCancelled. Words that ask for a second pass get FFmpeg's
+// first pass before it, with its files in the temp folder only while the job runs; words that
+// still name a size limit are refused before FFmpeg runs (see Ffmpeg::sizeLimitRefusal).
 class ConversionThread : public QThread
 {
     Q_OBJECT

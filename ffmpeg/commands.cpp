@@ -68,13 +68,13 @@ QStringList firstPassArguments(const QString &input, const QStringList &presetWo
 {
     QStringList words = presetWords;
     takeOption(words, QStringLiteral("-pass"));
+    QStringList arguments{QStringLiteral("-nostdin"), QStringLiteral("-i"), input};
     // The null muxer takes the encoded frames and writes nothing; "-an" drops even sound that
     // the words map.
-    return QStringList{QStringLiteral("-nostdin"), QStringLiteral("-i"), input} + words +
-           QStringList{QStringLiteral("-pass"),        QStringLiteral("1"),
-                       QStringLiteral("-passlogfile"), passLog,
-                       QStringLiteral("-an"),          QStringLiteral("-f"),
-                       QStringLiteral("null"),         QStringLiteral("-")};
+    arguments << words << QStringLiteral("-pass") << QStringLiteral("1")
+              << QStringLiteral("-passlogfile") << passLog << QStringLiteral("-an")
+              << QStringLiteral("-f") << QStringLiteral("null") << QStringLiteral("-");
+    return arguments;
 }
 
 } // namespace Ffmpeg
