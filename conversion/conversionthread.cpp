@@ -3,14 +3,18 @@
 #include "conversion/outputnames.h"
 #include "ffmpeg/commands.h"
 #include "ffmpeg/progressoutput.h"
+#include "ffmpeg/sizetargeting.h"
 #include "platform/appfolders.h"
 #include "platform/logfile.h"
+#include "platform/tempfileremoval.h"
 #include "platform/toolrun.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QUuid>
 
 namespace {
 
@@ -33,6 +37,23 @@ QString failureReason(const Platform::ToolResult &result)
     default:
         return Ffmpeg::failureLine(result.diagnostic);
     }
+}
+
+// The prefix of a first pass's files: FFmpeg adds "-0.log", x264 its own endings.
+QString newPassLog()
+{
+    AppFolders::ensureTempFolder();
+    return AppFolders::temp() + QStringLiteral("/passlog-") +
+           QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+void removePassLog(const QString &passLog)
+{
+    const QFileInfo prefix(passLog);
+    const QDir folder = prefix.dir();
+    for (const QString &name :
+         folder.entryList({prefix.fileName() + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
+        Platform::removeInsideFolder(folder.filePath(name), AppFolders::temp());
 }
 
 } // namespace
@@ -83,11 +104,37 @@ void ConversionThread::writeLog(const QString &text) const
 void ConversionThread::reportProgress(const QString &chunk)
 {
     const int seconds = Ffmpeg::progressSeconds(chunk);
+    if (seconds < 0)
+        return;
+    m_passSeconds = qMax(m_passSeconds, seconds);
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (seconds < 0 || now - m_lastProgressMs < progressIntervalMs)
+    if (now - m_lastProgressMs < progressIntervalMs)
         return;
     m_lastProgressMs = now;
-    emit conversionProgress(seconds);
+    emit conversionProgress((m_secondsDone + seconds) / m_passCount);
+}
+
+Platform::ToolResult ConversionThread::runPass(const QStringList &arguments, const QString &output)
+{
+    Platform::ToolRun ffmpeg(Ffmpeg::toolName, arguments);
+    ffmpeg.cancelWhen([this] { return !m_running; });
+    ffmpeg.onStarted([this, &output] {
+        m_lastProgressMs = 0;
+        if (!m_announced)
+            emit startConversion(Conversion::fileNamePart(output));
+        m_announced = true;
+    });
+    ffmpeg.onChunk([this](Platform::ToolChannel channel, const QByteArray &chunk) {
+        if (channel != Platform::ToolChannel::Diagnostic)
+            return;
+        const QString text = Platform::decodeToolText(chunk);
+        writeLog(text);
+        reportProgress(text);
+    });
+    const Platform::ToolResult result = ffmpeg.run();
+    m_secondsDone += m_passSeconds;
+    m_passSeconds = 0;
+    return result;
 }
 
 void ConversionThread::run()
@@ -100,25 +147,30 @@ void ConversionThread::run()
     writeLog(QStringLiteral("Starting conversion: ffmpeg -i ") + quoted(m_inFile) +
              QLatin1Char(' ') + m_argList.join(QLatin1Char(' ')) + QLatin1Char(' ') +
              quoted(output));
+    const QString refusal = Ffmpeg::sizeLimitRefusal(m_argList);
+    if (!refusal.isEmpty()) {
+        writeLog(refusal);
+        emit conversionComplete(false, output, refusal);
+        return;
+    }
 
     // FFmpeg never overwrites (-n), so a file already there is someone else's: never delete it.
     const bool outputExisted = QFileInfo::exists(output);
-    Platform::ToolRun ffmpeg(Ffmpeg::toolName,
-                             Ffmpeg::conversionArguments(m_inFile, m_argList, output));
-    ffmpeg.cancelWhen([this] { return !m_running; });
-    ffmpeg.onStarted([this, &output] {
-        m_lastProgressMs = 0;
-        emit startConversion(Conversion::fileNamePart(output));
-    });
-    ffmpeg.onChunk([this](Platform::ToolChannel channel, const QByteArray &chunk) {
-        if (channel != Platform::ToolChannel::Diagnostic)
-            return;
-        const QString text = Platform::decodeToolText(chunk);
-        writeLog(text);
-        reportProgress(text);
-    });
-    const Platform::ToolResult result = ffmpeg.run();
-    if (result.outcome != Platform::ToolOutcome::Succeeded && !outputExisted &&
+    m_announced = false;
+    m_passCount = Ffmpeg::needsFirstPass(m_argList) ? 2 : 1;
+    m_secondsDone = 0;
+    m_passSeconds = 0;
+    const QString passLog = m_passCount == 2 ? newPassLog() : QString();
+    Platform::ToolResult result;
+    if (!passLog.isEmpty())
+        result = runPass(Ffmpeg::firstPassArguments(m_inFile, m_argList, passLog), output);
+    const bool writesOutput =
+        passLog.isEmpty() || (result.outcome == Platform::ToolOutcome::Succeeded && m_running);
+    if (writesOutput)
+        result = runPass(Ffmpeg::conversionArguments(m_inFile, m_argList, output, passLog), output);
+    if (!passLog.isEmpty())
+        removePassLog(passLog);
+    if (writesOutput && result.outcome != Platform::ToolOutcome::Succeeded && !outputExisted &&
         !Ffmpeg::refusedExistingOutput(result.diagnostic))
         QFile::remove(output); // a broken file must not sit under a finished-looking name
 

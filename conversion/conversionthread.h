@@ -5,8 +5,14 @@
 #include <QStringList>
 #include <QThread>
 
+namespace Platform {
+struct ToolResult;
+}
+
 // Runs one conversion job at a time with FFmpeg and ends every run with exactly one of
-// conversionComplete and conversionCancelled.
+// conversionComplete and conversionCancelled. Words that ask for a second pass get FFmpeg's
+// first pass before it, with its files in the temp folder only while the job runs; words that
+// still name a size limit are refused before FFmpeg runs (see Ffmpeg::sizeLimitRefusal).
 class ConversionThread : public QThread
 {
     Q_OBJECT
@@ -36,7 +42,10 @@ protected:
 
 private:
     void writeLog(const QString &text) const;
-    // Once a second at most, whatever FFmpeg's own pace.
+    // One FFmpeg run of the job; the first one to start announces the job's output.
+    Platform::ToolResult runPass(const QStringList &arguments, const QString &output);
+    // Once a second at most, whatever FFmpeg's own pace. A job of two passes moves through the
+    // item's time once: the first pass covers its first half, the second pass the other.
     void reportProgress(const QString &chunk);
 
     QString m_inFile;
@@ -45,5 +54,10 @@ private:
     mutable QMutex m_outFileLock; // the GUI thread reads it to delete a stopped job's output
     QString m_outFile;
     std::atomic<bool> m_running{false};
+    // Only the worker thread touches these while a job runs.
+    bool m_announced = false;
+    int m_passCount = 1;
+    int m_secondsDone = 0; // the time the passes before this one reached
+    int m_passSeconds = 0; // the time this pass has reached
     qint64 m_lastProgressMs = 0;
 };

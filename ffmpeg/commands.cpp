@@ -1,5 +1,7 @@
 #include "ffmpeg/commands.h"
 
+#include "ffmpeg/optionwords.h"
+
 namespace Ffmpeg {
 
 QString program()
@@ -16,6 +18,13 @@ Platform::ToolResult runLimited(const QStringList &arguments, const CancelCheck 
     if (cancelled)
         run.cancelWhen(cancelled);
     return run.run();
+}
+
+// Every conversion run: no terminal, never overwriting, each line marked with its level.
+QStringList runArguments(const QString &input)
+{
+    return {QStringLiteral("-nostdin"),   QStringLiteral("-n"), QStringLiteral("-loglevel"),
+            QStringLiteral("level+info"), QStringLiteral("-i"), input};
 }
 
 } // namespace
@@ -44,12 +53,33 @@ Platform::ToolResult makeThumbnail(const QString &input, int seekSeconds, const 
 }
 
 QStringList conversionArguments(const QString &input, const QStringList &presetWords,
-                                const QString &output)
+                                const QString &output, const QString &passLog)
 {
-    QStringList arguments{QStringLiteral("-nostdin"),  QStringLiteral("-n"),
-                          QStringLiteral("-loglevel"), QStringLiteral("level+info"),
-                          QStringLiteral("-i"),        input};
-    arguments << presetWords << output;
+    QStringList arguments = runArguments(input);
+    arguments << presetWords;
+    if (!passLog.isEmpty())
+        arguments << QStringLiteral("-passlogfile") << passLog;
+    arguments << output;
+    return arguments;
+}
+
+bool needsFirstPass(const QStringList &presetWords)
+{
+    const qsizetype at = presetWords.indexOf(QLatin1String("-pass"));
+    return at >= 0 && presetWords.value(at + 1) == QLatin1String("2");
+}
+
+QStringList firstPassArguments(const QString &input, const QStringList &presetWords,
+                               const QString &passLog)
+{
+    QStringList words = presetWords;
+    takeOption(words, QStringLiteral("-pass"));
+    QStringList arguments = runArguments(input);
+    // The null muxer takes the encoded frames and writes nothing; "-an" drops even sound that
+    // the words map.
+    arguments << words << QStringLiteral("-pass") << QStringLiteral("1")
+              << QStringLiteral("-passlogfile") << passLog << QStringLiteral("-an")
+              << QStringLiteral("-f") << QStringLiteral("null") << QStringLiteral("-");
     return arguments;
 }
 

@@ -27,8 +27,17 @@ Platform::ToolResult makeThumbnail(const QString &input, int seekSeconds, const 
 // terminal, so an output that appeared after its name was chosen makes the run fail clearly
 // instead of being replaced or leaving FFmpeg waiting on its overwrite question. Each line it
 // writes is marked with its level, so that failureLine can tell the cause of a failure from
-// the notes around it.
+// the notes around it. passLog is the prefix of the first pass's files for words that need one.
 QStringList conversionArguments(const QString &input, const QStringList &presetWords,
-                                const QString &output);
+                                const QString &output, const QString &passLog = {});
+
+// Words that ask for FFmpeg's second pass ("-pass 2", from a size-targeted row) need the first
+// pass to have run with the same pass log.
+bool needsFirstPass(const QStringList &presetWords);
+
+// The first pass: the same input and words, without sound and without an output file; it only
+// writes the files named by the passLog prefix.
+QStringList firstPassArguments(const QString &input, const QStringList &presetWords,
+                               const QString &passLog);
 
 } // namespace Ffmpeg

@@ -1,5 +1,7 @@
 #include "ffmpeg/presetfitting.h"
 
+#include "ffmpeg/optionwords.h"
+
 #include <cmath>
 #include <QRegularExpression>
 
@@ -20,19 +22,6 @@ FrameSize parseFrameSize(const QString &text)
     if (!match.hasMatch())
         return {};
     return {match.captured(1).toInt(), match.captured(2).toInt()};
-}
-
-// Removes every "option value" pair of the option and gives their values in order; an option
-// without a value is left for FFmpeg to refuse.
-QStringList takeOption(QStringList &words, const QString &option)
-{
-    QStringList values;
-    for (qsizetype at = words.indexOf(option); at >= 0 && at + 1 < words.size();
-         at = words.indexOf(option, at)) {
-        values << words.at(at + 1);
-        words.remove(at, 2);
-    }
-    return values;
 }
 
 // The deinterlacer refuses pictures whose chroma planes have fewer than 3 columns or 4 lines;

@@ -31,6 +31,17 @@
 --     (60 -> 30, 59.94 -> 29.97, 50 -> 25 under 30), so frames are dropped
 --     evenly.
 --
+--   * "-fs SIZE" (FFmpeg's own words: "10M" is 10,000,000 bytes, "10Mi"
+--     10 x 2^20) makes a size-limited row. FFmpeg's -fs would cut the file
+--     short, so the program replaces it: from the source's duration it gives
+--     the video the bit rate that fills 95% of SIZE once the sound's "-b:a"
+--     is paid for (with -maxrate and -bufsize to match, in place of any
+--     -crf), and converts in two passes. The row's own "-b:v" is the most
+--     the video gets. A source too long for 100 kbit/s of video, or of
+--     unknown length, is refused with a message instead of being converted
+--     over the size. Such a row names no -crf and uses an encoder that reads
+--     FFmpeg's -pass (libx264).
+--
 --   * An audio preset starts with "-vn".
 --
 --   * A preset that must keep an exact frame size (the DVD-compliant ones)
@@ -642,15 +653,19 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- quality and with the sound at 48 kHz as both sites recommend. Instagram
 -- uses a tall box so that phone-shot portrait video stays full size while
 -- landscape video still comes out 1080 wide; it wants at most 30 fps.
--- E-mail trades quality for a file small enough to attach.
+-- The size-limited rows (see "-fs" above) are for chat uploads and mail
+-- attachments: 720p at up to 30 fps, since fewer frames leave each frame
+-- more of the size. Mail services count a message after its attachment has
+-- been encoded as text, which adds a third, so a 25 MB limit takes an 18 MB
+-- file.
 (10801, 'YouTube',   108, 'images/icons/youtube.png',   'mp4', 1, 'H.264 High, up to 1920x1080, AAC 384 kbps',
  '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 18 -maxrate 16000k -bufsize 32000k -bf 2 -pix_fmt yuv420p -c:a aac -b:a 384k -ac 2 -ar 48000 -movflags +faststart'),
 (10802, 'Vimeo',     108, 'images/icons/vimeo.png',     'mp4', 2, 'H.264 High, up to 1920x1080, AAC 320 kbps',
  '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 18 -maxrate 20000k -bufsize 40000k -pix_fmt yuv420p -c:a aac -b:a 320k -ac 2 -ar 48000 -movflags +faststart'),
 (10803, 'Instagram', 108, 'images/icons/instagram.png', 'mp4', 3, 'H.264 High, up to 1080x1920 at 30 fps, AAC 128 kbps',
  '-s 1080x1920 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.1 -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 128k -ac 2 -ar 44100 -movflags +faststart'),
-(10804, 'E-mail',    108, 'images/icons/email.png',     'mp4', 4, 'H.264 Main, up to 640x360 at 30 fps, AAC 64 kbps mono',
- '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 3.0 -crf 28 -maxrate 600k -bufsize 1200k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 64k -ac 1 -ar 48000 -movflags +faststart'),
+(10804, 'E-mail (25 MB)', 108, 'images/icons/email.png', 'mp4', 4, 'At most 18 MB, to fit a 25 MB mail limit: H.264 High, up to 1280x720 at 30 fps, AAC 96 kbps',
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 3.1 -b:v 4000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 96k -ac 2 -ar 48000 -movflags +faststart -fs 18M'),
 -- Short-video sites (vertical): a tall box, up to 60 frames/s.
 (10805, 'Short vertical video', 108, 'images/icons/web.png', 'mp4', 5, 'H.264 High, up to 1080x1920, AAC 192 kbps',
  '-s 1080x1920 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 20 -maxrate 12000k -bufsize 24000k -bf 2 -pix_fmt yuv420p -fpsmax 60 -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
@@ -661,6 +676,8 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 (10806, 'YouTube 1440p', 108, 'images/icons/youtube.png', 'mp4', 6, 'H.264 High, up to 2560x1440, AAC 384 kbps',
  '-s 2560x1440 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset fast -profile:v high -level:v 5.1 -crf 18 -maxrate 24000k -bufsize 48000k -bf 2 -pix_fmt yuv420p -c:a aac -b:a 384k -ac 2 -ar 48000 -movflags +faststart'),
 (10807, 'YouTube 4K', 108, 'images/icons/youtube.png', 'mp4', 7, 'H.264 High, up to 3840x2160, AAC 384 kbps',
- '-s 3840x2160 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset fast -profile:v high -level:v 5.2 -crf 18 -maxrate 45000k -bufsize 90000k -bf 2 -pix_fmt yuv420p -c:a aac -b:a 384k -ac 2 -ar 48000 -movflags +faststart');
+ '-s 3840x2160 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset fast -profile:v high -level:v 5.2 -crf 18 -maxrate 45000k -bufsize 90000k -bf 2 -pix_fmt yuv420p -c:a aac -b:a 384k -ac 2 -ar 48000 -movflags +faststart'),
+(10808, 'Discord (10 MB)', 108, 'images/icons/web.png', 'mp4', 8, 'At most 10 MB, the free upload limit: H.264 High, up to 1280x720 at 30 fps, AAC 96 kbps',
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 3.1 -b:v 4000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 96k -ac 2 -ar 48000 -movflags +faststart -fs 10M');
 
 COMMIT;

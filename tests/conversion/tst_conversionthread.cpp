@@ -1,6 +1,7 @@
 #include "conversion/conversionthread.h"
 #include "conversion/outputnames.h"
 #include "ffmpeg/progressoutput.h"
+#include "ffmpeg/sizetargeting.h"
 #include "support/faketools.h"
 #include "support/mediafixtures.h"
 #include "support/testenvironment.h"
@@ -26,6 +27,12 @@ struct Run {
     QSignalSpy started, progress, complete, cancelled;
 };
 
+// What the first pass leaves in the temp folder until the run removes it.
+QStringList passLogs(const TestAppData &appData)
+{
+    return QDir(appData.temp()).entryList({"passlog*"}, QDir::Files | QDir::Hidden);
+}
+
 void start(ConversionThread &thread, const QString &input, const QStringList &words,
            const QString &outFile, const QString &extension)
 {
@@ -44,8 +51,12 @@ private slots:
     void readsProgressAndErrors();
     void outputNamesNeverTakeAnExistingFile();
     void convertsAndReports();
+    void failureReportsFfmpegsCause_data();
     void failureReportsFfmpegsCause();
     void stopRemovesThePartialOutput();
+    void twoPassesStayUnderTheLimit();
+    void stopInTheFirstPassLeavesNothing();
+    void unfittedLimitIsRefused();
     void ffmpegThatCannotStartFails();
     void fakeFfmpegRuns_data();
     void fakeFfmpegRuns();
@@ -54,6 +65,7 @@ private:
     std::unique_ptr<TestAppData> m_appData;
     QString m_clip;
     QString m_longClip;
+    QString m_noisyClip;
 };
 
 void TestConversionThread::initTestCase()
@@ -63,6 +75,15 @@ void TestConversionThread::initTestCase()
     m_longClip = m_appData->root() + "/long.mkv";
     QVERIFY(MediaFixtures::makeVideoWithAudio(m_clip, "320x240", 3));
     QVERIFY(MediaFixtures::makeVideoWithAudio(m_longClip, "640x480", 60));
+    // Noise that changes every frame, kept by a high-quality source, is what makes an encoder
+    // left to itself overshoot a size.
+    m_noisyClip = m_appData->root() + "/noisy.mkv";
+    QCOMPARE(
+        MediaFixtures::runFfmpeg({"-v", "error", "-f", "lavfi", "-i",
+                                  "testsrc=size=320x240:rate=25:duration=3,noise=alls=60:allf=t",
+                                  "-f", "lavfi", "-i", "sine=duration=3", "-c:v", "mpeg4", "-q:v",
+                                  "2", "-c:a", "pcm_s16le", m_noisyClip}),
+        0);
 }
 
 void TestConversionThread::readsProgressAndErrors_data()
@@ -144,18 +165,27 @@ void TestConversionThread::convertsAndReports()
     QVERIFY(text.contains("Conversion finished: quitOK=true\n"));
 }
 
+void TestConversionThread::failureReportsFfmpegsCause_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("one pass") << QStringList{"-vn", "-acodec", "no_such_encoder"};
+    QTest::newRow("first of two") << QStringList{"-c:v", "no_such_encoder", "-pass", "2"};
+}
+
 void TestConversionThread::failureReportsFfmpegsCause()
 {
+    QFETCH(QStringList, words);
     ConversionThread thread;
     Run run(thread);
-    start(thread, m_clip, {"-vn", "-acodec", "no_such_encoder"}, m_appData->root() + "/failed",
-          "mp3");
+    start(thread, m_clip, words, m_appData->root() + "/failed", "mkv");
     QVERIFY(run.waitForEnd());
     QCOMPARE(run.complete.size(), 1);
     QCOMPARE(run.complete.first().at(0).toBool(), false);
     const QString error = run.complete.first().at(2).toString();
     QCOMPARE(error, QStringLiteral("Unknown encoder 'no_such_encoder'"));
     QVERIFY(!error.contains('\n'));
+    QVERIFY(!QFile::exists(m_appData->root() + "/failed.mkv"));
+    QCOMPARE(passLogs(*m_appData), QStringList());
 }
 
 // A run that does not complete takes its output with it, so no broken file sits under a
@@ -179,6 +209,75 @@ void TestConversionThread::stopRemovesThePartialOutput()
         QCOMPARE(thread.outFile(), base + ".mp4");
         QVERIFY(!QFile::exists(base + ".mp4"));
     }
+}
+
+// A size-limited row: the first pass learns the clip, the second spends the size, and the
+// progress moves once over the item's time.
+void TestConversionThread::twoPassesStayUnderTheLimit()
+{
+    const qint64 limit = 300000;
+    const QStringList words =
+        Ffmpeg::sizeTargetedWords({"-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p",
+                                   "-c:a", "aac", "-b:a", "64k", "-fs", "300k"},
+                                  MediaFixtures::durationSeconds(m_noisyClip));
+    QVERIFY(words.contains("-pass"));
+    const QString base = m_appData->root() + "/sized";
+    ConversionThread thread;
+    Run run(thread);
+    start(thread, m_noisyClip, words, base, "mp4");
+    QVERIFY(run.waitForEnd(120000));
+
+    QCOMPARE(run.started.size(), 1);
+    QCOMPARE(run.complete.size(), 1);
+    QCOMPARE(run.complete.first().at(2).toString(), QString());
+    QVERIFY(run.complete.first().at(0).toBool());
+    QVERIFY(MediaFixtures::decodes(base + ".mp4"));
+    QVERIFY(MediaFixtures::durationSeconds(base + ".mp4") > 2.9); // not cut short
+    const qint64 size = QFileInfo(base + ".mp4").size();
+    QVERIFY2(size <= limit && size > limit * 3 / 4, qPrintable(QString::number(size)));
+    QCOMPARE(passLogs(*m_appData), QStringList());
+
+    int previous = -1;
+    for (const QList<QVariant> &progress : run.progress) {
+        QVERIFY(progress.first().toInt() >= previous);
+        QVERIFY(progress.first().toInt() <= 3);
+        previous = progress.first().toInt();
+    }
+}
+
+void TestConversionThread::stopInTheFirstPassLeavesNothing()
+{
+    const QString base = m_appData->root() + "/stoppedEarly";
+    ConversionThread thread;
+    Run run(thread);
+    start(thread, m_longClip,
+          Ffmpeg::sizeTargetedWords(
+              {"-c:v", "libx264", "-preset", "placebo", "-b:a", "64k", "-fs", "5M"}, 60),
+          base, "mp4");
+    QVERIFY(QTest::qWaitFor([&] { return !passLogs(*m_appData).isEmpty(); }, 10000));
+    QCOMPARE(run.started.size(), 1);
+    thread.stopJob();
+    QVERIFY(run.waitForEnd(5000));
+    QVERIFY(thread.wait(5000));
+    QCOMPARE(run.cancelled.size(), 1);
+    QCOMPARE(run.complete.size(), 0);
+    QVERIFY(!QFile::exists(base + ".mp4"));
+    QCOMPARE(passLogs(*m_appData), QStringList());
+}
+
+// Words that still name a size could not be fitted: FFmpeg's own -fs would cut the file short.
+void TestConversionThread::unfittedLimitIsRefused()
+{
+    ConversionThread thread;
+    Run run(thread);
+    start(thread, m_clip, Ffmpeg::sizeTargetedWords({"-c:v", "libx264", "-fs", "10M"}, 0),
+          m_appData->root() + "/refused", "mp4");
+    QVERIFY(run.waitForEnd(5000));
+    QCOMPARE(run.started.size(), 0);
+    QCOMPARE(run.complete.size(), 1);
+    QCOMPARE(run.complete.first().at(0).toBool(), false);
+    QVERIFY(run.complete.first().at(2).toString().startsWith("This output must fit in 10 MB"));
+    QVERIFY(!QFile::exists(m_appData->root() + "/refused.mp4"));
 }
 
 void TestConversionThread::ffmpegThatCannotStartFails()

@@ -1,5 +1,6 @@
 #include "ffmpeg/commands.h"
 #include "ffmpeg/presetfitting.h"
+#include "ffmpeg/sizetargeting.h"
 #include "intake/acceptedextensions.h"
 #include "presets/presetcatalogue.h"
 #include "support/mediafixtures.h"
@@ -256,10 +257,21 @@ void TestPresetContent::everyOutputConverts()
 
     const QString input = isAudio ? m_audioClip : m_videoClip;
     const QString output = m_folder.filePath("out " + row.at(0) + "." + extension);
-    const QStringList words = Ffmpeg::presetWordsFor(arguments, isAudio ? QString() : "1280x720");
+    const QStringList words = Ffmpeg::sizeTargetedWords(
+        Ffmpeg::presetWordsFor(arguments, isAudio ? QString() : "1280x720"),
+        MediaFixtures::durationSeconds(input));
+    QCOMPARE(Ffmpeg::sizeLimitRefusal(words), QString());
     QString diagnostic;
+    const QString passLog =
+        Ffmpeg::needsFirstPass(words) ? m_folder.filePath("passlog") : QString();
+    if (!passLog.isEmpty()) {
+        const int code = MediaFixtures::runFfmpeg(
+            QStringList{"-v", "error"} << Ffmpeg::firstPassArguments(input, words, passLog),
+            &diagnostic);
+        QVERIFY2(code == 0, qPrintable(arguments + "\n" + diagnostic));
+    }
     const int code = MediaFixtures::runFfmpeg(
-        QStringList{"-v", "error"} << Ffmpeg::conversionArguments(input, words, output),
+        QStringList{"-v", "error"} << Ffmpeg::conversionArguments(input, words, output, passLog),
         &diagnostic);
     QVERIFY2(code == 0, qPrintable(arguments + "\n" + diagnostic));
     QVERIFY2(MediaFixtures::decodes(output), qPrintable(output));

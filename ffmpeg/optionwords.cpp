@@ -1,0 +1,16 @@
+#include "ffmpeg/optionwords.h"
+
+namespace Ffmpeg {
+
+QStringList takeOption(QStringList &words, const QString &option)
+{
+    QStringList values;
+    for (qsizetype at = words.indexOf(option); at >= 0 && at + 1 < words.size();
+         at = words.indexOf(option, at)) {
+        values << words.at(at + 1);
+        words.remove(at, 2);
+    }
+    return values;
+}
+
+} // namespace Ffmpeg

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringList>
+
+namespace Ffmpeg {
+
+// Removes every "option value" pair of the option and gives their values in order; an option
+// without a value is left for FFmpeg to refuse.
+QStringList takeOption(QStringList &words, const QString &option);
+
+} // namespace Ffmpeg
