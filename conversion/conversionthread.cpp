@@ -2,6 +2,7 @@
 
 #include "conversion/outputnames.h"
 #include "ffmpeg/commands.h"
+#include "ffmpeg/presetfitting.h"
 #include "ffmpeg/progressoutput.h"
 #include "platform/appfolders.h"
 #include "platform/logfile.h"
@@ -47,7 +48,7 @@ ConversionThread::~ConversionThread()
     wait();
 }
 
-void ConversionThread::startJob(const QString &inFile, const QStringList &argList,
+void ConversionThread::startJob(const QString &inFile, const QString &presetArguments,
                                 const QString &outFile, const QString &outExt)
 {
     // The job fields belong to the thread while it runs: wait before touching them.
@@ -57,9 +58,7 @@ void ConversionThread::startJob(const QString &inFile, const QStringList &argLis
         return;
     }
     m_inFile = inFile.trimmed();
-    m_argList.clear();
-    for (const QString &word : argList)
-        m_argList << word.trimmed();
+    m_presetArguments = presetArguments;
     m_outExt = outExt;
     {
         QMutexLocker locker(&m_outFileLock);
@@ -92,20 +91,30 @@ void ConversionThread::reportProgress(const QString &chunk)
 
 void ConversionThread::run()
 {
+    // Probed here, not when the job was queued: the file may have changed since it was added,
+    // and a probe can take seconds that the window must not wait.
+    const Ffmpeg::CancelCheck stopped = [this] { return !m_running; };
+    const Platform::ToolResult probed = Ffmpeg::probe(m_inFile, stopped);
+    if (probed.outcome == Platform::ToolOutcome::Cancelled || !m_running) {
+        emit conversionCancelled();
+        return;
+    }
+    const QStringList words =
+        Ffmpeg::presetWordsFor(m_presetArguments, Ffmpeg::sourceFactsFrom(probed.diagnostic));
+
     const QString output = Conversion::freeOutputPath(outFile(), m_outExt);
     {
         QMutexLocker locker(&m_outFileLock);
         m_outFile = output;
     }
     writeLog(QStringLiteral("Starting conversion: ffmpeg -i ") + quoted(m_inFile) +
-             QLatin1Char(' ') + m_argList.join(QLatin1Char(' ')) + QLatin1Char(' ') +
-             quoted(output));
+             QLatin1Char(' ') + words.join(QLatin1Char(' ')) + QLatin1Char(' ') + quoted(output));
 
     // FFmpeg never overwrites (-n), so a file already there is someone else's: never delete it.
     const bool outputExisted = QFileInfo::exists(output);
     Platform::ToolRun ffmpeg(Ffmpeg::toolName,
-                             Ffmpeg::conversionArguments(m_inFile, m_argList, output));
-    ffmpeg.cancelWhen([this] { return !m_running; });
+                             Ffmpeg::conversionArguments(m_inFile, words, output));
+    ffmpeg.cancelWhen(stopped);
     ffmpeg.onStarted([this, &output] {
         m_lastProgressMs = 0;
         emit startConversion(Conversion::fileNamePart(output));

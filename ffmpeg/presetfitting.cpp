@@ -75,11 +75,11 @@ QString frameRateFilter(double maximum)
         .arg(limit);
 }
 
-QStringList fittedWords(QStringList words, FrameSize box, const QString &sourceSize)
+QStringList fittedWords(QStringList words, FrameSize box, const SourceFacts &source)
 {
     words.remove(0, 2);
     QStringList filters;
-    if (deinterlaceable(sourceSize))
+    if (deinterlaceable(source.frameSize))
         filters << deinterlaceFilter();
     filters << fitFilters(box);
     const qsizetype fpsmax = words.indexOf(QLatin1String("-fpsmax"));
@@ -115,7 +115,7 @@ QStringList withBlackPicture(QStringList words, FrameSize box)
 
 } // namespace
 
-QStringList presetWordsFor(const QString &presetArguments, const QString &sourceSize)
+QStringList presetWordsFor(const QString &presetArguments, const SourceFacts &source)
 {
     QStringList words = presetArguments.split(QLatin1Char(' '));
     for (QString &word : words)
@@ -124,7 +124,7 @@ QStringList presetWordsFor(const QString &presetArguments, const QString &source
     const QString first = words.first();
     if (first == QLatin1String("-pix_fmt") || first == QLatin1String("-vn"))
         return words;
-    const bool hasVideo = !sourceSize.isEmpty();
+    const bool hasVideo = !source.frameSize.isEmpty();
     const FrameSize box = first == QLatin1String("-s") && words.size() > 1
                               ? parseFrameSize(words.at(1))
                               : FrameSize{};
@@ -134,7 +134,7 @@ QStringList presetWordsFor(const QString &presetArguments, const QString &source
         words << QStringLiteral("-vn");
         return words;
     }
-    return box.isValid() ? fittedWords(words, box, sourceSize) : words;
+    return box.isValid() ? fittedWords(words, box, source) : words;
 }
 
 } // namespace Ffmpeg

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QString>
+#include "ffmpeg/sourcefacts.h"
+
 #include <QStringList>
 
 namespace Ffmpeg {
 
-// Turns a preset's argument text into the words for one input. sourceSize is the input's frame
-// size ("1280x720"), empty for an input without video; its value only spares a source of under
-// 8 pixels on a side the deinterlacer, which cannot take one:
+// Turns a preset's argument text into the words for one input, as its facts describe it. An input
+// without video has no frame size; the size's value only spares a source of under 8 pixels on a
+// side the deinterlacer, which cannot take one:
 // - a preset starting with "-pix_fmt" or "-vn" is used as it stands;
 // - a preset pinning its shape with "-aspect" is used as it stands for video input; for input
 //   without video it gets a black picture of its "-s WxH" size as a second input, mapped with
@@ -20,6 +21,6 @@ namespace Ffmpeg {
 //   preset's own "-vf" filters follow in the same chain;
 // - for input without video, "-vn" is appended.
 // Words are split at every single blank and trimmed; a box that is not WxH is left alone.
-QStringList presetWordsFor(const QString &presetArguments, const QString &sourceSize);
+QStringList presetWordsFor(const QString &presetArguments, const SourceFacts &source);
 
 } // namespace Ffmpeg

@@ -1,11 +1,14 @@
 #include "conversion/conversionthread.h"
 #include "conversion/outputnames.h"
+#include "ffmpeg/commands.h"
+#include "ffmpeg/presetfitting.h"
 #include "ffmpeg/progressoutput.h"
 #include "support/faketools.h"
 #include "support/mediafixtures.h"
 #include "support/testenvironment.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -26,10 +29,16 @@ struct Run {
     QSignalSpy started, progress, complete, cancelled;
 };
 
-void start(ConversionThread &thread, const QString &input, const QStringList &words,
+void start(ConversionThread &thread, const QString &input, const QString &preset,
            const QString &outFile, const QString &extension)
 {
-    thread.startJob(input, words, outFile, extension);
+    thread.startJob(input, preset, outFile, extension);
+}
+
+QString logText(const TestAppData &appData)
+{
+    QFile log(appData.temp() + "/log.txt");
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
 }
 
 } // namespace
@@ -44,6 +53,8 @@ private slots:
     void readsProgressAndErrors();
     void outputNamesNeverTakeAnExistingFile();
     void convertsAndReports();
+    void soundOnAVideoPresetLosesTheVideo();
+    void stopWhileProbingCancels();
     void failureReportsFfmpegsLastLine();
     void stopRemovesThePartialOutput();
     void ffmpegThatCannotStartFails();
@@ -54,6 +65,7 @@ private:
     std::unique_ptr<TestAppData> m_appData;
     QString m_clip;
     QString m_longClip;
+    QString m_tone;
 };
 
 void TestConversionThread::initTestCase()
@@ -63,6 +75,8 @@ void TestConversionThread::initTestCase()
     m_longClip = m_appData->root() + "/long.mkv";
     QVERIFY(MediaFixtures::makeVideoWithAudio(m_clip, "320x240", 3));
     QVERIFY(MediaFixtures::makeVideoWithAudio(m_longClip, "640x480", 60));
+    m_tone = m_appData->root() + "/tone.wav";
+    QVERIFY(MediaFixtures::makeAudio(m_tone, 1));
 }
 
 void TestConversionThread::readsProgressAndErrors_data()
@@ -114,10 +128,12 @@ void TestConversionThread::convertsAndReports()
     QDir().mkpath(m_appData->root() + "/out");
     QFile(base + ".mp4").open(QIODevice::WriteOnly); // taken: the run must pick another name
 
+    // The square box shows the run fitted the preset to what it probed: the 4:3 source keeps
+    // its shape inside it.
+    const QString preset = "-s 160x160 -c:v libx264 -preset veryslow -c:a aac";
     ConversionThread thread;
     Run run(thread);
-    start(thread, "  " + m_longClip + " ",
-          {"-s", "160x120", "-c:v", "libx264", "-preset", "veryslow", "-c:a", "aac"}, base, "mp4");
+    start(thread, "  " + m_longClip + " ", preset, base, "mp4");
     QVERIFY(run.waitForEnd(120000));
 
     QCOMPARE(run.cancelled.size(), 0);
@@ -129,6 +145,10 @@ void TestConversionThread::convertsAndReports()
     QCOMPARE(complete.at(1).toString(), base + " (New).mp4");
     QCOMPARE(complete.at(2).toString(), QString());
     QVERIFY(MediaFixtures::decodes(base + " (New).mp4"));
+    const QJsonObject video =
+        MediaFixtures::probe(base + " (New).mp4").value("streams").toArray().first().toObject();
+    QCOMPARE(video.value("width").toInt(), 160);
+    QCOMPARE(video.value("height").toInt(), 120);
     QCOMPARE(QFileInfo(base + ".mp4").size(), 0); // the existing file is untouched
 
     QVERIFY(!run.progress.isEmpty());
@@ -139,21 +159,53 @@ void TestConversionThread::convertsAndReports()
         previous = progress.first().toInt();
     }
 
-    QFile log(m_appData->temp() + "/log.txt");
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(log.readAll());
-    QVERIFY(text.contains("Starting conversion: ffmpeg -i \"" + m_longClip +
-                          "\" -s 160x120 -c:v libx264 -preset veryslow -c:a aac \"" + base +
-                          " (New).mp4\"\n"));
+    const QStringList fitted = Ffmpeg::presetWordsFor(
+        preset, Ffmpeg::sourceFactsFrom(Ffmpeg::probe(m_longClip).diagnostic));
+    QVERIFY(fitted.startsWith("-vf"));
+    const QString text = logText(*m_appData);
+    QVERIFY2(text.contains("Starting conversion: ffmpeg -i \"" + m_longClip + "\" " +
+                           fitted.join(' ') + " \"" + base + " (New).mp4\"\n"),
+             qPrintable(text));
     QVERIFY(text.contains("Conversion finished: quitOK=true\n"));
+}
+
+void TestConversionThread::soundOnAVideoPresetLosesTheVideo()
+{
+    const QString base = m_appData->root() + "/tone as video";
+    ConversionThread thread;
+    Run run(thread);
+    start(thread, m_tone, "-s 320x240 -c:v mpeg4 -c:a aac", base, "mp4");
+    QVERIFY(run.waitForEnd());
+    QCOMPARE(run.complete.size(), 1);
+    QVERIFY(run.complete.first().at(0).toBool());
+    QVERIFY(
+        logText(*m_appData).contains(" -s 320x240 -c:v mpeg4 -c:a aac -vn \"" + base + ".mp4\"\n"));
+    const QJsonArray streams = MediaFixtures::probe(base + ".mp4").value("streams").toArray();
+    QCOMPARE(streams.size(), 1);
+    QCOMPARE(streams.first().toObject().value("codec_type").toString(), QStringLiteral("audio"));
+}
+
+// The probe runs on the thread before anything starts; stopping then ends the run at once.
+void TestConversionThread::stopWhileProbingCancels()
+{
+    FakeTools tools;
+    tools.add("ffmpeg", {"sleep 20000"});
+    ConversionThread thread;
+    Run run(thread);
+    start(thread, m_clip, "-vn", m_appData->root() + "/never probed", "mp3");
+    QTest::qWait(300);
+    QVERIFY(thread.isRunning());
+    thread.stopJob();
+    QVERIFY(run.waitForEnd(5000));
+    QCOMPARE(run.cancelled.size(), 1);
+    QCOMPARE(run.started.size(), 0);
 }
 
 void TestConversionThread::failureReportsFfmpegsLastLine()
 {
     ConversionThread thread;
     Run run(thread);
-    start(thread, m_clip, {"-vn", "-acodec", "no_such_encoder"}, m_appData->root() + "/failed",
-          "mp3");
+    start(thread, m_clip, "-vn -acodec no_such_encoder", m_appData->root() + "/failed", "mp3");
     QVERIFY(run.waitForEnd());
     QCOMPARE(run.complete.size(), 1);
     QCOMPARE(run.complete.first().at(0).toBool(), false);
@@ -170,8 +222,7 @@ void TestConversionThread::stopRemovesThePartialOutput()
     for (int attempt = 0; attempt < 2; ++attempt) {
         ConversionThread thread;
         Run run(thread);
-        start(thread, m_longClip, {"-s", "640x480", "-c:v", "libx264", "-preset", "placebo"}, base,
-              "mp4");
+        start(thread, m_longClip, "-s 640x480 -c:v libx264 -preset placebo", base, "mp4");
         QVERIFY(QTest::qWaitFor([&] { return run.started.size() == 1; }, 10000));
         QCOMPARE(run.started.first().first().toString(), QStringLiteral("stopped.mp4"));
         QVERIFY(QTest::qWaitFor([&] { return QFile::exists(base + ".mp4"); }, 10000));
@@ -192,7 +243,7 @@ void TestConversionThread::ffmpegThatCannotStartFails()
     qputenv("PATH", nowhere.path().toLocal8Bit());
     ConversionThread thread;
     Run run(thread);
-    start(thread, m_clip, {"-vn"}, m_appData->root() + "/never", "mp3");
+    start(thread, m_clip, "-vn", m_appData->root() + "/never", "mp3");
     QVERIFY(run.waitForEnd(5000));
     qputenv("PATH", path);
     QCOMPARE(run.complete.size(), 1);
@@ -202,7 +253,8 @@ void TestConversionThread::ffmpegThatCannotStartFails()
 }
 
 // Runs that the real FFmpeg cannot be made to give on demand: a stand-in prints captured
-// progress and ends as each row says.
+// progress and ends as each row says, for the probe as for the conversion (whose input it
+// therefore overwrites: it gets one of its own).
 void TestConversionThread::fakeFfmpegRuns_data()
 {
     QTest::addColumn<QStringList>("scenario");
@@ -235,7 +287,7 @@ void TestConversionThread::fakeFfmpegRuns()
     tools.add("ffmpeg", scenario);
     ConversionThread thread;
     Run run(thread);
-    start(thread, m_clip, {"-vn"}, m_appData->root() + "/fake", "mp3");
+    start(thread, m_appData->root() + "/fake input.mkv", "-vn", m_appData->root() + "/fake", "mp3");
     QVERIFY(run.waitForEnd(10000));
     QCOMPARE(run.started.size(), 1);
     QCOMPARE(run.complete.size(), 1);

@@ -9,7 +9,8 @@
 #include <QTest>
 
 // Sources shaped like the ones that came out wrong, made by FFmpeg at test time and converted
-// with the words presetWordsFor gives them; what FFmpeg wrote is then read back.
+// with the words presetWordsFor gives them for their probed facts; what FFmpeg wrote is then
+// read back.
 class TestFittedOutput : public QObject
 {
     Q_OBJECT
@@ -22,8 +23,7 @@ private slots:
     void discFromSoundIsAuthored();
 
 private:
-    QString convert(const QString &input, const QString &preset, const QString &sourceSize,
-                    const QString &outputName);
+    QString convert(const QString &input, const QString &preset, const QString &outputName);
 
     QTemporaryDir m_folder;
 };
@@ -74,11 +74,13 @@ void TestFittedOutput::initTestCase()
     QVERIFY2(!Platform::findTool(Ffmpeg::toolName).isEmpty(), "FFmpeg is needed");
 }
 
+// Fitted to the facts the probe gives, as a conversion run fits them.
 QString TestFittedOutput::convert(const QString &input, const QString &preset,
-                                  const QString &sourceSize, const QString &outputName)
+                                  const QString &outputName)
 {
     const QString output = m_folder.filePath(outputName);
-    const QStringList words = Ffmpeg::presetWordsFor(preset, sourceSize);
+    const QStringList words =
+        Ffmpeg::presetWordsFor(preset, Ffmpeg::sourceFactsFrom(Ffmpeg::probe(input).diagnostic));
     const Platform::ToolResult converted =
         runFfmpeg(Ffmpeg::conversionArguments(input, words, output));
     if (converted.outcome != Platform::ToolOutcome::Succeeded) {
@@ -171,7 +173,7 @@ void TestFittedOutput::videoKeepsItsShapeAndRate()
         QString("-s %1 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset ultrafast -pix_fmt yuv420p%2 "
                 "-c:a aac")
             .arg(box, fpsmax.isEmpty() ? QString() : " -fpsmax " + fpsmax);
-    const QString output = convert(source, preset, size, QTest::currentDataTag() + QString(".mp4"));
+    const QString output = convert(source, preset, QTest::currentDataTag() + QString(".mp4"));
     QVERIFY(!output.isEmpty());
 
     const QMap<QString, QString> stream = videoStream(output);
@@ -209,8 +211,7 @@ void TestFittedOutput::discFromSoundIsAuthored()
                     {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=1", tone})
                     .outcome == Platform::ToolOutcome::Succeeded);
 
-    const QString mpeg =
-        convert(tone, preset, QString(), QTest::currentDataTag() + QString(" disc.mpg"));
+    const QString mpeg = convert(tone, preset, QTest::currentDataTag() + QString(" disc.mpg"));
     QVERIFY(!mpeg.isEmpty());
     const QString disc = m_folder.filePath(QTest::currentDataTag() + QString(" DVD"));
     const Platform::ToolResult authored =

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(Ffmpeg::SourceFacts)
+
 // Which words each kind of preset and source gets; what FFmpeg makes of them is checked with
 // real sources in tst_fittedoutput.
 class TestPresetFitting : public QObject
@@ -30,15 +32,23 @@ QString fps(const QString &maximum)
            "),source_fps)'";
 }
 
+Ffmpeg::SourceFacts video(const QString &size)
+{
+    Ffmpeg::SourceFacts facts;
+    facts.frameSize = size;
+    return facts;
+}
+
 } // namespace
 
 void TestPresetFitting::choosesWords_data()
 {
     QTest::addColumn<QString>("preset");
-    QTest::addColumn<QString>("source");
+    QTest::addColumn<Ffmpeg::SourceFacts>("source");
     QTest::addColumn<QStringList>("words");
 
-    const QString hd = QStringLiteral("1280x720");
+    const Ffmpeg::SourceFacts hd = video(QStringLiteral("1280x720"));
+    const Ffmpeg::SourceFacts sound;
     const QString dvd = QStringLiteral("-s 720x576 -aspect 16:9 -map 0:V:0? -map 0:a:0? "
                                        "-target pal-dvd -vf scale=720:576 -b:a 192k");
     const QStringList soundOfInput{"-map", "1:v:0", "-map", "0:a:0", "-shortest"};
@@ -58,30 +68,28 @@ void TestPresetFitting::choosesWords_data()
     QTest::newRow("box alone") << "-s 640x480" << hd
                                << QStringList{"-vf", deinterlace + "," + fit("640", "480")};
     QTest::newRow("tiny source is not deinterlaced")
-        << "-s 640x480 -c:v mpeg4"
-        << "640x7" << QStringList{"-vf", fit("640", "480"), "-c:v", "mpeg4"};
+        << "-s 640x480 -c:v mpeg4" << video("640x7")
+        << QStringList{"-vf", fit("640", "480"), "-c:v", "mpeg4"};
     QTest::newRow("-aspect with video stands") << dvd << hd << dvd.split(' ');
     QTest::newRow("-pix_fmt first stands, with video")
         << "-pix_fmt yuv420p -s 640x480" << hd
         << QStringList{"-pix_fmt", "yuv420p", "-s", "640x480"};
     QTest::newRow("-pix_fmt first stands, without video")
-        << "-pix_fmt yuv420p"
-        << "" << QStringList{"-pix_fmt", "yuv420p"};
+        << "-pix_fmt yuv420p" << sound << QStringList{"-pix_fmt", "yuv420p"};
     QTest::newRow("audio preset on video stands")
         << "-vn -acodec libmp3lame" << hd << QStringList{"-vn", "-acodec", "libmp3lame"};
     QTest::newRow("video preset on sound gets -vn")
-        << "-s 640x480 -vcodec mpeg4 -fpsmax 30"
-        << "" << QStringList{"-s", "640x480", "-vcodec", "mpeg4", "-fpsmax", "30", "-vn"};
+        << "-s 640x480 -vcodec mpeg4 -fpsmax 30" << sound
+        << QStringList{"-s", "640x480", "-vcodec", "mpeg4", "-fpsmax", "30", "-vn"};
     QTest::newRow("PAL disc from sound gets a black picture")
-        << dvd << ""
+        << dvd << sound
         << QStringList{"-f",      "lavfi",   "-i",      "color=c=black:s=720x576:r=25",
                        "-s",      "720x576", "-aspect", "16:9",
                        "-target", "pal-dvd", "-vf",     "scale=720:576",
                        "-b:a",    "192k"} +
                soundOfInput;
     QTest::newRow("NTSC disc from sound runs at NTSC's rate")
-        << "-s 720x480 -aspect 4:3 -target ntsc-dvd"
-        << ""
+        << "-s 720x480 -aspect 4:3 -target ntsc-dvd" << sound
         << QStringList{"-f",      "lavfi",   "-i",      "color=c=black:s=720x480:r=30000/1001",
                        "-s",      "720x480", "-aspect", "4:3",
                        "-target", "ntsc-dvd"} +
@@ -96,23 +104,21 @@ void TestPresetFitting::choosesWords_data()
     QTest::newRow("box not first")
         << "-c:v mpeg4 -s 640x480" << hd << QStringList{"-c:v", "mpeg4", "-s", "640x480"};
     QTest::newRow("disc from sound without a size")
-        << "-aspect 4:3 -target pal-dvd"
-        << "" << QStringList{"-aspect", "4:3", "-target", "pal-dvd"};
+        << "-aspect 4:3 -target pal-dvd" << sound
+        << QStringList{"-aspect", "4:3", "-target", "pal-dvd"};
     QTest::newRow("-fpsmax and -vf without values")
         << "-s 640x480 -fpsmax ntsc -vf" << hd
         << QStringList{"-vf", deinterlace + "," + fit("640", "480"), "-fpsmax", "ntsc", "-vf"};
     QTest::newRow("empty text") << "" << hd << QStringList{""};
-    QTest::newRow("empty text without video") << ""
-                                              << "" << QStringList{"", "-vn"};
+    QTest::newRow("empty text without video") << "" << sound << QStringList{"", "-vn"};
     QTest::newRow("double blank keeps an empty word")
-        << "-vn  -ab 128k"
-        << "" << QStringList{"-vn", "", "-ab", "128k"};
+        << "-vn  -ab 128k" << sound << QStringList{"-vn", "", "-ab", "128k"};
 }
 
 void TestPresetFitting::choosesWords()
 {
     QFETCH(QString, preset);
-    QFETCH(QString, source);
+    QFETCH(Ffmpeg::SourceFacts, source);
     QFETCH(QStringList, words);
     QCOMPARE(Ffmpeg::presetWordsFor(preset, source), words);
 }

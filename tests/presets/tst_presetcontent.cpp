@@ -202,7 +202,10 @@ void TestPresetContent::everyOutputConverts()
 
     const QString input = isAudio ? m_audioClip : m_videoClip;
     const QString output = m_folder.filePath("out " + row.at(0) + "." + extension);
-    const QStringList words = Ffmpeg::presetWordsFor(arguments, isAudio ? QString() : "1280x720");
+    Ffmpeg::SourceFacts source;
+    if (!isAudio)
+        source.frameSize = QStringLiteral("1280x720");
+    const QStringList words = Ffmpeg::presetWordsFor(arguments, source);
     QString diagnostic;
     const int code = MediaFixtures::runFfmpeg(
         QStringList{"-v", "error"} << Ffmpeg::conversionArguments(input, words, output),
