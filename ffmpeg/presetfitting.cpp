@@ -1,5 +1,8 @@
 #include "ffmpeg/presetfitting.h"
 
+#include "ffmpeg/coverart.h"
+#include "ffmpeg/tonemapping.h"
+
 #include <cmath>
 #include <QRegularExpression>
 
@@ -81,6 +84,8 @@ QStringList fittedWords(QStringList words, FrameSize box, const SourceFacts &sou
     QStringList filters;
     if (deinterlaceable(source.frameSize))
         filters << deinterlaceFilter();
+    if (source.hdr && makesEightBitVideo(words))
+        filters << toneMapFilters();
     filters << fitFilters(box);
     const qsizetype fpsmax = words.indexOf(QLatin1String("-fpsmax"));
     if (fpsmax >= 0 && fpsmax + 1 < words.size()) {
@@ -122,14 +127,19 @@ QStringList presetWordsFor(const QString &presetArguments, const SourceFacts &so
         word = word.trimmed();
 
     const QString first = words.first();
-    if (first == QLatin1String("-pix_fmt") || first == QLatin1String("-vn"))
+    if (first == QLatin1String("-vn"))
+        return withCoverArt(words, source);
+    if (first == QLatin1String("-pix_fmt"))
         return words;
     const bool hasVideo = !source.frameSize.isEmpty();
     const FrameSize box = first == QLatin1String("-s") && words.size() > 1
                               ? parseFrameSize(words.at(1))
                               : FrameSize{};
-    if (presetArguments.contains(QLatin1String("-aspect")))
-        return hasVideo || !box.isValid() ? words : withBlackPicture(words, box);
+    if (presetArguments.contains(QLatin1String("-aspect"))) {
+        if (hasVideo)
+            return source.hdr ? withToneMapping(words) : words;
+        return box.isValid() ? withBlackPicture(words, box) : words;
+    }
     if (!hasVideo) {
         words << QStringLiteral("-vn");
         return words;

@@ -9,12 +9,15 @@ namespace Ffmpeg {
 // Turns a preset's argument text into the words for one input, as its facts describe it. An input
 // without video has no frame size; the size's value only spares a source of under 8 pixels on a
 // side the deinterlacer, which cannot take one:
-// - a preset starting with "-pix_fmt" or "-vn" is used as it stands;
-// - a preset pinning its shape with "-aspect" is used as it stands for video input; for input
-//   without video it gets a black picture of its "-s WxH" size as a second input, mapped with
-//   the input's sound, so that the file still has the picture a disc needs;
+// - a preset starting with "-pix_fmt" is used as it stands;
+// - a preset starting with "-vn" keeps the input's cover art if it says so (see coverart.h);
+// - a preset pinning its shape with "-aspect" is used as it stands for video input, except that
+//   HDR video is tone-mapped first in its own "-vf"; for input without video it gets a black
+//   picture of its "-s WxH" size as a second input, mapped with the input's sound, so that the
+//   file still has the picture a disc needs;
 // - for video input, the "-s WxH" box of any other preset becomes one "-vf" filter chain:
-//   frames flagged interlaced are deinterlaced, the displayed picture (after FFmpeg's own
+//   frames flagged interlaced are deinterlaced, HDR video is tone-mapped to SDR unless the
+//   preset makes 10-bit video (see tonemapping.h), the displayed picture (after FFmpeg's own
 //   rotation, with the source's pixel shape applied) is fitted into the box with even sides and
 //   never enlarged, and pixels are made square. A "-fpsmax N" becomes a frame rate divided by
 //   the smallest whole number that brings it to N or below, so frames are dropped evenly. The

@@ -39,6 +39,24 @@ Ffmpeg::SourceFacts video(const QString &size)
     return facts;
 }
 
+Ffmpeg::SourceFacts hdrVideo()
+{
+    Ffmpeg::SourceFacts facts = video(QStringLiteral("3840x2160"));
+    facts.hdr = true;
+    return facts;
+}
+
+Ffmpeg::SourceFacts withCover(Ffmpeg::SourceFacts facts, int stream, const QString &codec)
+{
+    facts.coverArtStream = stream;
+    facts.coverArtCodec = codec;
+    return facts;
+}
+
+const QString toneMap = QStringLiteral(
+    "zscale=t=linear:npl=100,format=gbrpf32le,zscale=p=bt709,tonemap=tonemap=hable:desat=0,"
+    "zscale=t=bt709:m=bt709:r=tv,format=yuv420p");
+
 } // namespace
 
 void TestPresetFitting::choosesWords_data()
@@ -94,6 +112,54 @@ void TestPresetFitting::choosesWords_data()
                        "-s",      "720x480", "-aspect", "4:3",
                        "-target", "ntsc-dvd"} +
                soundOfInput;
+
+    // HDR video is tone-mapped before it is scaled unless the output keeps 10 bits.
+    QTest::newRow("HDR into 8 bits is tone-mapped first")
+        << "-s 640x480 -c:v libx264 -pix_fmt yuv420p" << hdrVideo()
+        << QStringList{"-vf",      deinterlace + "," + toneMap + "," + fit("640", "480"),
+                       "-c:v",     "libx264",
+                       "-pix_fmt", "yuv420p"};
+    QTest::newRow("HDR without a pixel format is tone-mapped")
+        << "-s 640x480 -c:v mpeg4" << hdrVideo()
+        << QStringList{"-vf", deinterlace + "," + toneMap + "," + fit("640", "480"), "-c:v",
+                       "mpeg4"};
+    QTest::newRow("HDR into 10 bits stays HDR")
+        << "-s 3840x2160 -c:v libx265 -pix_fmt yuv420p10le" << hdrVideo()
+        << QStringList{"-vf",      deinterlace + "," + fit("3840", "2160"),
+                       "-c:v",     "libx265",
+                       "-pix_fmt", "yuv420p10le"};
+    QTest::newRow("HDR: the last pixel format counts")
+        << "-s 640x480 -pix_fmt yuv420p10le -pix_fmt yuv420p" << hdrVideo()
+        << QStringList{"-vf",      deinterlace + "," + toneMap + "," + fit("640", "480"),
+                       "-pix_fmt", "yuv420p10le",
+                       "-pix_fmt", "yuv420p"};
+    QTest::newRow("HDR disc picture is tone-mapped in its own chain")
+        << dvd << hdrVideo()
+        << QStringList{"-s",   "720x576", "-aspect", "16:9",    "-map", "0:V:0?",
+                       "-map", "0:a:0?",  "-target", "pal-dvd", "-vf",  toneMap + ",scale=720:576",
+                       "-b:a", "192k"};
+    QTest::newRow("HDR disc picture without filters gets the tone mapping")
+        << "-s 720x480 -aspect 4:3 -target ntsc-dvd" << hdrVideo()
+        << QStringList{"-s", "720x480", "-aspect", "4:3", "-target", "ntsc-dvd", "-vf", toneMap};
+
+    // Cover art travels only where the preset writes pictures and the cover is PNG or JPEG.
+    const QString mp3 =
+        QStringLiteral("-vn -sn -c:v copy -disposition:v attached_pic -c:a libmp3lame");
+    const QStringList mp3Words = mp3.split(' ').mid(1);
+    QTest::newRow("cover kept by a preset that writes pictures")
+        << mp3 << withCover(sound, 1, "png")
+        << QStringList{"-map", "0:a:0", "-map", "0:1"} + mp3Words;
+    QTest::newRow("JPEG cover of a film") << mp3 << withCover(hd, 2, "mjpeg")
+                                          << QStringList{"-map", "0:a:0", "-map", "0:2"} + mp3Words;
+    QTest::newRow("no cover: the picture words stay blocked") << mp3 << sound << mp3.split(' ');
+    QTest::newRow("cover in another format is left out")
+        << mp3 << withCover(sound, 1, "bmp") << mp3.split(' ');
+    QTest::newRow("preset without picture words drops the cover")
+        << "-vn -sn -c:a pcm_s16le" << withCover(sound, 0, "png")
+        << QStringList{"-vn", "-sn", "-c:a", "pcm_s16le"};
+    QTest::newRow("cover is no video for a video preset")
+        << "-s 640x480 -c:v mpeg4" << withCover(sound, 1, "png")
+        << QStringList{"-s", "640x480", "-c:v", "mpeg4", "-vn"};
 
     // Texts no shipped preset has: left for FFmpeg to judge, never a crash.
     QTest::newRow("box that is no size")
