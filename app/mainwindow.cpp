@@ -8,7 +8,6 @@
 #include "cdrip/selectcd.h"
 #include "conversion/conversionthread.h"
 #include "dvdrip/selectdvd.h"
-#include "ffmpeg/presetfitting.h"
 #include "intake/droppablewidget.h"
 #include "intake/fileinfothread.h"
 #include "platform/appfolders.h"
@@ -246,7 +245,10 @@ void MainWindow::startNewConversion(const QString &inFile, const QString &ffmpeg
                                     const QString &aspect, const QString &outFile,
                                     const QString &outExt)
 {
-    m_conversion->startJob(inFile, Ffmpeg::presetWordsFor(ffmpegArgs, aspect), outFile, outExt);
+    // The run probes the file itself when it starts: the size shown when the file was added may
+    // no longer be the file's, and fitting needs more than the size. The page still sends it.
+    Q_UNUSED(aspect)
+    m_conversion->startJob(inFile, ffmpegArgs, outFile, outExt);
 }
 
 void MainWindow::stopConversion()

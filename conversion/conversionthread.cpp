@@ -2,6 +2,7 @@
 
 #include "conversion/outputnames.h"
 #include "ffmpeg/commands.h"
+#include "ffmpeg/presetfitting.h"
 #include "ffmpeg/progressoutput.h"
 #include "ffmpeg/sizetargeting.h"
 #include "platform/appfolders.h"
@@ -68,7 +69,7 @@ ConversionThread::~ConversionThread()
     wait();
 }
 
-void ConversionThread::startJob(const QString &inFile, const QStringList &argList,
+void ConversionThread::startJob(const QString &inFile, const QString &presetArguments,
                                 const QString &outFile, const QString &outExt)
 {
     // The job fields belong to the thread while it runs: wait before touching them.
@@ -78,9 +79,7 @@ void ConversionThread::startJob(const QString &inFile, const QStringList &argLis
         return;
     }
     m_inFile = inFile.trimmed();
-    m_argList.clear();
-    for (const QString &word : argList)
-        m_argList << word.trimmed();
+    m_presetArguments = presetArguments;
     m_outExt = outExt;
     {
         QMutexLocker locker(&m_outFileLock);
@@ -139,15 +138,25 @@ Platform::ToolResult ConversionThread::runPass(const QStringList &arguments, con
 
 void ConversionThread::run()
 {
+    // Probed here, not when the job was queued: the file may have changed since it was added,
+    // and a probe can take seconds that the window must not wait.
+    const Ffmpeg::CancelCheck stopped = [this] { return !m_running; };
+    const Platform::ToolResult probed = Ffmpeg::probe(m_inFile, stopped);
+    if (probed.outcome == Platform::ToolOutcome::Cancelled || !m_running) {
+        emit conversionCancelled();
+        return;
+    }
+    const QStringList words =
+        Ffmpeg::presetWordsFor(m_presetArguments, Ffmpeg::sourceFactsFrom(probed.diagnostic));
+
     const QString output = Conversion::freeOutputPath(outFile(), m_outExt);
     {
         QMutexLocker locker(&m_outFileLock);
         m_outFile = output;
     }
     writeLog(QStringLiteral("Starting conversion: ffmpeg -i ") + quoted(m_inFile) +
-             QLatin1Char(' ') + m_argList.join(QLatin1Char(' ')) + QLatin1Char(' ') +
-             quoted(output));
-    const QString refusal = Ffmpeg::sizeLimitRefusal(m_argList);
+             QLatin1Char(' ') + words.join(QLatin1Char(' ')) + QLatin1Char(' ') + quoted(output));
+    const QString refusal = Ffmpeg::sizeLimitRefusal(words);
     if (!refusal.isEmpty()) {
         writeLog(refusal);
         emit conversionComplete(false, output, refusal);
@@ -157,17 +166,17 @@ void ConversionThread::run()
     // FFmpeg never overwrites (-n), so a file already there is someone else's: never delete it.
     const bool outputExisted = QFileInfo::exists(output);
     m_announced = false;
-    m_passCount = Ffmpeg::needsFirstPass(m_argList) ? 2 : 1;
+    m_passCount = Ffmpeg::needsFirstPass(words) ? 2 : 1;
     m_secondsDone = 0;
     m_passSeconds = 0;
     const QString passLog = m_passCount == 2 ? newPassLog() : QString();
     Platform::ToolResult result;
     if (!passLog.isEmpty())
-        result = runPass(Ffmpeg::firstPassArguments(m_inFile, m_argList, passLog), output);
+        result = runPass(Ffmpeg::firstPassArguments(m_inFile, words, passLog), output);
     const bool writesOutput =
         passLog.isEmpty() || (result.outcome == Platform::ToolOutcome::Succeeded && m_running);
     if (writesOutput)
-        result = runPass(Ffmpeg::conversionArguments(m_inFile, m_argList, output, passLog), output);
+        result = runPass(Ffmpeg::conversionArguments(m_inFile, words, output, passLog), output);
     if (!passLog.isEmpty())
         removePassLog(passLog);
     if (writesOutput && result.outcome != Platform::ToolOutcome::Succeeded && !outputExisted &&

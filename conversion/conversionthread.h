@@ -2,7 +2,7 @@
 
 #include <atomic>
 #include <QMutex>
-#include <QStringList>
+#include <QString>
 #include <QThread>
 
 namespace Platform {
@@ -22,8 +22,9 @@ public:
     ~ConversionThread() override;
 
     // Starts the next job once the previous run has ended. A previous run that does not end
-    // within a few seconds makes this job fail at once rather than never run.
-    void startJob(const QString &inFile, const QStringList &argList, const QString &outFile,
+    // within a few seconds makes this job fail at once rather than never run. The preset's
+    // argument text is fitted to the input as the run finds it.
+    void startJob(const QString &inFile, const QString &presetArguments, const QString &outFile,
                   const QString &outExt);
     // Asks the running job to stop; it ends with conversionCancelled.
     void stopJob() { m_running = false; }
@@ -49,7 +50,7 @@ private:
     void reportProgress(const QString &chunk);
 
     QString m_inFile;
-    QStringList m_argList;
+    QString m_presetArguments;
     QString m_outExt;
     mutable QMutex m_outFileLock; // the GUI thread reads it to delete a stopped job's output
     QString m_outFile;

@@ -27,6 +27,15 @@ QStringList runArguments(const QString &input)
             QStringLiteral("level+info"), QStringLiteral("-i"), input};
 }
 
+// Both passes must see the same frames, or x264's second pass stops at its statistics. Left to
+// itself FFmpeg hands frames to the null muxer as they come but evens them out for MP4, which on
+// a source with uneven time stamps adds frames in the second pass only.
+QStringList passWords(const QString &passLog)
+{
+    return {QStringLiteral("-passlogfile"), passLog, QStringLiteral("-fps_mode"),
+            QStringLiteral("cfr")};
+}
+
 } // namespace
 
 Platform::ToolResult probe(const QString &input, const CancelCheck &cancelled)
@@ -58,7 +67,7 @@ QStringList conversionArguments(const QString &input, const QStringList &presetW
     QStringList arguments = runArguments(input);
     arguments << presetWords;
     if (!passLog.isEmpty())
-        arguments << QStringLiteral("-passlogfile") << passLog;
+        arguments << passWords(passLog);
     arguments << output;
     return arguments;
 }
@@ -77,9 +86,9 @@ QStringList firstPassArguments(const QString &input, const QStringList &presetWo
     QStringList arguments = runArguments(input);
     // The null muxer takes the encoded frames and writes nothing; "-an" drops even sound that
     // the words map.
-    arguments << words << QStringLiteral("-pass") << QStringLiteral("1")
-              << QStringLiteral("-passlogfile") << passLog << QStringLiteral("-an")
-              << QStringLiteral("-f") << QStringLiteral("null") << QStringLiteral("-");
+    arguments << words << QStringLiteral("-pass") << QStringLiteral("1") << passWords(passLog)
+              << QStringLiteral("-an") << QStringLiteral("-f") << QStringLiteral("null")
+              << QStringLiteral("-");
     return arguments;
 }
 

@@ -1,6 +1,9 @@
 #include "ffmpeg/presetfitting.h"
 
+#include "ffmpeg/coverart.h"
 #include "ffmpeg/optionwords.h"
+#include "ffmpeg/sizetargeting.h"
+#include "ffmpeg/tonemapping.h"
 
 #include <cmath>
 #include <QRegularExpression>
@@ -66,12 +69,14 @@ QString frameRateFilter(double maximum)
         .arg(limit);
 }
 
-QStringList fittedWords(QStringList words, FrameSize box, const QString &sourceSize)
+QStringList fittedWords(QStringList words, FrameSize box, const SourceFacts &source)
 {
     words.remove(0, 2);
     QStringList filters;
-    if (deinterlaceable(sourceSize))
+    if (deinterlaceable(source.frameSize))
         filters << deinterlaceFilter();
+    if (source.hdr && makesEightBitVideo(words))
+        filters << toneMapFilters();
     filters << fitFilters(box);
     const qsizetype fpsmax = words.indexOf(QLatin1String("-fpsmax"));
     if (fpsmax >= 0 && fpsmax + 1 < words.size()) {
@@ -120,30 +125,40 @@ bool copiesVideo(const QStringList &words)
     return copies;
 }
 
-} // namespace
-
-QStringList presetWordsFor(const QString &presetArguments, const QString &sourceSize)
+QStringList shapedWords(const QString &presetArguments, const SourceFacts &source)
 {
     QStringList words = presetArguments.split(QLatin1Char(' '));
     for (QString &word : words)
         word = word.trimmed();
 
     const QString first = words.first();
-    if (first == QLatin1String("-pix_fmt") || first == QLatin1String("-vn"))
+    if (first == QLatin1String("-vn"))
+        return withCoverArt(words, source);
+    if (first == QLatin1String("-pix_fmt"))
         return words;
-    const bool hasVideo = !sourceSize.isEmpty();
+    const bool hasVideo = !source.frameSize.isEmpty();
     const FrameSize box = first == QLatin1String("-s") && words.size() > 1
                               ? parseFrameSize(words.at(1))
                               : FrameSize{};
-    if (presetArguments.contains(QLatin1String("-aspect")))
-        return hasVideo || !box.isValid() ? words : withBlackPicture(words, box);
+    if (presetArguments.contains(QLatin1String("-aspect"))) {
+        if (hasVideo)
+            return source.hdr ? withToneMapping(words) : words;
+        return box.isValid() ? withBlackPicture(words, box) : words;
+    }
     if (!hasVideo) {
         words << QStringLiteral("-vn");
         return words;
     }
     if (first == QLatin1String("-s") && copiesVideo(words))
         return words.mid(2);
-    return box.isValid() ? fittedWords(words, box, sourceSize) : words;
+    return box.isValid() ? fittedWords(words, box, source) : words;
+}
+
+} // namespace
+
+QStringList presetWordsFor(const QString &presetArguments, const SourceFacts &source)
+{
+    return sizeTargetedWords(shapedWords(presetArguments, source), source.durationSeconds);
 }
 
 } // namespace Ffmpeg

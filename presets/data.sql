@@ -42,7 +42,13 @@
 --     over the size. Such a row names no -crf and uses an encoder that reads
 --     FFmpeg's -pass (libx264).
 --
---   * An audio preset starts with "-vn".
+--   * An audio preset starts with "-vn". One whose container holds a
+--     cover picture (MP3, M4A, FLAC) also says how the picture is written:
+--     "-c:v copy -disposition:v attached_pic" right after "-vn -sn". When
+--     the source has cover art in PNG or JPEG, the program replaces the
+--     "-vn" (which would block even a picture mapped by name) with maps of
+--     the source's first sound and its cover; otherwise "-vn" stays and the
+--     picture words do nothing.
 --
 --   * A preset that must keep an exact frame size (the DVD-compliant ones)
 --     contains "-aspect"; the program then leaves the text alone, except
@@ -52,7 +58,12 @@
 --
 --   * When the source has no picture, the program appends "-vn" to any
 --     other video preset, so every video preset must still make a sensible
---     file from sound alone.
+--     file from sound alone. A music file's cover art is no picture here.
+--
+--   * HDR sources (PQ or HLG) are tone-mapped to BT.709 before the picture
+--     is fitted, except by a preset whose -pix_fmt has 10 bits or more,
+--     which keeps the source's HDR; an "-aspect" preset gets the tone
+--     mapping at the start of its own -vf.
 --
 --   * Category ids 7 (video DVD) and 36 (audio CD) are hard-wired in the
 --     interface: choosing them ends the run with a disc burn. Never renumber
@@ -440,9 +451,13 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- ---------------------------------------------------------------------------
 -- Audio format outputs
 -- ---------------------------------------------------------------------------
--- Every audio preset starts with -vn (drop pictures, including cover art
--- that some formats would otherwise turn into a video track) and -sn (no
--- subtitle track in a music file). Tags are copied by FFmpeg's default.
+-- Every audio preset starts with -vn (no video track in a music file) and
+-- -sn (no subtitle track either). MP3, M4A and FLAC keep the source's
+-- cover art as their cover picture, as the header explains. FFmpeg cannot
+-- write a cover into the others: WAV, Ogg, Opus and AC-3 files refuse a
+-- second stream, and WMA would turn it into a video track. The ringtone,
+-- the audio CD and the Matroska sound copy have no use for one. Tags are
+-- copied by FFmpeg's default.
 -- Highest bit rate first; the lossy formats mix down to stereo because
 -- surround at music bit rates sounds worse than stereo, and MP3/WMA cannot
 -- carry more than two channels anyway. Every lossy row names its sample
@@ -454,35 +469,35 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- MP3. ID3v2.3 tags, because v2.4 (FFmpeg's default) is still not read by
 -- some car stereos and by Windows' own file properties.
 (2001, '320 kbps', 20, 'images/icons/mp3-320.png', 'mp3', 1, 'MP3, constant 320 kbps',
- '-vn -sn -c:a libmp3lame -b:a 320k -ac 2 -ar 44100 -id3v2_version 3'),
+ '-vn -sn -c:v copy -disposition:v attached_pic -c:a libmp3lame -b:a 320k -ac 2 -ar 44100 -id3v2_version 3'),
 (2002, '256 kbps', 20, 'images/icons/mp3-256.png', 'mp3', 2, 'MP3, constant 256 kbps',
- '-vn -sn -c:a libmp3lame -b:a 256k -ac 2 -ar 44100 -id3v2_version 3'),
+ '-vn -sn -c:v copy -disposition:v attached_pic -c:a libmp3lame -b:a 256k -ac 2 -ar 44100 -id3v2_version 3'),
 (2003, '192 kbps', 20, 'images/icons/mp3-192.png', 'mp3', 3, 'MP3, constant 192 kbps',
- '-vn -sn -c:a libmp3lame -b:a 192k -ac 2 -ar 44100 -id3v2_version 3'),
+ '-vn -sn -c:v copy -disposition:v attached_pic -c:a libmp3lame -b:a 192k -ac 2 -ar 44100 -id3v2_version 3'),
 (2004, '128 kbps', 20, 'images/icons/mp3-128.png', 'mp3', 4, 'MP3, constant 128 kbps',
- '-vn -sn -c:a libmp3lame -b:a 128k -ac 2 -ar 44100 -id3v2_version 3'),
+ '-vn -sn -c:v copy -disposition:v attached_pic -c:a libmp3lame -b:a 128k -ac 2 -ar 44100 -id3v2_version 3'),
 (2005, '96 kbps',  20, 'images/icons/mp3-96.png',  'mp3', 5, 'MP3, constant 96 kbps',
- '-vn -sn -c:a libmp3lame -b:a 96k -ac 2 -ar 44100 -id3v2_version 3'),
+ '-vn -sn -c:v copy -disposition:v attached_pic -c:a libmp3lame -b:a 96k -ac 2 -ar 44100 -id3v2_version 3'),
 -- Speech for podcasts and audiobooks: mono, levelled to the -16 LUFS that
 -- podcast directories ask for, peaks at most -1.5 dB. The mix-down comes
 -- before the measurement so that the level holds for the mono file;
 -- loudnorm works at 192 kHz internally, so -ar brings it back to 44.1 kHz.
 (2006, 'Podcast (speech)', 20, 'images/icons/mp3-96.png', 'mp3', 6, 'MP3 mono 96 kbps, loudness levelled to -16 LUFS',
- '-vn -sn -af aformat=channel_layouts=mono,loudnorm=I=-16:TP=-1.5:LRA=11 -c:a libmp3lame -b:a 96k -ac 1 -ar 44100 -id3v2_version 3'),
+ '-vn -sn -c:v copy -disposition:v attached_pic -af aformat=channel_layouts=mono,loudnorm=I=-16:TP=-1.5:LRA=11 -c:a libmp3lame -b:a 96k -ac 1 -ar 44100 -id3v2_version 3'),
 
 -- AAC (AAC-LC in .m4a, which iTunes/Music and every phone read).
 (2101, '256 kbps', 21, 'images/icons/aac-256.png', 'm4a', 1, 'AAC-LC, 256 kbps',
- '-vn -sn -c:a aac -b:a 256k -ac 2 -ar 44100 -movflags +faststart'),
+ '-vn -sn -c:v copy -disposition:v attached_pic -c:a aac -b:a 256k -ac 2 -ar 44100 -movflags +faststart'),
 (2102, '192 kbps', 21, 'images/icons/aac-192.png', 'm4a', 2, 'AAC-LC, 192 kbps',
- '-vn -sn -c:a aac -b:a 192k -ac 2 -ar 44100 -movflags +faststart'),
+ '-vn -sn -c:v copy -disposition:v attached_pic -c:a aac -b:a 192k -ac 2 -ar 44100 -movflags +faststart'),
 (2103, '128 kbps', 21, 'images/icons/aac-128.png', 'm4a', 3, 'AAC-LC, 128 kbps',
- '-vn -sn -c:a aac -b:a 128k -ac 2 -ar 44100 -movflags +faststart'),
+ '-vn -sn -c:v copy -disposition:v attached_pic -c:a aac -b:a 128k -ac 2 -ar 44100 -movflags +faststart'),
 (2104, '96 kbps',  21, 'images/icons/aac-96.png',  'm4a', 4, 'AAC-LC, 96 kbps',
- '-vn -sn -c:a aac -b:a 96k -ac 2 -ar 44100 -movflags +faststart'),
+ '-vn -sn -c:v copy -disposition:v attached_pic -c:a aac -b:a 96k -ac 2 -ar 44100 -movflags +faststart'),
 -- Speech levelled as for the MP3 podcast row above; AAC needs less than MP3
 -- for the same voice.
 (2105, 'Podcast (speech)', 21, 'images/icons/aac-64.png', 'm4a', 5, 'AAC-LC mono 64 kbps, loudness levelled to -16 LUFS',
- '-vn -sn -af aformat=channel_layouts=mono,loudnorm=I=-16:TP=-1.5:LRA=11 -c:a aac -b:a 64k -ac 1 -ar 44100 -movflags +faststart'),
+ '-vn -sn -c:v copy -disposition:v attached_pic -af aformat=channel_layouts=mono,loudnorm=I=-16:TP=-1.5:LRA=11 -c:a aac -b:a 64k -ac 1 -ar 44100 -movflags +faststart'),
 
 -- Ogg Vorbis (average bit rate; resampled to 44.1 kHz for the reason given
 -- at OGV above).
@@ -515,7 +530,7 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- decoded lossy sound (floating point) becomes 24-bit. The 16-bit WAV is
 -- dithered like the audio CD tracks below when the source has more bits.
 (2401, 'Lossless', 24, 'images/icons/flac.png', 'flac', 1, 'FLAC, lossless',
- '-vn -sn -c:a flac -compression_level 5'),
+ '-vn -sn -c:v copy -disposition:v attached_pic -c:a flac -compression_level 5'),
 (2501, '16-bit PCM', 25, 'images/icons/wav.png', 'wav', 1, 'WAV, 16-bit PCM',
  '-vn -sn -af aresample=osf=s16:dither_method=triangular -sample_fmt s16 -c:a pcm_s16le'),
 
@@ -538,7 +553,7 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
  '-vn -sn -c:a ac3 -b:a 192k -ar 48000'),
 
 (2801, 'Lossless', 28, 'images/icons/alac.png', 'm4a', 1, 'Apple Lossless',
- '-vn -sn -c:a alac -movflags +faststart'),
+ '-vn -sn -c:v copy -disposition:v attached_pic -c:a alac -movflags +faststart'),
 
 -- iPhone ringtones are AAC in an MPEG-4 file named .m4r and may be at most
 -- 40 seconds long. FFmpeg does not know the .m4r extension, hence -f ipod.

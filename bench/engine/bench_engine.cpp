@@ -4,7 +4,6 @@
 //   bench_engine intake FILE...                          probe and thumbnail every file
 #include "bench/support/stallmeter.h"
 #include "conversion/conversionthread.h"
-#include "ffmpeg/presetfitting.h"
 #include "intake/fileinfothread.h"
 
 #include <cstdio>
@@ -25,7 +24,7 @@ int batch(const QString &folder, const QString &preset, const QStringList &clips
             return;
         }
         const QString clip = clips.at(next++);
-        thread.startJob(clip, Ffmpeg::presetWordsFor(preset, QStringLiteral("320x240")),
+        thread.startJob(clip, preset,
                         folder + QLatin1Char('/') + QFileInfo(clip).completeBaseName(),
                         QStringLiteral("mp4"));
     };

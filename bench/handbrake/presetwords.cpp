@@ -12,8 +12,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s \"ROW ARGUMENTS\" WxH\n", argv[0]);
         return 2;
     }
-    const QStringList words =
-        Ffmpeg::presetWordsFor(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+    Ffmpeg::SourceFacts source;
+    source.frameSize = QString::fromLocal8Bit(argv[2]);
+    const QStringList words = Ffmpeg::presetWordsFor(QString::fromLocal8Bit(argv[1]), source);
     for (const QString &word : words)
         std::printf("%s\n", word.toLocal8Bit().constData());
     return 0;

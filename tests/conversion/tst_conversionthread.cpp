@@ -1,5 +1,7 @@
 #include "conversion/conversionthread.h"
 #include "conversion/outputnames.h"
+#include "ffmpeg/commands.h"
+#include "ffmpeg/presetfitting.h"
 #include "ffmpeg/progressoutput.h"
 #include "ffmpeg/sizetargeting.h"
 #include "support/faketools.h"
@@ -7,6 +9,7 @@
 #include "support/testenvironment.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -33,10 +36,16 @@ QStringList passLogs(const TestAppData &appData)
     return QDir(appData.temp()).entryList({"passlog*"}, QDir::Files | QDir::Hidden);
 }
 
-void start(ConversionThread &thread, const QString &input, const QStringList &words,
+void start(ConversionThread &thread, const QString &input, const QString &preset,
            const QString &outFile, const QString &extension)
 {
-    thread.startJob(input, words, outFile, extension);
+    thread.startJob(input, preset, outFile, extension);
+}
+
+QString logText(const TestAppData &appData)
+{
+    QFile log(appData.temp() + "/log.txt");
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
 }
 
 } // namespace
@@ -51,6 +60,8 @@ private slots:
     void readsProgressAndErrors();
     void outputNamesNeverTakeAnExistingFile();
     void convertsAndReports();
+    void soundOnAVideoPresetLosesTheVideo();
+    void stopWhileProbingCancels();
     void failureReportsFfmpegsCause_data();
     void failureReportsFfmpegsCause();
     void stopRemovesThePartialOutput();
@@ -66,6 +77,7 @@ private:
     QString m_clip;
     QString m_longClip;
     QString m_noisyClip;
+    QString m_tone;
 };
 
 void TestConversionThread::initTestCase()
@@ -84,6 +96,8 @@ void TestConversionThread::initTestCase()
                                   "-f", "lavfi", "-i", "sine=duration=3", "-c:v", "mpeg4", "-q:v",
                                   "2", "-c:a", "pcm_s16le", m_noisyClip}),
         0);
+    m_tone = m_appData->root() + "/tone.wav";
+    QVERIFY(MediaFixtures::makeAudio(m_tone, 1));
 }
 
 void TestConversionThread::readsProgressAndErrors_data()
@@ -105,7 +119,6 @@ void TestConversionThread::readsProgressAndErrors()
     QFETCH(QString, chunk);
     QFETCH(int, seconds);
     QCOMPARE(Ffmpeg::progressSeconds(chunk), seconds);
-
 }
 
 void TestConversionThread::outputNamesNeverTakeAnExistingFile()
@@ -131,10 +144,12 @@ void TestConversionThread::convertsAndReports()
     QDir().mkpath(m_appData->root() + "/out");
     QFile(base + ".mp4").open(QIODevice::WriteOnly); // taken: the run must pick another name
 
+    // The square box shows the run fitted the preset to what it probed: the 4:3 source keeps
+    // its shape inside it.
+    const QString preset = "-s 160x160 -c:v libx264 -preset veryslow -c:a aac";
     ConversionThread thread;
     Run run(thread);
-    start(thread, "  " + m_longClip + " ",
-          {"-s", "160x120", "-c:v", "libx264", "-preset", "veryslow", "-c:a", "aac"}, base, "mp4");
+    start(thread, "  " + m_longClip + " ", preset, base, "mp4");
     QVERIFY(run.waitForEnd(120000));
 
     QCOMPARE(run.cancelled.size(), 0);
@@ -146,6 +161,10 @@ void TestConversionThread::convertsAndReports()
     QCOMPARE(complete.at(1).toString(), base + " (New).mp4");
     QCOMPARE(complete.at(2).toString(), QString());
     QVERIFY(MediaFixtures::decodes(base + " (New).mp4"));
+    const QJsonObject video =
+        MediaFixtures::probe(base + " (New).mp4").value("streams").toArray().first().toObject();
+    QCOMPARE(video.value("width").toInt(), 160);
+    QCOMPARE(video.value("height").toInt(), 120);
     QCOMPARE(QFileInfo(base + ".mp4").size(), 0); // the existing file is untouched
 
     QVERIFY(!run.progress.isEmpty());
@@ -156,13 +175,46 @@ void TestConversionThread::convertsAndReports()
         previous = progress.first().toInt();
     }
 
-    QFile log(m_appData->temp() + "/log.txt");
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(log.readAll());
-    QVERIFY(text.contains("Starting conversion: ffmpeg -i \"" + m_longClip +
-                          "\" -s 160x120 -c:v libx264 -preset veryslow -c:a aac \"" + base +
-                          " (New).mp4\"\n"));
+    const QStringList fitted = Ffmpeg::presetWordsFor(
+        preset, Ffmpeg::sourceFactsFrom(Ffmpeg::probe(m_longClip).diagnostic));
+    QVERIFY(fitted.startsWith("-vf"));
+    const QString text = logText(*m_appData);
+    QVERIFY2(text.contains("Starting conversion: ffmpeg -i \"" + m_longClip + "\" " +
+                           fitted.join(' ') + " \"" + base + " (New).mp4\"\n"),
+             qPrintable(text));
     QVERIFY(text.contains("Conversion finished: quitOK=true\n"));
+}
+
+void TestConversionThread::soundOnAVideoPresetLosesTheVideo()
+{
+    const QString base = m_appData->root() + "/tone as video";
+    ConversionThread thread;
+    Run run(thread);
+    start(thread, m_tone, "-s 320x240 -c:v mpeg4 -c:a aac", base, "mp4");
+    QVERIFY(run.waitForEnd());
+    QCOMPARE(run.complete.size(), 1);
+    QVERIFY(run.complete.first().at(0).toBool());
+    QVERIFY(
+        logText(*m_appData).contains(" -s 320x240 -c:v mpeg4 -c:a aac -vn \"" + base + ".mp4\"\n"));
+    const QJsonArray streams = MediaFixtures::probe(base + ".mp4").value("streams").toArray();
+    QCOMPARE(streams.size(), 1);
+    QCOMPARE(streams.first().toObject().value("codec_type").toString(), QStringLiteral("audio"));
+}
+
+// The probe runs on the thread before anything starts; stopping then ends the run at once.
+void TestConversionThread::stopWhileProbingCancels()
+{
+    FakeTools tools;
+    tools.add("ffmpeg", {"sleep 20000"});
+    ConversionThread thread;
+    Run run(thread);
+    start(thread, m_clip, "-vn", m_appData->root() + "/never probed", "mp3");
+    QTest::qWait(300);
+    QVERIFY(thread.isRunning());
+    thread.stopJob();
+    QVERIFY(run.waitForEnd(5000));
+    QCOMPARE(run.cancelled.size(), 1);
+    QCOMPARE(run.started.size(), 0);
 }
 
 void TestConversionThread::failureReportsFfmpegsCause_data()
@@ -177,7 +229,7 @@ void TestConversionThread::failureReportsFfmpegsCause()
     QFETCH(QStringList, words);
     ConversionThread thread;
     Run run(thread);
-    start(thread, m_clip, words, m_appData->root() + "/failed", "mkv");
+    start(thread, m_clip, words.join(' '), m_appData->root() + "/failed", "mkv");
     QVERIFY(run.waitForEnd());
     QCOMPARE(run.complete.size(), 1);
     QCOMPARE(run.complete.first().at(0).toBool(), false);
@@ -196,8 +248,7 @@ void TestConversionThread::stopRemovesThePartialOutput()
     for (int attempt = 0; attempt < 2; ++attempt) {
         ConversionThread thread;
         Run run(thread);
-        start(thread, m_longClip, {"-s", "640x480", "-c:v", "libx264", "-preset", "placebo"}, base,
-              "mp4");
+        start(thread, m_longClip, "-s 640x480 -c:v libx264 -preset placebo", base, "mp4");
         QVERIFY(QTest::qWaitFor([&] { return run.started.size() == 1; }, 10000));
         QCOMPARE(run.started.first().first().toString(), QStringLiteral("stopped.mp4"));
         QVERIFY(QTest::qWaitFor([&] { return QFile::exists(base + ".mp4"); }, 10000));
@@ -216,16 +267,14 @@ void TestConversionThread::stopRemovesThePartialOutput()
 void TestConversionThread::twoPassesStayUnderTheLimit()
 {
     const qint64 limit = 300000;
-    const QStringList words =
-        Ffmpeg::sizeTargetedWords({"-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p",
-                                   "-c:a", "aac", "-b:a", "64k", "-fs", "300k"},
-                                  MediaFixtures::durationSeconds(m_noisyClip));
-    QVERIFY(words.contains("-pass"));
+    const QString preset =
+        "-c:v libx264 -preset veryfast -pix_fmt yuv420p -c:a aac -b:a 64k -fs 300k";
     const QString base = m_appData->root() + "/sized";
     ConversionThread thread;
     Run run(thread);
-    start(thread, m_noisyClip, words, base, "mp4");
+    start(thread, m_noisyClip, preset, base, "mp4");
     QVERIFY(run.waitForEnd(120000));
+    QVERIFY(logText(*m_appData).contains(" -pass 2 "));
 
     QCOMPARE(run.started.size(), 1);
     QCOMPARE(run.complete.size(), 1);
@@ -250,10 +299,7 @@ void TestConversionThread::stopInTheFirstPassLeavesNothing()
     const QString base = m_appData->root() + "/stoppedEarly";
     ConversionThread thread;
     Run run(thread);
-    start(thread, m_longClip,
-          Ffmpeg::sizeTargetedWords(
-              {"-c:v", "libx264", "-preset", "placebo", "-b:a", "64k", "-fs", "5M"}, 60),
-          base, "mp4");
+    start(thread, m_longClip, "-c:v libx264 -preset placebo -b:a 64k -fs 5M", base, "mp4");
     QVERIFY(QTest::qWaitFor([&] { return !passLogs(*m_appData).isEmpty(); }, 10000));
     QCOMPARE(run.started.size(), 1);
     thread.stopJob();
@@ -265,18 +311,18 @@ void TestConversionThread::stopInTheFirstPassLeavesNothing()
     QCOMPARE(passLogs(*m_appData), QStringList());
 }
 
-// Words that still name a size could not be fitted: FFmpeg's own -fs would cut the file short.
+// A source too long for its size is refused before FFmpeg runs: FFmpeg's own -fs would cut the
+// file short.
 void TestConversionThread::unfittedLimitIsRefused()
 {
     ConversionThread thread;
     Run run(thread);
-    start(thread, m_clip, Ffmpeg::sizeTargetedWords({"-c:v", "libx264", "-fs", "10M"}, 0),
-          m_appData->root() + "/refused", "mp4");
+    start(thread, m_longClip, "-c:v libx264 -fs 100k", m_appData->root() + "/refused", "mp4");
     QVERIFY(run.waitForEnd(5000));
     QCOMPARE(run.started.size(), 0);
     QCOMPARE(run.complete.size(), 1);
     QCOMPARE(run.complete.first().at(0).toBool(), false);
-    QVERIFY(run.complete.first().at(2).toString().startsWith("This output must fit in 10 MB"));
+    QVERIFY(run.complete.first().at(2).toString().startsWith("This output must fit in 100 kB"));
     QVERIFY(!QFile::exists(m_appData->root() + "/refused.mp4"));
 }
 
@@ -287,7 +333,7 @@ void TestConversionThread::ffmpegThatCannotStartFails()
     qputenv("PATH", nowhere.path().toLocal8Bit());
     ConversionThread thread;
     Run run(thread);
-    start(thread, m_clip, {"-vn"}, m_appData->root() + "/never", "mp3");
+    start(thread, m_clip, "-vn", m_appData->root() + "/never", "mp3");
     QVERIFY(run.waitForEnd(5000));
     qputenv("PATH", path);
     QCOMPARE(run.complete.size(), 1);
@@ -297,7 +343,8 @@ void TestConversionThread::ffmpegThatCannotStartFails()
 }
 
 // Runs that the real FFmpeg cannot be made to give on demand: a stand-in prints captured
-// progress and ends as each row says.
+// progress and ends as each row says, for the probe as for the conversion (whose input it
+// therefore overwrites: it gets one of its own).
 void TestConversionThread::fakeFfmpegRuns_data()
 {
     QTest::addColumn<QStringList>("scenario");
@@ -330,7 +377,7 @@ void TestConversionThread::fakeFfmpegRuns()
     tools.add("ffmpeg", scenario);
     ConversionThread thread;
     Run run(thread);
-    start(thread, m_clip, {"-vn"}, m_appData->root() + "/fake", "mp3");
+    start(thread, m_appData->root() + "/fake input.mkv", "-vn", m_appData->root() + "/fake", "mp3");
     QVERIFY(run.waitForEnd(10000));
     QCOMPARE(run.started.size(), 1);
     QCOMPARE(run.complete.size(), 1);

@@ -9,7 +9,8 @@
 #include <QTest>
 
 // Sources shaped like the ones that came out wrong, made by FFmpeg at test time and converted
-// with the words presetWordsFor gives them; what FFmpeg wrote is then read back.
+// with the words presetWordsFor gives them for their probed facts; what FFmpeg wrote is then
+// read back.
 class TestFittedOutput : public QObject
 {
     Q_OBJECT
@@ -20,10 +21,13 @@ private slots:
     void videoKeepsItsShapeAndRate();
     void discFromSoundIsAuthored_data();
     void discFromSoundIsAuthored();
+    void hdrFollowsTheOutputDepth_data();
+    void hdrFollowsTheOutputDepth();
+    void coverArtTravelsWhereItFits_data();
+    void coverArtTravelsWhereItFits();
 
 private:
-    QString convert(const QString &input, const QString &preset, const QString &sourceSize,
-                    const QString &outputName);
+    QString convert(const QString &input, const QString &preset, const QString &outputName);
 
     QTemporaryDir m_folder;
 };
@@ -66,6 +70,40 @@ int combedFrames(const QString &path)
     return match.hasMatch() ? match.captured(1).toInt() + match.captured(2).toInt() : -1;
 }
 
+// A shipped output row: its arguments and its file extension.
+struct ShippedRow {
+    QString arguments;
+    QString extension;
+};
+
+ShippedRow shippedRow(int outputId)
+{
+    const PresetCatalogue catalogue(QStringLiteral(PRISTINE_DATABASE));
+    const QStringList rows = catalogue.outputList(QString::number(outputId / 100));
+    for (qsizetype row = 0; row < rows.size(); row += PresetCatalogue::outputStride) {
+        if (rows.at(row).toInt() == outputId)
+            return {rows.at(row + 8), rows.at(row + 4)};
+    }
+    return {};
+}
+
+// ffprobe's entries of every stream, one "key=value" map each.
+QList<QMap<QString, QString>> streams(const QString &path, const QString &entries)
+{
+    const Platform::ToolResult probed = Platform::runTool(
+        QStringLiteral("ffprobe"),
+        {"-v", "error", "-show_entries", entries, "-of", "default=noprint_wrappers=0", path},
+        toolTimeoutMs);
+    QList<QMap<QString, QString>> found;
+    for (const QString &line : probed.output.split('\n', Qt::SkipEmptyParts)) {
+        if (line == QLatin1String("[STREAM]"))
+            found.append(QMap<QString, QString>());
+        else if (!found.isEmpty() && line.contains('='))
+            found.last().insert(line.section('=', 0, 0), line.section('=', 1).trimmed());
+    }
+    return found;
+}
+
 } // namespace
 
 void TestFittedOutput::initTestCase()
@@ -74,11 +112,13 @@ void TestFittedOutput::initTestCase()
     QVERIFY2(!Platform::findTool(Ffmpeg::toolName).isEmpty(), "FFmpeg is needed");
 }
 
+// Fitted to the facts the probe gives, as a conversion run fits them.
 QString TestFittedOutput::convert(const QString &input, const QString &preset,
-                                  const QString &sourceSize, const QString &outputName)
+                                  const QString &outputName)
 {
     const QString output = m_folder.filePath(outputName);
-    const QStringList words = Ffmpeg::presetWordsFor(preset, sourceSize);
+    const QStringList words =
+        Ffmpeg::presetWordsFor(preset, Ffmpeg::sourceFactsFrom(Ffmpeg::probe(input).diagnostic));
     const Platform::ToolResult converted =
         runFfmpeg(Ffmpeg::conversionArguments(input, words, output));
     if (converted.outcome != Platform::ToolOutcome::Succeeded) {
@@ -171,7 +211,7 @@ void TestFittedOutput::videoKeepsItsShapeAndRate()
         QString("-s %1 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset ultrafast -pix_fmt yuv420p%2 "
                 "-c:a aac")
             .arg(box, fpsmax.isEmpty() ? QString() : " -fpsmax " + fpsmax);
-    const QString output = convert(source, preset, size, QTest::currentDataTag() + QString(".mp4"));
+    const QString output = convert(source, preset, QTest::currentDataTag() + QString(".mp4"));
     QVERIFY(!output.isEmpty());
 
     const QMap<QString, QString> stream = videoStream(output);
@@ -209,8 +249,7 @@ void TestFittedOutput::discFromSoundIsAuthored()
                     {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=1", tone})
                     .outcome == Platform::ToolOutcome::Succeeded);
 
-    const QString mpeg =
-        convert(tone, preset, QString(), QTest::currentDataTag() + QString(" disc.mpg"));
+    const QString mpeg = convert(tone, preset, QTest::currentDataTag() + QString(" disc.mpg"));
     QVERIFY(!mpeg.isEmpty());
     const QString disc = m_folder.filePath(QTest::currentDataTag() + QString(" DVD"));
     const Platform::ToolResult authored =
@@ -219,6 +258,127 @@ void TestFittedOutput::discFromSoundIsAuthored()
     QVERIFY(QFileInfo(disc + "/VIDEO_TS/VTS_01_1.VOB").size() > 0);
     QDir(disc).removeRecursively();
     QFile::remove(mpeg);
+}
+
+// An HDR source through the shipped rows: 8-bit outputs are tone-mapped to BT.709, the 10-bit
+// ones carry the source's HDR on.
+void TestFittedOutput::hdrFollowsTheOutputDepth_data()
+{
+    QTest::addColumn<QString>("transfer"); // of the source
+    QTest::addColumn<int>("outputId");
+    QTest::addColumn<QString>("pixelFormat");
+    QTest::addColumn<QString>("colours"); // space/primaries/transfer of the output
+
+    QTest::newRow("PQ into H.264 (iPhone)") << "smpte2084" << 10101 << "yuv420p"
+                                            << "bt709/bt709/bt709";
+    QTest::newRow("HLG into H.264 (YouTube)") << "arib-std-b67" << 10801 << "yuv420p"
+                                              << "bt709/bt709/bt709";
+    QTest::newRow("PQ into HEVC Main 10 (Apple TV 4K)") << "smpte2084" << 10104 << "yuv420p10le"
+                                                        << "bt2020nc/bt2020/smpte2084";
+    QTest::newRow("HLG into HEVC Main 10 (4K TV)") << "arib-std-b67" << 10702 << "yuv420p10le"
+                                                   << "bt2020nc/bt2020/arib-std-b67";
+    QTest::newRow("PQ onto a PAL disc") << "smpte2084" << 701 << "yuv420p"
+                                        << "bt709/bt709/bt709";
+}
+
+void TestFittedOutput::hdrFollowsTheOutputDepth()
+{
+    QFETCH(QString, transfer);
+    QFETCH(int, outputId);
+    QFETCH(QString, pixelFormat);
+    QFETCH(QString, colours);
+
+    const QString source = m_folder.filePath(transfer + ".mkv");
+    if (!QFile::exists(source))
+        QVERIFY(runFfmpeg({"-f",
+                           "lavfi",
+                           "-i",
+                           "testsrc=size=320x240:rate=25:duration=1",
+                           "-f",
+                           "lavfi",
+                           "-i",
+                           "sine=duration=1",
+                           "-c:v",
+                           "libx265",
+                           "-pix_fmt",
+                           "yuv420p10le",
+                           "-x265-params",
+                           "log-level=error",
+                           "-color_trc",
+                           transfer,
+                           "-color_primaries",
+                           "bt2020",
+                           "-colorspace",
+                           "bt2020nc",
+                           "-c:a",
+                           "aac",
+                           source})
+                    .outcome == Platform::ToolOutcome::Succeeded);
+
+    const ShippedRow row = shippedRow(outputId);
+    const QString output =
+        convert(source, row.arguments, QTest::currentDataTag() + QString(".") + row.extension);
+    QVERIFY(!output.isEmpty());
+    QMap<QString, QString> video;
+    for (const QMap<QString, QString> &stream :
+         streams(output, "stream=codec_type,pix_fmt,color_space,color_primaries,color_transfer")) {
+        if (stream.value("codec_type") == QLatin1String("video"))
+            video = stream;
+    }
+    QCOMPARE(video.value("pix_fmt"), pixelFormat);
+    QCOMPARE(video.value("color_space") + "/" + video.value("color_primaries") + "/" +
+                 video.value("color_transfer"),
+             colours);
+    QFile::remove(output);
+}
+
+// Music with a cover, through the shipped audio rows: the containers that hold a picture keep
+// it, the others drop it and still convert.
+void TestFittedOutput::coverArtTravelsWhereItFits_data()
+{
+    QTest::addColumn<QString>("sourceName");
+    QTest::addColumn<int>("outputId");
+    QTest::addColumn<bool>("keepsCover");
+
+    QTest::newRow("MP3 to MP3") << "cover.mp3" << 2001 << true;
+    QTest::newRow("MP3 to AAC") << "cover.mp3" << 2101 << true;
+    QTest::newRow("MP3 to Apple Lossless") << "cover.mp3" << 2801 << true;
+    QTest::newRow("MP3 to FLAC") << "cover.mp3" << 2401 << true;
+    QTest::newRow("MP3 to podcast MP3") << "cover.mp3" << 2006 << true;
+    QTest::newRow("FLAC to MP3") << "cover.flac" << 2003 << true;
+    QTest::newRow("FLAC to AAC") << "cover.flac" << 2104 << true;
+    QTest::newRow("MP3 to WAV") << "cover.mp3" << 2501 << false;
+    QTest::newRow("FLAC to Opus") << "cover.flac" << 2301 << false;
+    QTest::newRow("FLAC to audio CD") << "cover.flac" << 3601 << false;
+}
+
+void TestFittedOutput::coverArtTravelsWhereItFits()
+{
+    QFETCH(QString, sourceName);
+    QFETCH(int, outputId);
+    QFETCH(bool, keepsCover);
+
+    const QString cover = m_folder.filePath("cover.png");
+    if (!QFile::exists(cover))
+        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "testsrc=size=64x64", "-frames:v", "1", cover})
+                    .outcome == Platform::ToolOutcome::Succeeded);
+    const QString source = m_folder.filePath(sourceName);
+    if (!QFile::exists(source))
+        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "sine=duration=1", "-i", cover, "-map", "0", "-map",
+                           "1", "-c:v", "copy", "-disposition:v", "attached_pic", source})
+                    .outcome == Platform::ToolOutcome::Succeeded);
+
+    const ShippedRow row = shippedRow(outputId);
+    const QString output =
+        convert(source, row.arguments, QTest::currentDataTag() + QString(".") + row.extension);
+    QVERIFY(!output.isEmpty());
+    const QList<QMap<QString, QString>> written =
+        streams(output, "stream=codec_type:stream_disposition=attached_pic");
+    QCOMPARE(written.size(), keepsCover ? 2 : 1);
+    QCOMPARE(written.first().value("codec_type"), QStringLiteral("audio"));
+    if (keepsCover)
+        QCOMPARE(written.last().value("DISPOSITION:attached_pic"), QStringLiteral("1"));
+    QFile::remove(output);
 }
 
 QTEST_GUILESS_MAIN(TestFittedOutput)

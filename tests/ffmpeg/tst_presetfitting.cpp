@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(Ffmpeg::SourceFacts)
+
 // Which words each kind of preset and source gets; what FFmpeg makes of them is checked with
 // real sources in tst_fittedoutput.
 class TestPresetFitting : public QObject
@@ -30,15 +32,41 @@ QString fps(const QString &maximum)
            "),source_fps)'";
 }
 
+Ffmpeg::SourceFacts video(const QString &size)
+{
+    Ffmpeg::SourceFacts facts;
+    facts.frameSize = size;
+    return facts;
+}
+
+Ffmpeg::SourceFacts hdrVideo()
+{
+    Ffmpeg::SourceFacts facts = video(QStringLiteral("3840x2160"));
+    facts.hdr = true;
+    return facts;
+}
+
+Ffmpeg::SourceFacts withCover(Ffmpeg::SourceFacts facts, int stream, const QString &codec)
+{
+    facts.coverArtStream = stream;
+    facts.coverArtCodec = codec;
+    return facts;
+}
+
+const QString toneMap = QStringLiteral(
+    "zscale=t=linear:npl=100,format=gbrpf32le,zscale=p=bt709,tonemap=tonemap=hable:desat=0,"
+    "zscale=t=bt709:m=bt709:r=tv,format=yuv420p");
+
 } // namespace
 
 void TestPresetFitting::choosesWords_data()
 {
     QTest::addColumn<QString>("preset");
-    QTest::addColumn<QString>("source");
+    QTest::addColumn<Ffmpeg::SourceFacts>("source");
     QTest::addColumn<QStringList>("words");
 
-    const QString hd = QStringLiteral("1280x720");
+    const Ffmpeg::SourceFacts hd = video(QStringLiteral("1280x720"));
+    const Ffmpeg::SourceFacts sound;
     const QString dvd = QStringLiteral("-s 720x576 -aspect 16:9 -map 0:V:0? -map 0:a:0? "
                                        "-target pal-dvd -vf scale=720:576 -b:a 192k");
     const QStringList soundOfInput{"-map", "1:v:0", "-map", "0:a:0", "-shortest"};
@@ -58,8 +86,8 @@ void TestPresetFitting::choosesWords_data()
     QTest::newRow("box alone") << "-s 640x480" << hd
                                << QStringList{"-vf", deinterlace + "," + fit("640", "480")};
     QTest::newRow("tiny source is not deinterlaced")
-        << "-s 640x480 -c:v mpeg4"
-        << "640x7" << QStringList{"-vf", fit("640", "480"), "-c:v", "mpeg4"};
+        << "-s 640x480 -c:v mpeg4" << video("640x7")
+        << QStringList{"-vf", fit("640", "480"), "-c:v", "mpeg4"};
     QTest::newRow("copied video drops the box")
         << "-s 1920x1080 -map 0 -map -0:d? -c copy" << hd
         << QStringList{"-map", "0", "-map", "-0:d?", "-c", "copy"};
@@ -73,35 +101,80 @@ void TestPresetFitting::choosesWords_data()
     QTest::newRow("copied sound alone keeps the fitting")
         << "-s 640x480 -c:a copy" << hd
         << QStringList{"-vf", deinterlace + "," + fit("640", "480"), "-c:a", "copy"};
-    QTest::newRow("copy from sound gets -vn")
-        << "-s 640x480 -c copy"
-        << "" << QStringList{"-s", "640x480", "-c", "copy", "-vn"};
+    QTest::newRow("copy from sound gets -vn") << "-s 640x480 -c copy" << Ffmpeg::SourceFacts{}
+                                              << QStringList{"-s", "640x480", "-c", "copy", "-vn"};
     QTest::newRow("-aspect with video stands") << dvd << hd << dvd.split(' ');
     QTest::newRow("-pix_fmt first stands, with video")
         << "-pix_fmt yuv420p -s 640x480" << hd
         << QStringList{"-pix_fmt", "yuv420p", "-s", "640x480"};
     QTest::newRow("-pix_fmt first stands, without video")
-        << "-pix_fmt yuv420p"
-        << "" << QStringList{"-pix_fmt", "yuv420p"};
+        << "-pix_fmt yuv420p" << sound << QStringList{"-pix_fmt", "yuv420p"};
     QTest::newRow("audio preset on video stands")
         << "-vn -acodec libmp3lame" << hd << QStringList{"-vn", "-acodec", "libmp3lame"};
     QTest::newRow("video preset on sound gets -vn")
-        << "-s 640x480 -vcodec mpeg4 -fpsmax 30"
-        << "" << QStringList{"-s", "640x480", "-vcodec", "mpeg4", "-fpsmax", "30", "-vn"};
+        << "-s 640x480 -vcodec mpeg4 -fpsmax 30" << sound
+        << QStringList{"-s", "640x480", "-vcodec", "mpeg4", "-fpsmax", "30", "-vn"};
     QTest::newRow("PAL disc from sound gets a black picture")
-        << dvd << ""
+        << dvd << sound
         << QStringList{"-f",      "lavfi",   "-i",      "color=c=black:s=720x576:r=25",
                        "-s",      "720x576", "-aspect", "16:9",
                        "-target", "pal-dvd", "-vf",     "scale=720:576",
                        "-b:a",    "192k"} +
                soundOfInput;
     QTest::newRow("NTSC disc from sound runs at NTSC's rate")
-        << "-s 720x480 -aspect 4:3 -target ntsc-dvd"
-        << ""
+        << "-s 720x480 -aspect 4:3 -target ntsc-dvd" << sound
         << QStringList{"-f",      "lavfi",   "-i",      "color=c=black:s=720x480:r=30000/1001",
                        "-s",      "720x480", "-aspect", "4:3",
                        "-target", "ntsc-dvd"} +
                soundOfInput;
+
+    // HDR video is tone-mapped before it is scaled unless the output keeps 10 bits.
+    QTest::newRow("HDR into 8 bits is tone-mapped first")
+        << "-s 640x480 -c:v libx264 -pix_fmt yuv420p" << hdrVideo()
+        << QStringList{"-vf",      deinterlace + "," + toneMap + "," + fit("640", "480"),
+                       "-c:v",     "libx264",
+                       "-pix_fmt", "yuv420p"};
+    QTest::newRow("HDR without a pixel format is tone-mapped")
+        << "-s 640x480 -c:v mpeg4" << hdrVideo()
+        << QStringList{"-vf", deinterlace + "," + toneMap + "," + fit("640", "480"), "-c:v",
+                       "mpeg4"};
+    QTest::newRow("HDR into 10 bits stays HDR")
+        << "-s 3840x2160 -c:v libx265 -pix_fmt yuv420p10le" << hdrVideo()
+        << QStringList{"-vf",      deinterlace + "," + fit("3840", "2160"),
+                       "-c:v",     "libx265",
+                       "-pix_fmt", "yuv420p10le"};
+    QTest::newRow("HDR: the last pixel format counts")
+        << "-s 640x480 -pix_fmt yuv420p10le -pix_fmt yuv420p" << hdrVideo()
+        << QStringList{"-vf",      deinterlace + "," + toneMap + "," + fit("640", "480"),
+                       "-pix_fmt", "yuv420p10le",
+                       "-pix_fmt", "yuv420p"};
+    QTest::newRow("HDR disc picture is tone-mapped in its own chain")
+        << dvd << hdrVideo()
+        << QStringList{"-s",   "720x576", "-aspect", "16:9",    "-map", "0:V:0?",
+                       "-map", "0:a:0?",  "-target", "pal-dvd", "-vf",  toneMap + ",scale=720:576",
+                       "-b:a", "192k"};
+    QTest::newRow("HDR disc picture without filters gets the tone mapping")
+        << "-s 720x480 -aspect 4:3 -target ntsc-dvd" << hdrVideo()
+        << QStringList{"-s", "720x480", "-aspect", "4:3", "-target", "ntsc-dvd", "-vf", toneMap};
+
+    // Cover art travels only where the preset writes pictures and the cover is PNG or JPEG.
+    const QString mp3 =
+        QStringLiteral("-vn -sn -c:v copy -disposition:v attached_pic -c:a libmp3lame");
+    const QStringList mp3Words = mp3.split(' ').mid(1);
+    QTest::newRow("cover kept by a preset that writes pictures")
+        << mp3 << withCover(sound, 1, "png")
+        << QStringList{"-map", "0:a:0", "-map", "0:1"} + mp3Words;
+    QTest::newRow("JPEG cover of a film") << mp3 << withCover(hd, 2, "mjpeg")
+                                          << QStringList{"-map", "0:a:0", "-map", "0:2"} + mp3Words;
+    QTest::newRow("no cover: the picture words stay blocked") << mp3 << sound << mp3.split(' ');
+    QTest::newRow("cover in another format is left out")
+        << mp3 << withCover(sound, 1, "bmp") << mp3.split(' ');
+    QTest::newRow("preset without picture words drops the cover")
+        << "-vn -sn -c:a pcm_s16le" << withCover(sound, 0, "png")
+        << QStringList{"-vn", "-sn", "-c:a", "pcm_s16le"};
+    QTest::newRow("cover is no video for a video preset")
+        << "-s 640x480 -c:v mpeg4" << withCover(sound, 1, "png")
+        << QStringList{"-s", "640x480", "-c:v", "mpeg4", "-vn"};
 
     // Texts no shipped preset has: left for FFmpeg to judge, never a crash.
     QTest::newRow("box that is no size")
@@ -112,23 +185,21 @@ void TestPresetFitting::choosesWords_data()
     QTest::newRow("box not first")
         << "-c:v mpeg4 -s 640x480" << hd << QStringList{"-c:v", "mpeg4", "-s", "640x480"};
     QTest::newRow("disc from sound without a size")
-        << "-aspect 4:3 -target pal-dvd"
-        << "" << QStringList{"-aspect", "4:3", "-target", "pal-dvd"};
+        << "-aspect 4:3 -target pal-dvd" << sound
+        << QStringList{"-aspect", "4:3", "-target", "pal-dvd"};
     QTest::newRow("-fpsmax and -vf without values")
         << "-s 640x480 -fpsmax ntsc -vf" << hd
         << QStringList{"-vf", deinterlace + "," + fit("640", "480"), "-fpsmax", "ntsc", "-vf"};
     QTest::newRow("empty text") << "" << hd << QStringList{""};
-    QTest::newRow("empty text without video") << ""
-                                              << "" << QStringList{"", "-vn"};
+    QTest::newRow("empty text without video") << "" << sound << QStringList{"", "-vn"};
     QTest::newRow("double blank keeps an empty word")
-        << "-vn  -ab 128k"
-        << "" << QStringList{"-vn", "", "-ab", "128k"};
+        << "-vn  -ab 128k" << sound << QStringList{"-vn", "", "-ab", "128k"};
 }
 
 void TestPresetFitting::choosesWords()
 {
     QFETCH(QString, preset);
-    QFETCH(QString, source);
+    QFETCH(Ffmpeg::SourceFacts, source);
     QFETCH(QStringList, words);
     QCOMPARE(Ffmpeg::presetWordsFor(preset, source), words);
 }

@@ -1,5 +1,6 @@
 #include "ffmpeg/commands.h"
 #include "ffmpeg/presetfitting.h"
+#include "ffmpeg/progressoutput.h"
 #include "ffmpeg/sizetargeting.h"
 #include "intake/acceptedextensions.h"
 #include "presets/presetcatalogue.h"
@@ -257,9 +258,11 @@ void TestPresetContent::everyOutputConverts()
 
     const QString input = isAudio ? m_audioClip : m_videoClip;
     const QString output = m_folder.filePath("out " + row.at(0) + "." + extension);
-    const QStringList words = Ffmpeg::sizeTargetedWords(
-        Ffmpeg::presetWordsFor(arguments, isAudio ? QString() : "1280x720"),
-        MediaFixtures::durationSeconds(input));
+    Ffmpeg::SourceFacts source;
+    if (!isAudio)
+        source.frameSize = QStringLiteral("1280x720");
+    source.durationSeconds = MediaFixtures::durationSeconds(input);
+    const QStringList words = Ffmpeg::presetWordsFor(arguments, source);
     QCOMPARE(Ffmpeg::sizeLimitRefusal(words), QString());
     QString diagnostic;
     const QString passLog =
@@ -268,12 +271,12 @@ void TestPresetContent::everyOutputConverts()
         const int code = MediaFixtures::runFfmpeg(
             QStringList{"-v", "error"} << Ffmpeg::firstPassArguments(input, words, passLog),
             &diagnostic);
-        QVERIFY2(code == 0, qPrintable(arguments + "\n" + diagnostic));
+        QVERIFY2(code == 0, qPrintable(arguments + "\n" + Ffmpeg::failureLine(diagnostic)));
     }
     const int code = MediaFixtures::runFfmpeg(
         QStringList{"-v", "error"} << Ffmpeg::conversionArguments(input, words, output, passLog),
         &diagnostic);
-    QVERIFY2(code == 0, qPrintable(arguments + "\n" + diagnostic));
+    QVERIFY2(code == 0, qPrintable(arguments + "\n" + Ffmpeg::failureLine(diagnostic)));
     QVERIFY2(MediaFixtures::decodes(output), qPrintable(output));
 
     const QStringList presetWords = arguments.split(QLatin1Char(' '));
@@ -323,10 +326,11 @@ void TestPresetContent::everyOutputConverts()
     if (audio.value("sample_fmt").toString().startsWith(QLatin1String("s16"))) {
         const QString quiet = m_folder.filePath("quiet " + row.at(0) + "." + extension);
         const QString scratch = m_folder.filePath("samples " + row.at(0));
-        QCOMPARE(MediaFixtures::runFfmpeg(
-                     QStringList{"-v", "error"} << Ffmpeg::conversionArguments(
-                         m_quietClip, Ffmpeg::presetWordsFor(arguments, QString()), quiet)),
-                 0);
+        QCOMPARE(
+            MediaFixtures::runFfmpeg(
+                QStringList{"-v", "error"} << Ffmpeg::conversionArguments(
+                    m_quietClip, Ffmpeg::presetWordsFor(arguments, Ffmpeg::SourceFacts{}), quiet)),
+            0);
         const double level = quietToneSteps(quiet, scratch) / quietToneSteps(m_quietClip, scratch);
         QVERIFY2(qAbs(level - 1) < 0.25,
                  qPrintable(QString("the quiet tone came out at %1 times its level").arg(level)));
