@@ -4,6 +4,7 @@
 #include "ffmpeg/commands.h"
 #include "ffmpeg/presetfitting.h"
 #include "ffmpeg/progressoutput.h"
+#include "ffmpeg/rememberedfacts.h"
 #include "ffmpeg/sizetargeting.h"
 #include "platform/appfolders.h"
 #include "platform/logfile.h"
@@ -138,16 +139,18 @@ Platform::ToolResult ConversionThread::runPass(const QStringList &arguments, con
 
 void ConversionThread::run()
 {
-    // Probed here, not when the job was queued: the file may have changed since it was added,
-    // and a probe can take seconds that the window must not wait.
-    const Ffmpeg::CancelCheck stopped = [this] { return !m_running; };
-    const Platform::ToolResult probed = Ffmpeg::probe(m_inFile, stopped);
-    if (probed.outcome == Platform::ToolOutcome::Cancelled || !m_running) {
-        emit conversionCancelled();
-        return;
+    std::optional<Ffmpeg::SourceFacts> facts = Ffmpeg::rememberedFacts(m_inFile);
+    if (!facts) {
+        // Probed here, not when the job was queued: a probe can take seconds that the window
+        // must not wait.
+        const Platform::ToolResult probed = Ffmpeg::probe(m_inFile, [this] { return !m_running; });
+        if (probed.outcome == Platform::ToolOutcome::Cancelled || !m_running) {
+            emit conversionCancelled();
+            return;
+        }
+        facts = Ffmpeg::sourceFactsFrom(probed.diagnostic);
     }
-    const QStringList words =
-        Ffmpeg::presetWordsFor(m_presetArguments, Ffmpeg::sourceFactsFrom(probed.diagnostic));
+    const QStringList words = Ffmpeg::presetWordsFor(m_presetArguments, *facts);
 
     const QString output = Conversion::freeOutputPath(outFile(), m_outExt);
     {

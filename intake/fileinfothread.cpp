@@ -2,6 +2,7 @@
 
 #include "ffmpeg/commands.h"
 #include "ffmpeg/probeoutput.h"
+#include "ffmpeg/rememberedfacts.h"
 #include "platform/appfolders.h"
 
 #include <QDateTime>
@@ -14,7 +15,13 @@ ProbeReport probeInput(const QString &path, const QString &tempFolder,
                        const Ffmpeg::CancelCheck &cancelled)
 {
     const QString input = path.trimmed();
-    const QString diagnostic = Ffmpeg::probe(input, cancelled).diagnostic;
+    const Platform::ToolResult probed = Ffmpeg::probe(input, cancelled);
+    const QString &diagnostic = probed.diagnostic;
+    // The conversion needs the same facts; it takes them from here while the file is unchanged.
+    // A probe stopped short described nothing, and must not stand for the file.
+    if (probed.outcome == Platform::ToolOutcome::Failed ||
+        probed.outcome == Platform::ToolOutcome::Succeeded)
+        Ffmpeg::rememberFacts(input, Ffmpeg::sourceFactsFrom(diagnostic));
 
     ProbeReport report;
     report.fileInfo = pathParts(path);

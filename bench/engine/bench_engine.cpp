@@ -1,6 +1,7 @@
 // Drives the engine the way the page does and reports wall time and the longest stall of the
 // event loop that the page's thread runs, so it can be held against FFmpeg run by a shell.
-//   bench_engine batch OUTPUT_FOLDER PRESET CLIP...   one conversion after another
+//   bench_engine batch OUTPUT_FOLDER PRESET CLIP...   take the clips in, then time one conversion
+//                                                     after another
 //   bench_engine intake FILE...                          probe and thumbnail every file
 #include "bench/support/stallmeter.h"
 #include "conversion/conversionthread.h"
@@ -13,6 +14,8 @@
 #include <QTimer>
 
 namespace {
+
+void takeIn(const QStringList &files);
 
 int batch(const QString &folder, const QString &preset, const QStringList &clips)
 {
@@ -28,6 +31,8 @@ int batch(const QString &folder, const QString &preset, const QStringList &clips
                         folder + QLatin1Char('/') + QFileInfo(clip).completeBaseName(),
                         QStringLiteral("mp4"));
     };
+    // A run starts from a list whose files were taken in first; that part is not timed here.
+    takeIn(clips);
     int failures = 0;
     QObject::connect(
         &thread, &ConversionThread::conversionComplete, qApp,
@@ -46,7 +51,8 @@ int batch(const QString &folder, const QString &preset, const QStringList &clips
     return failures ? 1 : 0;
 }
 
-int intake(const QStringList &files)
+// Probes and thumbnails every file as the list does when files are dropped on it.
+void takeIn(const QStringList &files)
 {
     FileInfoThread thread;
     int reported = 0;
@@ -54,14 +60,19 @@ int intake(const QStringList &files)
         if (++reported == files.size())
             QCoreApplication::quit();
     });
-    QElapsedTimer clock;
-    clock.start();
-    Bench::StallMeter stalls;
     QTimer::singleShot(0, qApp, [&] {
         for (const QString &file : files)
             thread.getFileInfo(file);
     });
     QCoreApplication::exec();
+}
+
+int intake(const QStringList &files)
+{
+    QElapsedTimer clock;
+    clock.start();
+    Bench::StallMeter stalls;
+    takeIn(files);
     std::printf("engine intake: %d files in %lld ms, longest event-loop stall %.1f ms\n",
                 int(files.size()), clock.elapsed(), stalls.longestMs());
     return 0;

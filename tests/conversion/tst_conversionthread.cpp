@@ -3,11 +3,13 @@
 #include "ffmpeg/commands.h"
 #include "ffmpeg/presetfitting.h"
 #include "ffmpeg/progressoutput.h"
+#include "ffmpeg/rememberedfacts.h"
 #include "ffmpeg/sizetargeting.h"
 #include "support/faketools.h"
 #include "support/mediafixtures.h"
 #include "support/testenvironment.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -62,6 +64,7 @@ private slots:
     void convertsAndReports();
     void soundOnAVideoPresetLosesTheVideo();
     void stopWhileProbingCancels();
+    void rememberedFactsSpareTheProbe();
     void failureReportsFfmpegsCause_data();
     void failureReportsFfmpegsCause();
     void stopRemovesThePartialOutput();
@@ -215,6 +218,32 @@ void TestConversionThread::stopWhileProbingCancels()
     QVERIFY(run.waitForEnd(5000));
     QCOMPARE(run.cancelled.size(), 1);
     QCOMPARE(run.started.size(), 0);
+}
+
+// The list has probed the file already: the run takes those facts while the file is unchanged,
+// and probes again once it changed.
+void TestConversionThread::rememberedFactsSpareTheProbe()
+{
+    const QString input = m_appData->root() + "/remembered.mkv";
+    QVERIFY(QFile::copy(m_clip, input));
+    Ffmpeg::rememberFacts(input, Ffmpeg::SourceFacts{}); // as if it had no picture
+    for (const bool changed : {false, true}) {
+        if (changed) {
+            QFile file(input);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                     QFileDevice::FileModificationTime));
+        }
+        const QString base = m_appData->root() + (changed ? "/changed" : "/unchanged");
+        ConversionThread thread;
+        Run run(thread);
+        start(thread, input, "-s 160x120 -c:v mpeg4 -c:a aac", base, "mp4");
+        QVERIFY(run.waitForEnd());
+        QVERIFY(run.complete.first().at(0).toBool());
+        const bool soundOnly =
+            logText(*m_appData).contains(" -c:v mpeg4 -c:a aac -vn \"" + base + ".mp4\"\n");
+        QCOMPARE(soundOnly, !changed);
+    }
 }
 
 void TestConversionThread::failureReportsFfmpegsCause_data()
