@@ -29,11 +29,13 @@ done
 
 ms() { echo $(($(date +%s%N) / 1000000)); }
 
+# The words the engine runs for these clips, from the program's own fitting.
+mapfile -t words < <("$build/bench/handbrake/bench_presetwords" "$preset" 320x240)
+
 shell_batch() {
     local clip
     for clip in "$work"/clips/*.mkv; do
-        # shellcheck disable=SC2086
-        ffmpeg -nostdin -n -i "$clip" $preset "$work/out-shell/$(basename "$clip" .mkv).mp4" \
+        ffmpeg -nostdin -n -i "$clip" "${words[@]}" "$work/out-shell/$(basename "$clip" .mkv).mp4" \
             2>/dev/null
     done
 }
