@@ -261,7 +261,7 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- MP4 rows do, and only codecs it can hold (H.264, H.265, AV1 or MPEG-4
 -- video with AAC, MP3 or AC-3 sound, among others); a source with, say, PCM
 -- sound or WMV pictures fails with FFmpeg's message instead of converting.
-(106, 'Same as source (no re-encoding)', 1, 'images/icons/mp4.png', 'mp4', 6, 'Picture and sound copied unchanged, if MP4 can hold them',
+(106, 'Same as source', 1, 'images/icons/mp4.png', 'mp4', 6, 'No re-encoding: picture and sound copied unchanged, if MP4 can hold them',
  '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c copy -movflags +faststart'),
 
 -- MKV: people choose Matroska for home-theatre libraries, so the sound keeps
@@ -282,7 +282,7 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- Matroska cannot store them and would refuse the whole file. What FFmpeg
 -- still cannot copy: MP4's own subtitle format, and AVI files with
 -- B-frames, whose frames lack the time stamps Matroska needs.
-(204, 'Same as source (no re-encoding)', 2, 'images/icons/mkv.png', 'mkv', 4, 'Every track copied unchanged: no quality lost',
+(204, 'Same as source', 2, 'images/icons/mkv.png', 'mkv', 4, 'No re-encoding: every track copied unchanged, no quality lost',
  '-s 1920x1080 -map 0 -map -0:d? -c copy'),
 
 -- AVI: meant for DVD players and TVs with "DivX/Xvid" support, which expect
