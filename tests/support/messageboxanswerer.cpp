@@ -18,6 +18,9 @@ void MessageBoxAnswerer::answerOpenBox()
             continue;
         auto *box = qobject_cast<QMessageBox *>(widget);
         if (auto *dialog = qobject_cast<QDialog *>(widget); dialog && !box) {
+            // A dialog the test shows itself is what it tests, not a question put to the user.
+            if (!dialog->isModal())
+                continue;
             // A chooser: the test plays the user who cancels it.
             m_seen << Seen{dialog->windowTitle(), QString()};
             dialog->reject();

@@ -7,7 +7,8 @@
 // Answers the modal message boxes a test provokes, so none is ever left to block: every box
 // that opens while the object lives is answered with the next of the given buttons (the last
 // one repeats; NoButton means the Escape key) and its title and text are kept for the test.
-// Any other dialog, such as a file chooser, is cancelled.
+// Any other modal dialog, such as a file chooser, is cancelled; a dialog shown without
+// modality is the one the test drives itself, and is left alone.
 class MessageBoxAnswerer : public QObject
 {
     Q_OBJECT
