@@ -245,8 +245,9 @@ void MainWindow::startNewConversion(const QString &inFile, const QString &ffmpeg
                                     const QString &aspect, const QString &outFile,
                                     const QString &outExt)
 {
-    // The run probes the file itself when it starts: the size shown when the file was added may
-    // no longer be the file's, and fitting needs more than the size. The page still sends it.
+    // Fitting needs more than the size the page shows (duration, HDR, cover art): the run takes
+    // the facts the list's probe found while the file is unchanged, and probes it otherwise.
+    // The page still sends the size.
     Q_UNUSED(aspect)
     m_conversion->startJob(inFile, ffmpegArgs, outFile, outExt);
 }

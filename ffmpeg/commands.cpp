@@ -74,8 +74,7 @@ QStringList conversionArguments(const QString &input, const QStringList &presetW
 
 bool needsFirstPass(const QStringList &presetWords)
 {
-    const qsizetype at = presetWords.indexOf(QLatin1String("-pass"));
-    return at >= 0 && presetWords.value(at + 1) == QLatin1String("2");
+    return optionValue(presetWords, QStringLiteral("-pass")) == QLatin1String("2");
 }
 
 QStringList firstPassArguments(const QString &input, const QStringList &presetWords,

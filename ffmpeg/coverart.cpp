@@ -1,13 +1,14 @@
 #include "ffmpeg/coverart.h"
 
+#include "ffmpeg/optionwords.h"
+
 namespace Ffmpeg {
 
 namespace {
 
 bool writesCoverArt(const QStringList &words)
 {
-    const qsizetype at = words.indexOf(QLatin1String("-disposition:v"));
-    return at >= 0 && words.value(at + 1) == QLatin1String("attached_pic");
+    return optionValue(words, QStringLiteral("-disposition:v")) == QLatin1String("attached_pic");
 }
 
 bool isPortableCover(const QString &codec)

@@ -13,4 +13,10 @@ QStringList takeOption(QStringList &words, const QString &option)
     return values;
 }
 
+QString optionValue(const QStringList &words, const QString &option)
+{
+    const qsizetype at = words.indexOf(option);
+    return at >= 0 ? words.value(at + 1) : QString();
+}
+
 } // namespace Ffmpeg

@@ -8,4 +8,7 @@ namespace Ffmpeg {
 // without a value is left for FFmpeg to refuse.
 QStringList takeOption(QStringList &words, const QString &option);
 
+// The value of the option's first "option value" pair; empty when there is none.
+QString optionValue(const QStringList &words, const QString &option);
+
 } // namespace Ffmpeg

@@ -37,12 +37,6 @@ double numberValue(const QString &word)
     return match.captured(1).toDouble() * std::pow(base, power);
 }
 
-QString optionValue(const QStringList &words, const QString &option)
-{
-    const qsizetype at = words.indexOf(option);
-    return at >= 0 && at + 1 < words.size() ? words.at(at + 1) : QString();
-}
-
 // What the size limit of some words leaves to spend.
 struct Budget {
     double bytes = -1; // the limit; -1 when it is not a number
