@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <QByteArray>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -35,11 +36,11 @@ QString findTool(const QString &name);
 // Tools print 8-bit text; anything after a NUL byte is padding, never message.
 QString decodeToolText(const QByteArray &bytes);
 
-// One run of an external program, on the calling thread: started with an argument list (never
-// through a shell), in the C locale, with no terminal input, in a process group of its own that
-// dies with Mivora. Output reaches the handlers on the calling thread as it arrives; a cancel is
-// asked for through a check that may read a flag set by any thread. run() returns only once the
-// tool and everything it started in its group are gone.
+// The blocking form of ToolProcess, for work threads: run() drives the tool's own event loop
+// on the calling thread and returns only once the tool and everything it started in its group
+// are gone. Output reaches the handlers on the calling thread as it arrives; a cancel is asked
+// for through a check that may read a flag set by any thread. Never for the GUI thread, whose
+// events would run inside run().
 class ToolRun
 {
 public:
@@ -54,6 +55,8 @@ public:
 
     // 0 (the default) means no limit.
     void setTimeLimit(int milliseconds) { m_timeLimitMs = milliseconds; }
+    // The longest the tool may print nothing before it is stopped as hung; 0 means no limit.
+    void setSilenceLimit(int milliseconds) { m_silenceLimitMs = milliseconds; }
     // How long a stopped tool has to end by itself after SIGTERM before it is killed.
     void setStopGrace(int milliseconds) { m_stopGraceMs = milliseconds; }
     // Raw chunks as read, for tools that redraw their progress with "\r" or "\b".
@@ -71,6 +74,7 @@ private:
     QString m_toolName;
     QStringList m_arguments;
     int m_timeLimitMs = 0;
+    int m_silenceLimitMs = 0;
     int m_stopGraceMs = 1000;
     ChunkHandler m_chunkHandler;
     LineHandler m_lineHandler;
@@ -83,3 +87,5 @@ private:
 ToolResult runTool(const QString &name, const QStringList &arguments, int timeoutMs);
 
 } // namespace Platform
+
+Q_DECLARE_METATYPE(Platform::ToolResult)

@@ -1,4 +1,5 @@
 #include "platform/linesplitter.h"
+#include "platform/toolprocess.h"
 #include "platform/toolrun.h"
 #include "support/faketools.h"
 #include "support/processes.h"
@@ -8,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
@@ -69,6 +71,11 @@ private slots:
     void splitsLines();
     void textStopsAtNul();
     void toolDiesWithMivora();
+    void silenceLimit_data();
+    void silenceLimit();
+    void processEndsOnceThroughTheEventLoop_data();
+    void processEndsOnceThroughTheEventLoop();
+    void slowToolLeavesTheCallingThreadFree();
 };
 
 // First of all, so that the high-water mark still tells what this run cost.
@@ -262,6 +269,94 @@ void TestToolRun::textStopsAtNul()
     QCOMPARE(Platform::decodeToolText("Stream #0:0: Audio: mp3\n"),
              QStringLiteral("Stream #0:0: Audio: mp3\n"));
     QCOMPARE(Platform::decodeToolText(QByteArray("\0", 1)), QString());
+}
+
+void TestToolRun::silenceLimit_data()
+{
+    QTest::addColumn<QStringList>("scenario");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("silent too long") << QStringList{"write started", "sleep 60000"}
+                                     << int(ToolOutcome::Hung);
+    QTest::newRow("slow but talking")
+        << QStringList{"write 1", "sleep 250", "write 2", "sleep 250", "write 3", "sleep 250",
+                       "write 4"}
+        << int(ToolOutcome::Succeeded);
+}
+
+void TestToolRun::silenceLimit()
+{
+    QFETCH(QStringList, scenario);
+    QFETCH(int, outcome);
+    FakeTools tools;
+    const QString pidFile = tools.file("pids");
+    tools.add(QStringLiteral("tool"), QStringList{"pidfile " + pidFile} + scenario);
+    ToolRun run(QStringLiteral("tool"), {});
+    run.setSilenceLimit(600);
+    QElapsedTimer clock;
+    clock.start();
+    const ToolResult result = run.run();
+    QCOMPARE(Platform::outcomeName(result.outcome), Platform::outcomeName(ToolOutcome(outcome)));
+    QVERIFY(clock.elapsed() < 5000);
+    QVERIFY(Processes::noneRunning(Processes::idsIn(pidFile)));
+}
+
+void TestToolRun::processEndsOnceThroughTheEventLoop_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("missing") << "mivora-no-such-tool" << false << int(ToolOutcome::CouldNotStart);
+    QTest::newRow("runs") << "tool" << false << int(ToolOutcome::Succeeded);
+    QTest::newRow("cancelled") << "tool" << true << int(ToolOutcome::Cancelled);
+}
+
+void TestToolRun::processEndsOnceThroughTheEventLoop()
+{
+    QFETCH(QString, tool);
+    QFETCH(bool, cancel);
+    QFETCH(int, outcome);
+    FakeTools tools;
+    tools.add(QStringLiteral("tool"), {"say ready", cancel ? "sleep 60000" : "exit 0"});
+    Platform::ToolProcess process(tool, {});
+    QStringList lines;
+    process.onLine([&](ToolChannel, const QString &line) {
+        lines << line;
+        if (cancel)
+            process.cancel();
+    });
+    QSignalSpy finished(&process, &Platform::ToolProcess::finished);
+    process.start();
+    process.start();
+    QCOMPARE(finished.size(), 0);
+    QVERIFY(finished.wait(10000));
+    QTest::qWait(50);
+    QCOMPARE(finished.size(), 1);
+    const auto result = finished.first().first().value<ToolResult>();
+    QCOMPARE(Platform::outcomeName(result.outcome), Platform::outcomeName(ToolOutcome(outcome)));
+    if (ToolOutcome(outcome) != ToolOutcome::CouldNotStart)
+        QCOMPARE(lines, QStringList{"ready"});
+}
+
+// A tool that takes its time must never hold up the thread it was started from: a timer there
+// keeps firing on time all along.
+void TestToolRun::slowToolLeavesTheCallingThreadFree()
+{
+    FakeTools tools;
+    tools.add(QStringLiteral("tool"), {"write working", "sleep 5000"});
+    Platform::ToolProcess process(QStringLiteral("tool"), {});
+    QSignalSpy finished(&process, &Platform::ToolProcess::finished);
+    QElapsedTimer sinceTick;
+    qint64 longestGap = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longestGap = qMax(longestGap, sinceTick.restart());
+    });
+    tick.start(10);
+    sinceTick.start();
+    process.start();
+    QVERIFY(finished.wait(15000));
+    tick.stop();
+    QVERIFY2(longestGap < 50, qPrintable(QStringLiteral("stalled %1 ms").arg(longestGap)));
 }
 
 // The test program plays Mivora: started again with holdToolFlag it runs a tool that never
