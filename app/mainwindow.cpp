@@ -6,10 +6,11 @@
 #include "burn/discreadiness.h"
 #include "burn/selectdrive.h"
 #include "cdrip/selectcd.h"
-#include "conversion/conversionthread.h"
+#include "conversion/conversionjob.h"
+#include "conversion/outputnames.h"
 #include "dvdrip/selectdvd.h"
 #include "intake/droppablewidget.h"
-#include "intake/fileinfothread.h"
+#include "intake/probequeue.h"
 #include "platform/appfolders.h"
 #include "platform/desktopactions.h"
 #include "platform/logfile.h"
@@ -46,8 +47,7 @@ MainWindow::MainWindow()
     setSource(QUrl(QStringLiteral("qrc:/qml/main.qml")));
 
     m_dropTarget = new DroppableWidget(this);
-    m_fileInfo = new FileInfoThread(this);
-    m_conversion = std::make_unique<ConversionThread>();
+    m_probes = new ProbeQueue(AppFolders::temp(), this);
     m_selectCd = new SelectCD(this);
     m_selectDvd = new SelectDVD(this);
     m_selectDrive = new SelectDrive(this);
@@ -66,16 +66,10 @@ MainWindow::MainWindow()
     // After the first frame: the check never delays the window, and never blocks it.
     QTimer::singleShot(0, m_help, [this] { m_help->checkForUpdates(true); });
     connect(m_dropTarget, &DroppableWidget::fileDropped, this, &MainWindow::fileDropped);
-    connect(m_fileInfo, &FileInfoThread::fileInfoReady, this, &MainWindow::fileInfoReady);
-    connect(m_fileInfo, &FileInfoThread::ffmpegMissing, this, &MainWindow::warnFfmpegMissing);
-    connect(m_conversion.get(), &ConversionThread::startConversion, this,
-            &MainWindow::startConversion);
-    connect(m_conversion.get(), &ConversionThread::conversionProgress, this,
-            &MainWindow::conversionProgress);
-    connect(m_conversion.get(), &ConversionThread::conversionComplete, this,
-            &MainWindow::conversionComplete);
-    connect(m_conversion.get(), &ConversionThread::conversionCancelled, this,
-            &MainWindow::conversionCancelled);
+    connect(m_probes, &ProbeQueue::probed, this, [this](const Intake::ProbeReport &report) {
+        emit fileInfoReady(report.fileInfo, report.videoInfo, report.audioInfo);
+    });
+    connect(m_probes, &ProbeQueue::ffmpegMissing, this, &MainWindow::warnFfmpegMissing);
     connect(m_dropTarget, &DroppableWidget::openCDRipDialog, this, &MainWindow::openCDRipper);
     connect(m_selectCd, &SelectCD::addAudioCD, this, &MainWindow::addAudioCD);
     connect(m_selectCd, &SelectCD::minimize, this, &MainWindow::minimize);
@@ -90,8 +84,9 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow()
 {
-    // The probe thread is a child and goes before the conversion: no FFmpeg outlives the window.
-    delete m_fileInfo;
+    // Jobs stop their FFmpeg and wait for it: none outlives the window.
+    delete m_probes;
+    delete m_conversion;
 }
 
 void MainWindow::buildMenus()
@@ -232,7 +227,7 @@ QString MainWindow::selectDvd()
 
 void MainWindow::getFileInfo(const QString &file)
 {
-    m_fileInfo->getFileInfo(file);
+    m_probes->add(file);
 }
 
 void MainWindow::warnFfmpegMissing()
@@ -249,13 +244,41 @@ void MainWindow::startNewConversion(const QString &inFile, const QString &ffmpeg
     // the facts the list's probe found while the file is unchanged, and probes it otherwise.
     // The page still sends the size.
     Q_UNUSED(aspect)
-    m_conversion->startJob(inFile, ffmpegArgs, outFile, outExt);
+    if (m_conversion) {
+        // The page has moved on from it; it ends unheard and then goes.
+        m_conversion->disconnect(this);
+        m_conversion->cancel();
+        if (m_conversion->state() == Jobs::Job::State::Finished)
+            m_conversion->deleteLater();
+        else
+            connect(m_conversion, &Jobs::Job::finished, m_conversion, &QObject::deleteLater);
+    }
+    m_conversion = new ConversionJob({inFile, ffmpegArgs, outFile, outExt}, this);
+    followConversion(m_conversion);
+    m_conversion->start();
+}
+
+void MainWindow::followConversion(ConversionJob *job)
+{
+    connect(job, &ConversionJob::outputNamed, this,
+            [this](const QString &path) { emit startConversion(Conversion::fileNamePart(path)); });
+    // The page counts an item's progress in seconds of its media.
+    connect(job, &Jobs::Job::progressChanged, this, [this, job](double fraction) {
+        emit conversionProgress(int(fraction * job->durationSeconds()));
+    });
+    connect(job, &Jobs::Job::finished, this, [this, job](const Jobs::Result &result) {
+        if (result.outcome == Jobs::Outcome::Cancelled)
+            emit conversionCancelled();
+        else
+            emit conversionComplete(result.isSuccess(), job->outputPath(), result.message);
+    });
 }
 
 void MainWindow::stopConversion()
 {
-    m_conversion->stopJob();
-    removeFile(m_conversion->outFile());
+    // The job takes its unfinished output away itself.
+    if (m_conversion)
+        m_conversion->cancel();
 }
 
 bool MainWindow::removeFile(const QString &path)
@@ -275,14 +298,15 @@ void MainWindow::close()
 
 bool MainWindow::agreeToClose()
 {
-    if (m_conversion->isRunning()) {
+    if (m_conversion && m_conversion->state() == Jobs::Job::State::Running) {
         if (m_askBeforeClosing &&
             !yesno(
                 QStringLiteral("Conversions will be cancelled - are you sure you want to close?")))
             return false;
-        stopConversion();
-        // FFmpeg is killed within a poll; it must not outlive Mivora nor hold files in temp.
-        m_conversion->wait();
+        // FFmpeg is stopped within a poll and waited for; it must not outlive Mivora nor hold
+        // files in temp.
+        delete m_conversion;
+        m_conversion = nullptr;
     }
     if (m_burn->isRunning()) {
         if (m_askBeforeClosing &&

@@ -7,13 +7,13 @@
 #include <QRect>
 
 class BurnDisc;
-class ConversionThread;
+class ConversionJob;
 class HelpActions;
 class SelectCD;
 class SelectDrive;
 class SelectDVD;
 class DroppableWidget;
-class FileInfoThread;
+class ProbeQueue;
 class QAction;
 class QMenu;
 class QQuickItem;
@@ -124,8 +124,12 @@ private:
     // The drop target lies exactly over the page's media list, wherever the page puts it.
     void followMediaList();
 
-    // Not a child: its destructor stops FFmpeg and waits, after the window has let go of it.
-    std::unique_ptr<ConversionThread> m_conversion;
+    // Relays one conversion job's contract to the page's signals.
+    void followConversion(ConversionJob *job);
+
+    // The conversion the page runs now; a job it left behind still stopping is no longer
+    // followed and goes once it has ended.
+    ConversionJob *m_conversion = nullptr;
     DroppableWidget *m_dropTarget = nullptr;
     HelpActions *m_help = nullptr;
     SelectCD *m_selectCd = nullptr;
@@ -133,7 +137,7 @@ private:
     SelectDrive *m_selectDrive = nullptr;
     BurnDisc *m_burn = nullptr;
     QQuickItem *m_mediaList = nullptr;
-    FileInfoThread *m_fileInfo = nullptr;
+    ProbeQueue *m_probes = nullptr;
     QPoint m_pressPosition;
     bool m_dragging = false;
     bool m_askBeforeClosing = true;

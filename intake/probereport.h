@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -27,3 +28,5 @@ int thumbnailSeekSeconds(const QString &duration);
 QString freeThumbnailPath(const QString &tempFolder, qint64 secondsSinceEpoch);
 
 } // namespace Intake
+
+Q_DECLARE_METATYPE(Intake::ProbeReport)

@@ -22,7 +22,10 @@ struct Result {
     QString message;   // for people; empty when there is nothing to say
     QStringList files; // what the job made and left for its caller
 
-    static Result succeeded(const QStringList &files = {}) { return {Outcome::Succeeded, {}, files}; }
+    static Result succeeded(const QStringList &files = {})
+    {
+        return {Outcome::Succeeded, {}, files};
+    }
     static Result failed(const QString &message) { return {Outcome::Failed, message, {}}; }
     static Result cancelled() { return {Outcome::Cancelled, {}, {}}; }
 

@@ -29,10 +29,10 @@ Result resultOfTool(const Platform::ToolResult &run, const QString &toolLabel,
     if (!detail.isEmpty())
         return Result::failed(detail);
     const QString said = run.diagnostic.trimmed().section(QLatin1Char('\n'), -1).trimmed();
-    return Result::failed(said.isEmpty()
-                              ? QStringLiteral("%1 failed (exit code %2).").arg(toolLabel).arg(
-                                    run.exitCode)
-                              : said);
+    return Result::failed(
+        said.isEmpty()
+            ? QStringLiteral("%1 failed (exit code %2).").arg(toolLabel).arg(run.exitCode)
+            : said);
 }
 
 } // namespace Jobs

@@ -1,5 +1,6 @@
 #include "platform/ripdialog.h"
 
+#include "jobs/job.h"
 #include "platform/dialogstyle.h"
 
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -91,11 +93,148 @@ RipDialog::RipDialog(const QString &windowTitle, const QString &listTitle,
     grid->addWidget(group(listTitle, listLayout), 1, 0);
     grid->addWidget(group(tr("Rip Progress"), progressLayout), 2, 0);
     grid->addLayout(rightAligned(m_okButton, m_cancelButton), 3, 0);
+
+    connect(m_selectNoneButton, &QPushButton::clicked, this, [this] { setCheckStates(false); });
+    connect(m_selectAllButton, &QPushButton::clicked, this, [this] { setCheckStates(true); });
+    connect(m_itemTree, &QTreeWidget::itemChanged, this, &RipDialog::updateControls);
+    connect(m_okButton, &QPushButton::clicked, this, [this] {
+        if (!isBusy() && !checkedRows().isEmpty())
+            startRip();
+    });
+    connect(m_cancelButton, &QPushButton::clicked, this, &RipDialog::onCancelClicked);
+    updateControls();
 }
+
+// A job still running is stopped and waited for with the dialog: nothing it started outlives it.
+RipDialog::~RipDialog() = default;
 
 void RipDialog::addDriveNote(QWidget *note)
 {
     m_driveLayout->addWidget(note);
+}
+
+void RipDialog::readSource(Jobs::Job *job, ReadingDone done)
+{
+    m_itemTree->clear();
+    run(job, Activity::Reading, [this, done = std::move(done)](const Jobs::Result &result) {
+        done(result);
+        if (result.outcome == Jobs::Outcome::Cancelled && isVisible())
+            setStatus(tr("Reading the disc was stopped."));
+    });
+    setStatus(tr("Reading the disc\u2026"));
+    // A reading has no measure of its own: the bar only shows that something is going on.
+    m_progressBar->setRange(0, 0);
+}
+
+void RipDialog::stopReading()
+{
+    if (m_activity == Activity::Reading) {
+        dropJob();
+        m_progressBar->setRange(0, 100);
+    }
+    setStatus({});
+    m_itemTree->clear();
+    updateControls();
+}
+
+void RipDialog::runRip(Jobs::Job *job)
+{
+    run(job, Activity::Ripping, [this](const Jobs::Result &result) {
+        switch (result.outcome) {
+        case Jobs::Outcome::Succeeded:
+            accept();
+            break;
+        case Jobs::Outcome::Cancelled:
+            break;
+        default:
+            QMessageBox::warning(this, tr("Rip failed"), result.message);
+            break;
+        }
+    });
+}
+
+void RipDialog::run(Jobs::Job *job, Activity activity,
+                    std::function<void(const Jobs::Result &)> ended)
+{
+    dropJob();
+    m_job.reset(job);
+    m_activity = activity;
+    connect(job, &Jobs::Job::progressChanged, this, [this](double fraction, const QString &phase) {
+        m_progressBar->setValue(int(fraction * 100));
+        setStatus(phase);
+    });
+    connect(job, &Jobs::Job::finished, this,
+            [this, ended = std::move(ended)](const Jobs::Result &result) {
+                // The job goes once its handlers are done with it: `ended` may still read it.
+                Jobs::Job *const finished = m_job.release();
+                m_activity = Activity::Idle;
+                m_progressBar->setRange(0, 100);
+                m_progressBar->setValue(0);
+                setStatus({});
+                updateControls();
+                ended(result);
+                finished->deleteLater();
+            });
+    updateControls();
+    job->start();
+}
+
+void RipDialog::dropJob()
+{
+    if (!m_job)
+        return;
+    // It has nothing more to tell this dialog; it goes once it has stopped, so the window never
+    // waits for a drive that is slow to let go.
+    Jobs::Job *const dropped = m_job.release();
+    disconnect(dropped, nullptr, this, nullptr);
+    connect(dropped, &Jobs::Job::finished, dropped, &QObject::deleteLater);
+    dropped->cancel();
+    m_activity = Activity::Idle;
+}
+
+void RipDialog::reject()
+{
+    if (m_job)
+        m_job->cancel();
+    QDialog::reject();
+}
+
+void RipDialog::onCancelClicked()
+{
+    if (m_activity == Activity::Reading)
+        m_job->cancel();
+    else
+        reject();
+}
+
+QList<int> RipDialog::checkedRows() const
+{
+    QList<int> rows;
+    for (int i = 0; i < m_itemTree->topLevelItemCount(); ++i) {
+        if (m_itemTree->topLevelItem(i)->checkState(0) == Qt::Checked)
+            rows << i;
+    }
+    return rows;
+}
+
+void RipDialog::setStatus(const QString &text)
+{
+    m_statusLabel->setText(text);
+}
+
+void RipDialog::setCheckStates(bool checked)
+{
+    for (int i = 0; i < m_itemTree->topLevelItemCount(); ++i)
+        m_itemTree->topLevelItem(i)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void RipDialog::updateControls()
+{
+    const bool idle = !isBusy();
+    for (QWidget *control : std::initializer_list<QWidget *>{m_driveCombo, m_itemTree,
+                                                             m_selectNoneButton, m_selectAllButton})
+        control->setEnabled(idle);
+    m_okButton->setEnabled(idle && !checkedRows().isEmpty());
 }
 
 bool RipDialog::event(QEvent *event)

@@ -4,10 +4,12 @@
 //                                                     after another
 //   bench_engine intake FILE...                          probe and thumbnail every file
 #include "bench/support/stallmeter.h"
-#include "conversion/conversionthread.h"
-#include "intake/fileinfothread.h"
+#include "conversion/conversionjob.h"
+#include "intake/probequeue.h"
+#include "platform/appfolders.h"
 
 #include <cstdio>
+#include <functional>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -19,28 +21,26 @@ void takeIn(const QStringList &files);
 
 int batch(const QString &folder, const QString &preset, const QStringList &clips)
 {
-    ConversionThread thread;
     int next = 0;
-    auto startNext = [&] {
+    int failures = 0;
+    std::function<void()> startNext = [&] {
         if (next == clips.size()) {
             QCoreApplication::quit();
             return;
         }
         const QString clip = clips.at(next++);
-        thread.startJob(clip, preset,
-                        folder + QLatin1Char('/') + QFileInfo(clip).completeBaseName(),
-                        QStringLiteral("mp4"));
+        auto *job = new ConversionJob(
+            {clip, preset, folder + QLatin1Char('/') + QFileInfo(clip).completeBaseName(),
+             QStringLiteral("mp4")});
+        QObject::connect(job, &Jobs::Job::finished, qApp, [&, job](const Jobs::Result &result) {
+            failures += result.isSuccess() ? 0 : 1;
+            job->deleteLater();
+            startNext();
+        });
+        job->start();
     };
     // A run starts from a list whose files were taken in first; that part is not timed here.
     takeIn(clips);
-    int failures = 0;
-    QObject::connect(
-        &thread, &ConversionThread::conversionComplete, qApp,
-        [&](bool ok) {
-            failures += ok ? 0 : 1;
-            startNext();
-        },
-        Qt::QueuedConnection);
     QElapsedTimer clock;
     clock.start();
     Bench::StallMeter stalls;
@@ -54,15 +54,15 @@ int batch(const QString &folder, const QString &preset, const QStringList &clips
 // Probes and thumbnails every file as the list does when files are dropped on it.
 void takeIn(const QStringList &files)
 {
-    FileInfoThread thread;
+    ProbeQueue queue(AppFolders::temp());
     int reported = 0;
-    QObject::connect(&thread, &FileInfoThread::fileInfoReady, qApp, [&] {
+    QObject::connect(&queue, &ProbeQueue::probed, qApp, [&] {
         if (++reported == files.size())
             QCoreApplication::quit();
     });
     QTimer::singleShot(0, qApp, [&] {
         for (const QString &file : files)
-            thread.getFileInfo(file);
+            queue.add(file);
     });
     QCoreApplication::exec();
 }

@@ -3,7 +3,7 @@
 #include <QTest>
 
 // The rate a size limit leaves for the video, and the words that cannot be fitted; that FFmpeg
-// then stays under the limit is checked with real conversions in tst_conversionthread.
+// then stays under the limit is checked with real conversions in tst_conversionjob.
 class TestSizeTargeting : public QObject
 {
     Q_OBJECT

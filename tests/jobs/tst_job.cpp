@@ -151,25 +151,28 @@ void TestJob::toolResults_data()
     QTest::addColumn<int>("outcome");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("succeeded") << int(ToolOutcome::Succeeded) << "" << "" << int(Outcome::Succeeded)
-                               << "";
-    QTest::newRow("cancelled") << int(ToolOutcome::Cancelled) << "" << "" << int(Outcome::Cancelled)
-                               << "";
-    QTest::newRow("missing") << int(ToolOutcome::CouldNotStart) << "" << ""
-                             << int(Outcome::CouldNotStart)
+    QTest::newRow("succeeded") << int(ToolOutcome::Succeeded) << ""
+                               << "" << int(Outcome::Succeeded) << "";
+    QTest::newRow("cancelled") << int(ToolOutcome::Cancelled) << ""
+                               << "" << int(Outcome::Cancelled) << "";
+    QTest::newRow("missing") << int(ToolOutcome::CouldNotStart) << ""
+                             << "" << int(Outcome::CouldNotStart)
                              << "The burner could not be started: burncd was not found";
-    QTest::newRow("hung") << int(ToolOutcome::Hung) << "" << "" << int(Outcome::StoppedResponding)
+    QTest::newRow("hung") << int(ToolOutcome::Hung) << ""
+                          << "" << int(Outcome::StoppedResponding)
                           << "The burner stopped responding and was stopped.";
-    QTest::newRow("crashed") << int(ToolOutcome::Crashed) << "" << "" << int(Outcome::Failed)
+    QTest::newRow("crashed") << int(ToolOutcome::Crashed) << ""
+                             << "" << int(Outcome::Failed)
                              << "The burner stopped unexpectedly (signal 9).";
     QTest::newRow("failed, last line said")
-        << int(ToolOutcome::Failed) << "working\nNo disc in drive\n\n" << ""
-        << int(Outcome::Failed) << "No disc in drive";
+        << int(ToolOutcome::Failed) << "working\nNo disc in drive\n\n"
+        << "" << int(Outcome::Failed) << "No disc in drive";
     QTest::newRow("failed, caller read the cause")
-        << int(ToolOutcome::Failed) << "noise\n" << "The disc is full." << int(Outcome::Failed)
-        << "The disc is full.";
-    QTest::newRow("failed silently") << int(ToolOutcome::Failed) << "" << ""
-                                     << int(Outcome::Failed) << "The burner failed (exit code 9).";
+        << int(ToolOutcome::Failed) << "noise\n"
+        << "The disc is full." << int(Outcome::Failed) << "The disc is full.";
+    QTest::newRow("failed silently")
+        << int(ToolOutcome::Failed) << ""
+        << "" << int(Outcome::Failed) << "The burner failed (exit code 9).";
 }
 
 void TestJob::toolResults()

@@ -275,12 +275,11 @@ void TestToolRun::silenceLimit_data()
 {
     QTest::addColumn<QStringList>("scenario");
     QTest::addColumn<int>("outcome");
-    QTest::newRow("silent too long") << QStringList{"write started", "sleep 60000"}
-                                     << int(ToolOutcome::Hung);
-    QTest::newRow("slow but talking")
-        << QStringList{"write 1", "sleep 250", "write 2", "sleep 250", "write 3", "sleep 250",
-                       "write 4"}
-        << int(ToolOutcome::Succeeded);
+    QTest::newRow("silent too long")
+        << QStringList{"write started", "sleep 60000"} << int(ToolOutcome::Hung);
+    QTest::newRow("slow but talking") << QStringList{"write 1", "sleep 250", "write 2", "sleep 250",
+                                                     "write 3", "sleep 250", "write 4"}
+                                      << int(ToolOutcome::Succeeded);
 }
 
 void TestToolRun::silenceLimit()
@@ -348,9 +347,8 @@ void TestToolRun::slowToolLeavesTheCallingThreadFree()
     QElapsedTimer sinceTick;
     qint64 longestGap = 0;
     QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        longestGap = qMax(longestGap, sinceTick.restart());
-    });
+    QObject::connect(&tick, &QTimer::timeout,
+                     [&] { longestGap = qMax(longestGap, sinceTick.restart()); });
     tick.start(10);
     sinceTick.start();
     process.start();

@@ -1,4 +1,4 @@
-#include "conversion/conversionthread.h"
+#include "conversion/conversionjob.h"
 #include "conversion/outputnames.h"
 #include "ffmpeg/commands.h"
 #include "ffmpeg/presetfitting.h"
@@ -17,31 +17,38 @@
 
 namespace {
 
-// Every signal of one run, in the order it arrived.
+// Every signal of one job, in the order it arrived.
 struct Run {
-    explicit Run(ConversionThread &thread)
-        : started(&thread, &ConversionThread::startConversion)
-        , progress(&thread, &ConversionThread::conversionProgress)
-        , complete(&thread, &ConversionThread::conversionComplete)
-        , cancelled(&thread, &ConversionThread::conversionCancelled)
-    {}
+    explicit Run(const Conversion::Request &request)
+        : job(request)
+        , named(&job, &ConversionJob::outputNamed)
+        , progress(&job, &Jobs::Job::progressChanged)
+        , finished(&job, &Jobs::Job::finished)
+    {
+        job.start();
+    }
     bool waitForEnd(int ms = 60000)
     {
-        return QTest::qWaitFor([this] { return complete.size() + cancelled.size() > 0; }, ms);
+        return QTest::qWaitFor([this] { return !finished.isEmpty(); }, ms);
     }
-    QSignalSpy started, progress, complete, cancelled;
+    Jobs::Result result() const { return finished.first().first().value<Jobs::Result>(); }
+    Jobs::Outcome outcome() const { return result().outcome; }
+    // How much of the item each report said was done, in percent.
+    QList<int> percents() const
+    {
+        QList<int> seen;
+        for (const QList<QVariant> &report : progress)
+            seen << qRound(report.first().toDouble() * 100);
+        return seen;
+    }
+    ConversionJob job;
+    QSignalSpy named, progress, finished;
 };
 
 // What the first pass leaves in the temp folder until the run removes it.
 QStringList passLogs(const TestAppData &appData)
 {
     return QDir(appData.temp()).entryList({"passlog*"}, QDir::Files | QDir::Hidden);
-}
-
-void start(ConversionThread &thread, const QString &input, const QString &preset,
-           const QString &outFile, const QString &extension)
-{
-    thread.startJob(input, preset, outFile, extension);
 }
 
 QString logText(const TestAppData &appData)
@@ -52,7 +59,7 @@ QString logText(const TestAppData &appData)
 
 } // namespace
 
-class TestConversionThread : public QObject
+class TestConversionJob : public QObject
 {
     Q_OBJECT
 
@@ -83,7 +90,7 @@ private:
     QString m_tone;
 };
 
-void TestConversionThread::initTestCase()
+void TestConversionJob::initTestCase()
 {
     m_appData = std::make_unique<TestAppData>();
     m_clip = m_appData->root() + "/clip.mkv";
@@ -103,7 +110,7 @@ void TestConversionThread::initTestCase()
     QVERIFY(MediaFixtures::makeAudio(m_tone, 1));
 }
 
-void TestConversionThread::readsProgressAndErrors_data()
+void TestConversionJob::readsProgressAndErrors_data()
 {
     QTest::addColumn<QString>("chunk");
     QTest::addColumn<int>("seconds");
@@ -117,14 +124,14 @@ void TestConversionThread::readsProgressAndErrors_data()
     QTest::newRow("no progress") << "Press [q] to stop" << -1;
 }
 
-void TestConversionThread::readsProgressAndErrors()
+void TestConversionJob::readsProgressAndErrors()
 {
     QFETCH(QString, chunk);
     QFETCH(int, seconds);
     QCOMPARE(Ffmpeg::progressSeconds(chunk), seconds);
 }
 
-void TestConversionThread::outputNamesNeverTakeAnExistingFile()
+void TestConversionJob::outputNamesNeverTakeAnExistingFile()
 {
     const QString base = m_appData->root() + "/names/song";
     QDir().mkpath(m_appData->root() + "/names");
@@ -141,7 +148,7 @@ void TestConversionThread::outputNamesNeverTakeAnExistingFile()
     QCOMPARE(Conversion::fileNamePart("C:\\Music\\song.mp3"), QStringLiteral("song.mp3"));
 }
 
-void TestConversionThread::convertsAndReports()
+void TestConversionJob::convertsAndReports()
 {
     const QString base = m_appData->root() + "/out/clip";
     QDir().mkpath(m_appData->root() + "/out");
@@ -150,19 +157,15 @@ void TestConversionThread::convertsAndReports()
     // The square box shows the run fitted the preset to what it probed: the 4:3 source keeps
     // its shape inside it.
     const QString preset = "-s 160x160 -c:v libx264 -preset veryslow -c:a aac";
-    ConversionThread thread;
-    Run run(thread);
-    start(thread, "  " + m_longClip + " ", preset, base, "mp4");
+    Run run({"  " + m_longClip + " ", preset, base, "mp4"});
     QVERIFY(run.waitForEnd(120000));
 
-    QCOMPARE(run.cancelled.size(), 0);
-    QCOMPARE(run.complete.size(), 1);
-    QCOMPARE(run.started.size(), 1);
-    QCOMPARE(run.started.first().first().toString(), QStringLiteral("clip (New).mp4"));
-    const QList<QVariant> complete = run.complete.first();
-    QCOMPARE(complete.at(0).toBool(), true);
-    QCOMPARE(complete.at(1).toString(), base + " (New).mp4");
-    QCOMPARE(complete.at(2).toString(), QString());
+    QCOMPARE(run.finished.size(), 1);
+    QCOMPARE(run.named.size(), 1);
+    QCOMPARE(run.named.first().first().toString(), base + " (New).mp4");
+    QCOMPARE(Jobs::outcomeName(run.outcome()), Jobs::outcomeName(Jobs::Outcome::Succeeded));
+    QCOMPARE(run.result().files, QStringList{base + " (New).mp4"});
+    QCOMPARE(run.job.outputPath(), base + " (New).mp4");
     QVERIFY(MediaFixtures::decodes(base + " (New).mp4"));
     const QJsonObject video =
         MediaFixtures::probe(base + " (New).mp4").value("streams").toArray().first().toObject();
@@ -170,13 +173,11 @@ void TestConversionThread::convertsAndReports()
     QCOMPARE(video.value("height").toInt(), 120);
     QCOMPARE(QFileInfo(base + ".mp4").size(), 0); // the existing file is untouched
 
-    QVERIFY(!run.progress.isEmpty());
-    int previous = -1;
-    for (const QList<QVariant> &progress : run.progress) {
-        QVERIFY(progress.first().toInt() >= previous);
-        QVERIFY(progress.first().toInt() <= 60);
-        previous = progress.first().toInt();
-    }
+    const QList<int> percents = run.percents();
+    QVERIFY(percents.size() > 1);
+    QVERIFY(std::is_sorted(percents.begin(), percents.end()));
+    QVERIFY(percents.last() <= 100);
+    QCOMPARE(run.job.progress(), 1.0);
 
     const QStringList fitted = Ffmpeg::presetWordsFor(
         preset, Ffmpeg::sourceFactsFrom(Ffmpeg::probe(m_longClip).diagnostic));
@@ -188,15 +189,13 @@ void TestConversionThread::convertsAndReports()
     QVERIFY(text.contains("Conversion finished: quitOK=true\n"));
 }
 
-void TestConversionThread::soundOnAVideoPresetLosesTheVideo()
+void TestConversionJob::soundOnAVideoPresetLosesTheVideo()
 {
     const QString base = m_appData->root() + "/tone as video";
-    ConversionThread thread;
-    Run run(thread);
-    start(thread, m_tone, "-s 320x240 -c:v mpeg4 -c:a aac", base, "mp4");
+    Run run({m_tone, "-s 320x240 -c:v mpeg4 -c:a aac", base, "mp4"});
     QVERIFY(run.waitForEnd());
-    QCOMPARE(run.complete.size(), 1);
-    QVERIFY(run.complete.first().at(0).toBool());
+    QCOMPARE(run.finished.size(), 1);
+    QVERIFY(run.result().isSuccess());
     QVERIFY(
         logText(*m_appData).contains(" -s 320x240 -c:v mpeg4 -c:a aac -vn \"" + base + ".mp4\"\n"));
     const QJsonArray streams = MediaFixtures::probe(base + ".mp4").value("streams").toArray();
@@ -205,24 +204,22 @@ void TestConversionThread::soundOnAVideoPresetLosesTheVideo()
 }
 
 // The probe runs on the thread before anything starts; stopping then ends the run at once.
-void TestConversionThread::stopWhileProbingCancels()
+void TestConversionJob::stopWhileProbingCancels()
 {
     FakeTools tools;
     tools.add("ffmpeg", {"sleep 20000"});
-    ConversionThread thread;
-    Run run(thread);
-    start(thread, m_clip, "-vn", m_appData->root() + "/never probed", "mp3");
+    Run run({m_clip, "-vn", m_appData->root() + "/never probed", "mp3"});
     QTest::qWait(300);
-    QVERIFY(thread.isRunning());
-    thread.stopJob();
+    QCOMPARE(run.job.state(), Jobs::Job::State::Running);
+    run.job.cancel();
     QVERIFY(run.waitForEnd(5000));
-    QCOMPARE(run.cancelled.size(), 1);
-    QCOMPARE(run.started.size(), 0);
+    QCOMPARE(Jobs::outcomeName(run.outcome()), Jobs::outcomeName(Jobs::Outcome::Cancelled));
+    QCOMPARE(run.named.size(), 0);
 }
 
 // The list has probed the file already: the run takes those facts while the file is unchanged,
 // and probes again once it changed.
-void TestConversionThread::rememberedFactsSpareTheProbe()
+void TestConversionJob::rememberedFactsSpareTheProbe()
 {
     const QString input = m_appData->root() + "/remembered.mkv";
     QVERIFY(QFile::copy(m_clip, input));
@@ -235,34 +232,30 @@ void TestConversionThread::rememberedFactsSpareTheProbe()
                                      QFileDevice::FileModificationTime));
         }
         const QString base = m_appData->root() + (changed ? "/changed" : "/unchanged");
-        ConversionThread thread;
-        Run run(thread);
-        start(thread, input, "-s 160x120 -c:v mpeg4 -c:a aac", base, "mp4");
+        Run run({input, "-s 160x120 -c:v mpeg4 -c:a aac", base, "mp4"});
         QVERIFY(run.waitForEnd());
-        QVERIFY(run.complete.first().at(0).toBool());
+        QVERIFY(run.result().isSuccess());
         const bool soundOnly =
             logText(*m_appData).contains(" -c:v mpeg4 -c:a aac -vn \"" + base + ".mp4\"\n");
         QCOMPARE(soundOnly, !changed);
     }
 }
 
-void TestConversionThread::failureReportsFfmpegsCause_data()
+void TestConversionJob::failureReportsFfmpegsCause_data()
 {
     QTest::addColumn<QStringList>("words");
     QTest::newRow("one pass") << QStringList{"-vn", "-acodec", "no_such_encoder"};
     QTest::newRow("first of two") << QStringList{"-c:v", "no_such_encoder", "-pass", "2"};
 }
 
-void TestConversionThread::failureReportsFfmpegsCause()
+void TestConversionJob::failureReportsFfmpegsCause()
 {
     QFETCH(QStringList, words);
-    ConversionThread thread;
-    Run run(thread);
-    start(thread, m_clip, words.join(' '), m_appData->root() + "/failed", "mkv");
+    Run run({m_clip, words.join(' '), m_appData->root() + "/failed", "mkv"});
     QVERIFY(run.waitForEnd());
-    QCOMPARE(run.complete.size(), 1);
-    QCOMPARE(run.complete.first().at(0).toBool(), false);
-    const QString error = run.complete.first().at(2).toString();
+    QCOMPARE(run.finished.size(), 1);
+    QCOMPARE(run.result().isSuccess(), false);
+    const QString error = run.result().message;
     QCOMPARE(error, QStringLiteral("Unknown encoder 'no_such_encoder'"));
     QVERIFY(!error.contains('\n'));
     QVERIFY(!QFile::exists(m_appData->root() + "/failed.mkv"));
@@ -271,131 +264,119 @@ void TestConversionThread::failureReportsFfmpegsCause()
 
 // A run that does not complete takes its output with it, so no broken file sits under a
 // finished-looking name and the next run of the item gets the plain name again.
-void TestConversionThread::stopRemovesThePartialOutput()
+void TestConversionJob::stopRemovesThePartialOutput()
 {
     const QString base = m_appData->root() + "/stopped";
     for (int attempt = 0; attempt < 2; ++attempt) {
-        ConversionThread thread;
-        Run run(thread);
-        start(thread, m_longClip, "-s 640x480 -c:v libx264 -preset placebo", base, "mp4");
-        QVERIFY(QTest::qWaitFor([&] { return run.started.size() == 1; }, 10000));
-        QCOMPARE(run.started.first().first().toString(), QStringLiteral("stopped.mp4"));
+        Run run({m_longClip, "-s 640x480 -c:v libx264 -preset placebo", base, "mp4"});
+        QVERIFY(QTest::qWaitFor([&] { return run.named.size() == 1; }, 10000));
+        QCOMPARE(Conversion::fileNamePart(run.named.first().first().toString()),
+                 QStringLiteral("stopped.mp4"));
         QVERIFY(QTest::qWaitFor([&] { return QFile::exists(base + ".mp4"); }, 10000));
-        thread.stopJob();
+        run.job.cancel();
         QVERIFY(run.waitForEnd(5000));
-        QVERIFY(thread.wait(5000));
-        QCOMPARE(run.cancelled.size(), 1);
-        QCOMPARE(run.complete.size(), 0);
-        QCOMPARE(thread.outFile(), base + ".mp4");
+        QCOMPARE(Jobs::outcomeName(run.outcome()), Jobs::outcomeName(Jobs::Outcome::Cancelled));
+        QCOMPARE(run.job.outputPath(), base + ".mp4");
         QVERIFY(!QFile::exists(base + ".mp4"));
     }
 }
 
 // A size-limited row: the first pass learns the clip, the second spends the size, and the
 // progress moves once over the item's time.
-void TestConversionThread::twoPassesStayUnderTheLimit()
+void TestConversionJob::twoPassesStayUnderTheLimit()
 {
     const qint64 limit = 300000;
     const QString preset =
         "-c:v libx264 -preset veryfast -pix_fmt yuv420p -c:a aac -b:a 64k -fs 300k";
     const QString base = m_appData->root() + "/sized";
-    ConversionThread thread;
-    Run run(thread);
-    start(thread, m_noisyClip, preset, base, "mp4");
+    Run run({m_noisyClip, preset, base, "mp4"});
     QVERIFY(run.waitForEnd(120000));
     QVERIFY(logText(*m_appData).contains(" -pass 2 "));
 
-    QCOMPARE(run.started.size(), 1);
-    QCOMPARE(run.complete.size(), 1);
-    QCOMPARE(run.complete.first().at(2).toString(), QString());
-    QVERIFY(run.complete.first().at(0).toBool());
+    QCOMPARE(run.named.size(), 1);
+    QCOMPARE(run.finished.size(), 1);
+    QCOMPARE(run.result().message, QString());
+    QVERIFY(run.result().isSuccess());
     QVERIFY(MediaFixtures::decodes(base + ".mp4"));
     QVERIFY(MediaFixtures::durationSeconds(base + ".mp4") > 2.9); // not cut short
     const qint64 size = QFileInfo(base + ".mp4").size();
     QVERIFY2(size <= limit && size > limit * 3 / 4, qPrintable(QString::number(size)));
     QCOMPARE(passLogs(*m_appData), QStringList());
 
-    int previous = -1;
-    for (const QList<QVariant> &progress : run.progress) {
-        QVERIFY(progress.first().toInt() >= previous);
-        QVERIFY(progress.first().toInt() <= 3);
-        previous = progress.first().toInt();
-    }
+    // Both passes move the item's progress once from the start to the end.
+    const QList<int> percents = run.percents();
+    QVERIFY(std::is_sorted(percents.begin(), percents.end()));
+    QVERIFY(percents.last() <= 100);
+    QVERIFY(run.progress.first().at(1).toString() != run.progress.last().at(1).toString());
 }
 
-void TestConversionThread::stopInTheFirstPassLeavesNothing()
+void TestConversionJob::stopInTheFirstPassLeavesNothing()
 {
     const QString base = m_appData->root() + "/stoppedEarly";
-    ConversionThread thread;
-    Run run(thread);
-    start(thread, m_longClip, "-c:v libx264 -preset placebo -b:a 64k -fs 5M", base, "mp4");
+    Run run({m_longClip, "-c:v libx264 -preset placebo -b:a 64k -fs 5M", base, "mp4"});
     QVERIFY(QTest::qWaitFor([&] { return !passLogs(*m_appData).isEmpty(); }, 10000));
-    QCOMPARE(run.started.size(), 1);
-    thread.stopJob();
+    QCOMPARE(run.named.size(), 1);
+    run.job.cancel();
     QVERIFY(run.waitForEnd(5000));
-    QVERIFY(thread.wait(5000));
-    QCOMPARE(run.cancelled.size(), 1);
-    QCOMPARE(run.complete.size(), 0);
+    QCOMPARE(Jobs::outcomeName(run.outcome()), Jobs::outcomeName(Jobs::Outcome::Cancelled));
     QVERIFY(!QFile::exists(base + ".mp4"));
     QCOMPARE(passLogs(*m_appData), QStringList());
 }
 
 // A source too long for its size is refused before FFmpeg runs: FFmpeg's own -fs would cut the
 // file short.
-void TestConversionThread::unfittedLimitIsRefused()
+void TestConversionJob::unfittedLimitIsRefused()
 {
-    ConversionThread thread;
-    Run run(thread);
-    start(thread, m_longClip, "-c:v libx264 -fs 100k", m_appData->root() + "/refused", "mp4");
+    Run run({m_longClip, "-c:v libx264 -fs 100k", m_appData->root() + "/refused", "mp4"});
     QVERIFY(run.waitForEnd(5000));
-    QCOMPARE(run.started.size(), 0);
-    QCOMPARE(run.complete.size(), 1);
-    QCOMPARE(run.complete.first().at(0).toBool(), false);
-    QVERIFY(run.complete.first().at(2).toString().startsWith("This output must fit in 100 kB"));
+    QCOMPARE(run.named.size(), 0);
+    QCOMPARE(run.finished.size(), 1);
+    QCOMPARE(run.result().isSuccess(), false);
+    QVERIFY(run.result().message.startsWith("This output must fit in 100 kB"));
     QVERIFY(!QFile::exists(m_appData->root() + "/refused.mp4"));
 }
 
-void TestConversionThread::ffmpegThatCannotStartFails()
+void TestConversionJob::ffmpegThatCannotStartFails()
 {
     const QByteArray path = qgetenv("PATH");
     QTemporaryDir nowhere;
     qputenv("PATH", nowhere.path().toLocal8Bit());
-    ConversionThread thread;
-    Run run(thread);
-    start(thread, m_clip, "-vn", m_appData->root() + "/never", "mp3");
+    Run run({m_clip, "-vn", m_appData->root() + "/never", "mp3"});
     QVERIFY(run.waitForEnd(5000));
     qputenv("PATH", path);
-    QCOMPARE(run.complete.size(), 1);
-    QCOMPARE(run.complete.first().at(0).toBool(), false);
-    QVERIFY(run.complete.first().at(2).toString().startsWith("FFmpeg could not be started"));
-    QCOMPARE(run.started.size(), 0);
+    QCOMPARE(run.finished.size(), 1);
+    QCOMPARE(run.result().isSuccess(), false);
+    QVERIFY(run.result().message.startsWith("FFmpeg could not be started"));
+    QCOMPARE(run.named.size(), 0);
 }
 
 // Runs that the real FFmpeg cannot be made to give on demand: a stand-in prints captured
 // progress and ends as each row says, for the probe as for the conversion (whose input it
 // therefore overwrites: it gets one of its own).
-void TestConversionThread::fakeFfmpegRuns_data()
+void TestConversionJob::fakeFfmpegRuns_data()
 {
     QTest::addColumn<QStringList>("scenario");
     QTest::addColumn<bool>("quitOk");
     QTest::addColumn<QString>("error");
     QTest::addColumn<QList<int>>("progress");
 
+    // The same stand-in answers the probe: its length line gives the share of the item done.
     const QStringList progress{
-        "touchlast", "print frame=  25 fps=0.0 q=2.0 size=    1kB time=00:00:02.00 x\\r",
-        "sleep 1100", "print frame=  50 fps= 49 q=2.0 size=    2kB time=00:00:04.00 x\\r",
-        "sleep 100"};
+        "write   Duration: 00:00:04.00, start: 0.000000, bitrate: 1 kb/s",   "touchlast",
+        "print frame=  25 fps=0.0 q=2.0 size=    1kB time=00:00:02.00 x\\r", "sleep 1100",
+        "print frame=  50 fps= 49 q=2.0 size=    2kB time=00:00:04.00 x\\r", "sleep 100"};
     QTest::newRow("progress reaches the page once a second")
-        << progress + QStringList{"exit 0"} << true << "" << QList<int>{2, 4};
-    QTest::newRow("crash mid-run") << progress + QStringList{"crash"} << false
-                                   << "FFmpeg stopped unexpectedly (signal 9)" << QList<int>{2, 4};
+        << progress + QStringList{"exit 0"} << true << "" << QList<int>{0, 0, 50, 100};
+    QTest::newRow("crash mid-run")
+        << progress + QStringList{"crash"} << false << "FFmpeg stopped unexpectedly (signal 9)."
+        << QList<int>{0, 0, 50, 100};
     QTest::newRow("failure names FFmpeg's last line")
         << QStringList{"touchlast",
                        "write Stream mapping:", "write out.mp4: No space left on device", "exit 1"}
-        << false << "out.mp4: No space left on device" << QList<int>{};
+        << false << "out.mp4: No space left on device" << QList<int>{0, 0};
 }
 
-void TestConversionThread::fakeFfmpegRuns()
+void TestConversionJob::fakeFfmpegRuns()
 {
     QFETCH(QStringList, scenario);
     QFETCH(bool, quitOk);
@@ -404,21 +385,16 @@ void TestConversionThread::fakeFfmpegRuns()
 
     FakeTools tools;
     tools.add("ffmpeg", scenario);
-    ConversionThread thread;
-    Run run(thread);
-    start(thread, m_appData->root() + "/fake input.mkv", "-vn", m_appData->root() + "/fake", "mp3");
+    Run run({m_appData->root() + "/fake input.mkv", "-vn", m_appData->root() + "/fake", "mp3"});
     QVERIFY(run.waitForEnd(10000));
-    QCOMPARE(run.started.size(), 1);
-    QCOMPARE(run.complete.size(), 1);
-    QCOMPARE(run.complete.first().at(0).toBool(), quitOk);
-    QCOMPARE(run.complete.first().at(2).toString(), error);
+    QCOMPARE(run.named.size(), 1);
+    QCOMPARE(run.finished.size(), 1);
+    QCOMPARE(run.result().isSuccess(), quitOk);
+    QCOMPARE(run.result().message, error);
     QCOMPARE(QFile::exists(m_appData->root() + "/fake.mp3"), quitOk);
     QFile::remove(m_appData->root() + "/fake.mp3");
-    QList<int> seen;
-    for (const QList<QVariant> &signal : run.progress)
-        seen << signal.first().toInt();
-    QCOMPARE(seen, progress);
+    QCOMPARE(run.percents(), progress);
 }
 
-QTEST_GUILESS_MAIN(TestConversionThread)
-#include "tst_conversionthread.moc"
+QTEST_GUILESS_MAIN(TestConversionJob)
+#include "tst_conversionjob.moc"

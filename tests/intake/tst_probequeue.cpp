@@ -1,5 +1,5 @@
 #include "ffmpeg/progressoutput.h"
-#include "intake/fileinfothread.h"
+#include "intake/probequeue.h"
 #include "support/faketools.h"
 #include "support/mediafixtures.h"
 #include "support/processes.h"
@@ -47,7 +47,7 @@ Truth ffprobeTruth(const QString &path)
 
 } // namespace
 
-class TestFileInfoThread : public QObject
+class TestProbeQueue : public QObject
 {
     Q_OBJECT
 
@@ -60,13 +60,13 @@ private slots:
     void closingStopsAHungProbeAtOnce();
 
 private:
-    QList<QStringList> probe(FileInfoThread &thread, const QStringList &paths, int expected);
+    QList<QStringList> probe(ProbeQueue &queue, const QStringList &paths, int expected);
 
     std::unique_ptr<TestAppData> m_appData;
     QString m_media;
 };
 
-void TestFileInfoThread::initTestCase()
+void TestProbeQueue::initTestCase()
 {
     m_appData = std::make_unique<TestAppData>();
     m_media = m_appData->root() + "/my media";
@@ -83,7 +83,7 @@ void TestFileInfoThread::initTestCase()
     broken.write("this is not a media file at all");
 }
 
-void TestFileInfoThread::probesLikeFfprobe_data()
+void TestProbeQueue::probesLikeFfprobe_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("hasThumbnail");
@@ -94,29 +94,28 @@ void TestFileInfoThread::probesLikeFfprobe_data()
     QTest::newRow("unreadable") << "broken.mp4" << false;
 }
 
-QList<QStringList> TestFileInfoThread::probe(FileInfoThread &thread, const QStringList &paths,
-                                             int expected)
+QList<QStringList> TestProbeQueue::probe(ProbeQueue &queue, const QStringList &paths, int expected)
 {
-    QSignalSpy ready(&thread, &FileInfoThread::fileInfoReady);
+    QSignalSpy ready(&queue, &ProbeQueue::probed);
     for (const QString &path : paths)
-        thread.getFileInfo(path);
+        queue.add(path);
     if (!QTest::qWaitFor([&] { return ready.size() >= expected; }, 60000))
         return {};
     QList<QStringList> results;
     for (const QList<QVariant> &signal : ready) {
-        for (const QVariant &list : signal)
-            results << list.toStringList();
+        const auto report = signal.first().value<Intake::ProbeReport>();
+        results << report.fileInfo << report.videoInfo << report.audioInfo;
     }
     return results;
 }
 
-void TestFileInfoThread::probesLikeFfprobe()
+void TestProbeQueue::probesLikeFfprobe()
 {
     QFETCH(QString, name);
     QFETCH(bool, hasThumbnail);
     const QString path = m_media + "/" + name;
-    FileInfoThread thread;
-    const QList<QStringList> result = probe(thread, {path}, 1);
+    ProbeQueue queue(m_appData->temp());
+    const QList<QStringList> result = probe(queue, {path}, 1);
     QCOMPARE(result.size(), 3);
     const QStringList fileInfo = result.at(0);
     const QStringList video = result.at(1);
@@ -143,59 +142,57 @@ void TestFileInfoThread::probesLikeFfprobe()
         QVERIFY2(audio.at(0).startsWith(truth.audioCodec), qPrintable(audio.at(0)));
 }
 
-void TestFileInfoThread::keepsQueueOrder()
+void TestProbeQueue::keepsQueueOrder()
 {
-    FileInfoThread thread;
+    ProbeQueue queue(m_appData->temp());
     const QStringList names{"tone.mp3", "both.mkv", "broken.mp4", "picture.mp4"};
     QStringList paths;
     for (const QString &name : names)
         paths << m_media + "/" + name;
-    const QList<QStringList> results = probe(thread, paths, names.size());
+    const QList<QStringList> results = probe(queue, paths, names.size());
     QCOMPARE(results.size(), 3 * names.size());
     for (int i = 0; i < names.size(); ++i)
         QCOMPARE(results.at(3 * i).first(), names.at(i));
-    QVERIFY(thread.wait(5000)); // the queue is empty: the run ends by itself
-
-    // The thread went idle: a later path starts it again by itself.
-    QCOMPARE(probe(thread, {paths.first()}, 1).value(0).value(0), names.first());
+    // The queue went idle: a later path starts it again by itself.
+    QCOMPARE(probe(queue, {paths.first()}, 1).value(0).value(0), names.first());
 }
 
-void TestFileInfoThread::missingFfmpegKeepsTheQueue()
+void TestProbeQueue::missingFfmpegKeepsTheQueue()
 {
-    FileInfoThread thread;
-    QSignalSpy missing(&thread, &FileInfoThread::ffmpegMissing);
-    QSignalSpy ready(&thread, &FileInfoThread::fileInfoReady);
+    ProbeQueue queue(m_appData->temp());
+    QSignalSpy missing(&queue, &ProbeQueue::ffmpegMissing);
+    QSignalSpy ready(&queue, &ProbeQueue::probed);
     {
         const QByteArray path = qgetenv("PATH");
         QTemporaryDir nowhere;
         qputenv("PATH", nowhere.path().toLocal8Bit());
-        thread.getFileInfo(m_media + "/tone.mp3");
+        queue.add(m_media + "/tone.mp3");
         QTRY_COMPARE(missing.size(), 1);
-        QVERIFY(thread.wait(5000));
         qputenv("PATH", path);
     }
     QCOMPARE(ready.size(), 0);
 
-    thread.getFileInfo(m_media + "/both.mkv");
+    queue.add(m_media + "/both.mkv");
     QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 2, 60000);
-    QCOMPARE(ready.at(0).at(0).toStringList().first(), QStringLiteral("tone.mp3"));
+    QCOMPARE(ready.at(0).at(0).value<Intake::ProbeReport>().fileInfo.first(),
+             QStringLiteral("tone.mp3"));
     QCOMPARE(missing.size(), 1);
 }
 
-void TestFileInfoThread::closingStopsAHungProbeAtOnce()
+void TestProbeQueue::closingStopsAHungProbeAtOnce()
 {
     FakeTools tools;
     const QString pidFile = tools.file("pids");
     tools.add("ffmpeg", {"pidfile " + pidFile, "sleep 60000"});
-    auto thread = std::make_unique<FileInfoThread>();
-    thread->getFileInfo(m_media + "/both.mkv");
+    auto queue = std::make_unique<ProbeQueue>(m_appData->temp());
+    queue->add(m_media + "/both.mkv");
     QVERIFY(QTest::qWaitFor([&] { return !Processes::idsIn(pidFile).isEmpty(); }, 10000));
     QElapsedTimer clock;
     clock.start();
-    thread.reset();
+    queue.reset();
     QVERIFY2(clock.elapsed() < 3000, "the window waited on a hung probe");
     QVERIFY(Processes::noneRunning(Processes::idsIn(pidFile)));
 }
 
-QTEST_GUILESS_MAIN(TestFileInfoThread)
-#include "tst_fileinfothread.moc"
+QTEST_GUILESS_MAIN(TestProbeQueue)
+#include "tst_probequeue.moc"

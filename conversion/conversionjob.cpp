@@ -1,0 +1,175 @@
+#include "conversion/conversionjob.h"
+
+#include "conversion/outputnames.h"
+#include "ffmpeg/commands.h"
+#include "ffmpeg/presetfitting.h"
+#include "ffmpeg/progressoutput.h"
+#include "ffmpeg/rememberedfacts.h"
+#include "ffmpeg/sizetargeting.h"
+#include "jobs/toolfailure.h"
+#include "platform/appfolders.h"
+#include "platform/logfile.h"
+#include "platform/tempfileremoval.h"
+#include "platform/toolrun.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QUuid>
+
+namespace {
+
+constexpr int progressIntervalMs = 1000;
+const QString ffmpegLabel = QStringLiteral("FFmpeg");
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+void writeLog(const QString &text)
+{
+    Platform::appendLogLine(AppFolders::threadLog(), text.trimmed());
+}
+
+// The prefix of a first pass's files: FFmpeg adds "-0.log", x264 its own endings.
+QString newPassLog()
+{
+    AppFolders::ensureTempFolder();
+    return AppFolders::temp() + QStringLiteral("/passlog-") +
+           QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+void removePassLog(const QString &passLog)
+{
+    const QFileInfo prefix(passLog);
+    const QDir folder = prefix.dir();
+    for (const QString &name :
+         folder.entryList({prefix.fileName() + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
+        Platform::removeInsideFolder(folder.filePath(name), AppFolders::temp());
+}
+
+} // namespace
+
+ConversionJob::ConversionJob(Conversion::Request request, QObject *parent)
+    : Jobs::ThreadJob(parent)
+    , m_request(std::move(request))
+{}
+
+QString ConversionJob::outputPath() const
+{
+    QMutexLocker locker(&m_factsLock);
+    return m_outputPath;
+}
+
+double ConversionJob::durationSeconds() const
+{
+    QMutexLocker locker(&m_factsLock);
+    return m_durationSeconds;
+}
+
+void ConversionJob::reportSeconds(const QString &chunk, const QString &phase)
+{
+    const int seconds = Ffmpeg::progressSeconds(chunk);
+    if (seconds < 0)
+        return;
+    m_passSeconds = qMax(m_passSeconds, seconds);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now - m_lastProgressMs < progressIntervalMs)
+        return;
+    m_lastProgressMs = now;
+    const double duration = durationSeconds();
+    // A job of two passes moves through the item's time once: the first pass covers its
+    // first half, the second pass the other.
+    const double share = duration > 0 ? (m_secondsDone + seconds) / m_passCount / duration : 0;
+    workProgress(share, phase);
+}
+
+Platform::ToolResult ConversionJob::runPass(const QStringList &arguments, const QString &output,
+                                            const QString &phase)
+{
+    Platform::ToolRun ffmpeg(Ffmpeg::toolName, arguments);
+    ffmpeg.setSilenceLimit(m_silenceLimitMs);
+    ffmpeg.cancelWhen([this] { return stopAsked(); });
+    ffmpeg.onStarted([this, &output, &phase] {
+        m_lastProgressMs = 0;
+        workProgress(double(m_secondsDone) / m_passCount / qMax(durationSeconds(), 1.0), phase);
+        if (!m_announced)
+            onJobThread([this, output] { emit outputNamed(output); });
+        m_announced = true;
+    });
+    ffmpeg.onChunk([this, &phase](Platform::ToolChannel channel, const QByteArray &chunk) {
+        if (channel != Platform::ToolChannel::Diagnostic)
+            return;
+        const QString text = Platform::decodeToolText(chunk);
+        writeLog(text);
+        reportSeconds(text, phase);
+    });
+    const Platform::ToolResult result = ffmpeg.run();
+    m_secondsDone += m_passSeconds;
+    m_passSeconds = 0;
+    return result;
+}
+
+Jobs::Result ConversionJob::work()
+{
+    const QString input = m_request.input.trimmed();
+    std::optional<Ffmpeg::SourceFacts> facts = Ffmpeg::rememberedFacts(input);
+    if (!facts) {
+        workProgress(0, QStringLiteral("Reading the source"));
+        const Platform::ToolResult probed = Ffmpeg::probe(input, [this] { return stopAsked(); });
+        if (probed.outcome == Platform::ToolOutcome::Cancelled || stopAsked())
+            return Jobs::Result::cancelled();
+        facts = Ffmpeg::sourceFactsFrom(probed.diagnostic);
+    }
+    const QStringList words = Ffmpeg::presetWordsFor(m_request.presetArguments, *facts);
+    const QString output =
+        Conversion::freeOutputPath(m_request.outputBase.trimmed(), m_request.extension);
+    {
+        QMutexLocker locker(&m_factsLock);
+        m_outputPath = output;
+        m_durationSeconds = facts->durationSeconds;
+    }
+    writeLog(QStringLiteral("Starting conversion: ffmpeg -i ") + quoted(input) + QLatin1Char(' ') +
+             words.join(QLatin1Char(' ')) + QLatin1Char(' ') + quoted(output));
+    const QString refusal = Ffmpeg::sizeLimitRefusal(words);
+    if (!refusal.isEmpty()) {
+        writeLog(refusal);
+        return Jobs::Result::failed(refusal);
+    }
+
+    // FFmpeg never overwrites (-n), so a file already there is someone else's: never delete it.
+    const bool outputExisted = QFileInfo::exists(output);
+    m_passCount = Ffmpeg::needsFirstPass(words) ? 2 : 1;
+    const QString passLog = m_passCount == 2 ? newPassLog() : QString();
+    Platform::ToolResult result;
+    if (!passLog.isEmpty())
+        result = runPass(Ffmpeg::firstPassArguments(input, words, passLog), output,
+                         QStringLiteral("Analysing (pass 1 of 2)"));
+    const bool writesOutput =
+        passLog.isEmpty() || (result.outcome == Platform::ToolOutcome::Succeeded && !stopAsked());
+    if (writesOutput)
+        result = runPass(Ffmpeg::conversionArguments(input, words, output, passLog), output,
+                         passLog.isEmpty() ? QStringLiteral("Converting")
+                                           : QStringLiteral("Converting (pass 2 of 2)"));
+    if (!passLog.isEmpty())
+        removePassLog(passLog);
+    if (writesOutput && result.outcome != Platform::ToolOutcome::Succeeded && !outputExisted &&
+        !Ffmpeg::refusedExistingOutput(result.diagnostic))
+        QFile::remove(output); // a broken file must not sit under a finished-looking name
+
+    if (result.outcome == Platform::ToolOutcome::Cancelled || stopAsked())
+        return Jobs::Result::cancelled();
+    const bool succeeded = result.outcome == Platform::ToolOutcome::Succeeded;
+    if (result.outcome != Platform::ToolOutcome::CouldNotStart)
+        writeLog(QStringLiteral("Conversion finished: quitOK=") +
+                 (succeeded ? QStringLiteral("true") : QStringLiteral("false")));
+    if (succeeded)
+        return Jobs::Result::succeeded({output});
+    const Jobs::Result failure =
+        Jobs::resultOfTool(result, ffmpegLabel, Ffmpeg::failureLine(result.diagnostic));
+    writeLog(failure.message);
+    return failure;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "jobs/threadjob.h"
+
+#include <QMutex>
+
+namespace Platform {
+struct ToolResult;
+}
+
+namespace Conversion {
+
+// One input to one output with FFmpeg.
+struct Request {
+    QString input;
+    QString presetArguments; // the row's words before they are fitted to the input
+    QString outputBase;      // the output's path without extension
+    QString extension;
+};
+
+} // namespace Conversion
+
+// Converts one input with FFmpeg. The preset's words are fitted to the input as the job finds
+// it (probed here unless the list's probe is still good); words that ask for a second pass get
+// FFmpeg's first pass before it, with its files in the temp folder only while the job runs;
+// words that still name a size limit are refused before FFmpeg runs. A job that does not
+// succeed leaves no output behind; one that succeeds names its output in the result's files.
+class ConversionJob : public Jobs::ThreadJob
+{
+    Q_OBJECT
+
+public:
+    // Beyond this long without a word from FFmpeg, which reports its progress every half
+    // second however slow the encoder, the run is taken for hung.
+    static constexpr int defaultSilenceLimitMs = 60000;
+
+    explicit ConversionJob(Conversion::Request request, QObject *parent = nullptr);
+
+    void setSilenceLimit(int milliseconds) { m_silenceLimitMs = milliseconds; }
+    // The output's final name once the job has chosen it; empty before.
+    QString outputPath() const;
+    // The input's length as the job learned it; 0 while unknown. Progress is a share of it.
+    double durationSeconds() const;
+
+signals:
+    // FFmpeg has started writing to this path.
+    void outputNamed(const QString &path);
+
+private:
+    Jobs::Result work() override;
+    // One FFmpeg run of the job; the first one to start announces the job's output.
+    Platform::ToolResult runPass(const QStringList &arguments, const QString &output,
+                                 const QString &phase);
+    void reportSeconds(const QString &chunk, const QString &phase);
+
+    const Conversion::Request m_request;
+    int m_silenceLimitMs = defaultSilenceLimitMs;
+    mutable QMutex m_factsLock; // the job's thread reads what the work thread learned
+    QString m_outputPath;
+    double m_durationSeconds = 0;
+    // Only the work thread touches these.
+    bool m_announced = false;
+    int m_passCount = 1;
+    int m_secondsDone = 0; // the time the passes before this one reached
+    int m_passSeconds = 0; // the time this pass has reached
+    qint64 m_lastProgressMs = 0;
+};

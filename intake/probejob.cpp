@@ -1,0 +1,57 @@
+#include "intake/probejob.h"
+
+#include "ffmpeg/probeoutput.h"
+#include "ffmpeg/rememberedfacts.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace Intake {
+
+ProbeReport probeInput(const QString &path, const QString &tempFolder,
+                       const Ffmpeg::CancelCheck &cancelled)
+{
+    const QString input = path.trimmed();
+    const Platform::ToolResult probed = Ffmpeg::probe(input, cancelled);
+    const QString &diagnostic = probed.diagnostic;
+    // The conversion needs the same facts; it takes them from here while the file is unchanged.
+    // A probe stopped short described nothing, and must not stand for the file.
+    if (probed.outcome == Platform::ToolOutcome::Failed ||
+        probed.outcome == Platform::ToolOutcome::Succeeded)
+        Ffmpeg::rememberFacts(input, Ffmpeg::sourceFactsFrom(diagnostic));
+
+    ProbeReport report;
+    report.fileInfo = pathParts(path);
+    const QString duration = Ffmpeg::durationText(diagnostic);
+    report.fileInfo << duration;
+    report.videoInfo = Ffmpeg::streamFields(diagnostic, QStringLiteral("Video:"));
+    report.audioInfo = Ffmpeg::streamFields(diagnostic, QStringLiteral("Audio:"));
+
+    QString thumbnail;
+    // Without a picture stream FFmpeg has nothing to draw: skip the second run.
+    if (!report.videoInfo.isEmpty()) {
+        thumbnail = freeThumbnailPath(tempFolder, QDateTime::currentSecsSinceEpoch());
+        Ffmpeg::makeThumbnail(input, thumbnailSeekSeconds(duration), thumbnail, cancelled);
+        if (!QFileInfo::exists(thumbnail))
+            thumbnail.clear();
+    }
+    report.fileInfo << thumbnail;
+    return report;
+}
+
+} // namespace Intake
+
+ProbeJob::ProbeJob(const QString &path, const QString &tempFolder, QObject *parent)
+    : Jobs::ThreadJob(parent)
+    , m_path(path)
+    , m_tempFolder(tempFolder)
+{}
+
+Jobs::Result ProbeJob::work()
+{
+    if (Ffmpeg::program().isEmpty())
+        return {Jobs::Outcome::CouldNotStart, QStringLiteral("FFmpeg could not be found."), {}};
+    workProgress(0, QStringLiteral("Reading the file"));
+    m_report = Intake::probeInput(m_path, m_tempFolder, [this] { return stopAsked(); });
+    return stopAsked() ? Jobs::Result::cancelled() : Jobs::Result::succeeded();
+}

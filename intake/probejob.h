@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ffmpeg/commands.h"
+#include "intake/probereport.h"
+#include "jobs/threadjob.h"
+
+namespace Intake {
+
+// Runs FFmpeg on one input and builds its report, thumbnail included.
+ProbeReport probeInput(const QString &path, const QString &tempFolder,
+                       const Ffmpeg::CancelCheck &cancelled = {});
+
+} // namespace Intake
+
+// Learns what one input holds, for the media list. It succeeds whenever FFmpeg could be asked,
+// also for a file FFmpeg cannot read: the report then names no stream, and the list says so.
+class ProbeJob : public Jobs::ThreadJob
+{
+    Q_OBJECT
+
+public:
+    ProbeJob(const QString &path, const QString &tempFolder, QObject *parent = nullptr);
+
+    QString path() const { return m_path; }
+    // What the probe found; complete once the job has finished.
+    const Intake::ProbeReport &report() const { return m_report; }
+
+private:
+    Jobs::Result work() override;
+
+    const QString m_path;
+    const QString m_tempFolder;
+    Intake::ProbeReport m_report; // written by the work thread before it ends
+};
