@@ -20,7 +20,6 @@ struct DiscSources {
 
 } // namespace CdRip
 
-class CDRipThread;
 class QLabel;
 
 // Picks a drive (or a disc image) and the tracks to rip, runs the rip and shows its progress;
@@ -31,46 +30,27 @@ class SelectCD : public Platform::RipDialog
 
 public:
     explicit SelectCD(QWidget *parent = nullptr, CdRip::DiscSources sources = {});
-    ~SelectCD() override;
 
     // Lists the drives, then runs the dialog modally.
     int execWithDriveList();
+    // Refills the drive box, which starts reading the first drive's tracks.
     void listDrives();
-    bool fillTrackList(const QString &devicePath);
 
 signals:
     void addAudioCD(QStringList filename);
 
-public slots:
-    void onSelectNone();
-    void onSelectAll();
-    void onComboChanged(int index);
-    void onComboActivated(int index);
-    void onOK();
-    void onCancel();
-    void ripStarted(int count);
-    void startedFile(int track);
-    void updateProgress(int percentage);
-    void finishedFile(const QString &filename);
-    void onComplete();
-    void ripError(const QString &msg);
-
 protected:
     void showEvent(QShowEvent *event) override;
+    void startRip() override;
 
 private:
     QString currentDevicePath() const;
-    void setCheckStates(Qt::CheckState state);
-    void resetControls();
-    void updateOkButton();
-    void onThreadFinished();
+    void listTracks(const QString &devicePath);
+    void onComboChanged(int index);
+    void onComboActivated(int index);
 
     CdRip::DiscSources m_sources;
-    QLabel *noDriveLabel;
-    std::unique_ptr<CDRipThread> m_thread;
-    bool m_ripping = false; // from OK until the thread has ended, whatever it reported
-    int currentFile = 0;
-    int fileCount = 0;
+    QLabel *m_noDriveLabel;
     int m_imageEntry = -1;  // index of the "Disc image…" entry
     int m_sourceIndex = -1; // the drive or image shown before the chooser opened
 };

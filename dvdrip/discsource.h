@@ -6,8 +6,6 @@
 #include <QList>
 #include <QString>
 
-class QWidget;
-
 // Where the DVD dialog finds what it can rip from: optical drives, and a disc image or a
 // VIDEO_TS folder that the user picks.
 namespace DvdRip {
@@ -17,12 +15,6 @@ using Drive = CdRip::OpticalDrive;
 
 // Lists the optical drives of the machine, in the order the drive box shows them.
 using DriveSource = std::function<QList<Drive>()>;
-
-// Asks the user for a disc image or a DVD folder; an empty text when they gave up.
-using SourceChooser = std::function<QString(QWidget *parent)>;
-
-// A file chooser for a disc image, or for the VIDEO_TS.IFO that stands for its DVD folder.
-QString chooseSourceWithFileDialog(QWidget *parent);
 
 // What ripper should open for a chosen path: a VIDEO_TS.IFO stands for the folder holding it.
 QString sourceForChosenPath(const QString &path);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dvdrip/discsource.h"
-#include "dvdrip/dvdripthread.h"
+#include "dvdrip/sourcechooser.h"
 #include "platform/ripdialog.h"
 
 // The dialog in which the user picks a drive (or a disc image or DVD folder) and the DVD titles
@@ -12,14 +12,13 @@ class SelectDVD : public Platform::RipDialog
 
 public:
     explicit SelectDVD(QWidget *parent = nullptr);
-    ~SelectDVD() override;
 
     // The machine's optical drives unless told otherwise; without a source the drive box
     // offers only disc images and folders.
     void setDriveSource(DvdRip::DriveSource drives) { m_drives = std::move(drives); }
     void setSourceChooser(DvdRip::SourceChooser chooser) { m_chooser = std::move(chooser); }
 
-    // Refills the drive box, which lists the first drive's titles.
+    // Refills the drive box, which starts reading the first drive's titles.
     void listDrives();
 
 public slots:
@@ -29,31 +28,18 @@ public slots:
 signals:
     void addDVD(QStringList filename, QString length);
 
-private slots:
-    void onSelectNone();
-    void onSelectAll();
-    void onComboChanged(int index);
-    void onComboActivated(int index);
-    void onOK();
-    void onCancel();
-    void ripStarted(int count);
-    void ripTitleStarted(int position);
-    void updateProgress(int percent);
-    void ripTitleFinished(const QString &path, const QString &length);
-    void onComplete();
-    void ripError(const QString &message);
+protected:
+    void startRip() override;
 
 private:
+    void onComboChanged(int index);
+    void onComboActivated(int index);
     void listTitles(const QString &source);
+    void showListing(const QString &output);
     void chooseDiscImage();
-    void setAllChecked(bool checked);
-    void setControlsEnabled(bool enabled);
-    void resetControls();
     bool isImageEntry(int index) const;
 
-    DVDRipThread m_thread;
     DvdRip::DriveSource m_drives = CdRip::listOpticalDrives;
     DvdRip::SourceChooser m_chooser = DvdRip::chooseSourceWithFileDialog;
     QString m_listedVolume; // the VOLUME line of the last listing
-    int m_titleCount = 0;
 };

@@ -173,6 +173,8 @@ void RipDialog::run(Jobs::Job *job, Activity activity,
                 setStatus({});
                 updateControls();
                 ended(result);
+                // What `ended` listed decides whether there is anything to rip.
+                updateControls();
                 finished->deleteLater();
             });
     updateControls();

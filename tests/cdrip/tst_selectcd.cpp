@@ -3,8 +3,11 @@
 #include "support/messageboxanswerer.h"
 #include "support/testenvironment.h"
 
+#include <atomic>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
@@ -12,10 +15,33 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace CdRip;
 using namespace CdFixtures;
+
+namespace {
+
+// Holds the work at one read of the disc until the test lets it go.
+struct Gate {
+    std::atomic<bool> reached{false};
+    std::atomic<bool> open{false};
+
+    void holdAt(FakeDisc &disc, std::uint32_t lba)
+    {
+        disc.beforeRead = [this, lba](std::uint32_t at) {
+            if (at != lba)
+                return;
+            reached = true;
+            while (!open)
+                QThread::msleep(2);
+        };
+    }
+};
+
+} // namespace
 
 class TestSelectCD : public QObject
 {
@@ -25,9 +51,10 @@ private slots:
     void init();
     void windowFlagsAndTitle();
     void listsDrivesAndTheTracksOfTheFirst();
-    void overallProgress();
-    void selectNoneThenOkRipsNothingAndCloses();
-    void ripErrorShowsTheThreadsText();
+    void readingDoesNotBlockAndCancelStopsIt();
+    void okNeedsACheckedTrack();
+    void ripFailureWarnsAndKeepsTheTracksBefore();
+    void cancelledRipClosesWithoutABox();
     void saysSoWhenThereIsNoDrive();
     void discImageListsAndRipsLikeADrive();
     void cancelledChooserReturnsToTheDrive();
@@ -40,6 +67,10 @@ private:
     }
     QStringList comboTexts(SelectCD &dialog);
     QStringList trackRows(SelectCD &dialog);
+    // Lists the drives and waits until the first one's tracks are read.
+    static bool listed(SelectCD &dialog);
+    // Leaves tracks 1 to 3 checked.
+    void checkFirstThree(SelectCD &dialog);
 
     std::unique_ptr<TestAppData> m_appData;
     std::shared_ptr<FakeDisc> m_disc;
@@ -82,6 +113,19 @@ QStringList TestSelectCD::trackRows(SelectCD &dialog)
     return rows;
 }
 
+bool TestSelectCD::listed(SelectCD &dialog)
+{
+    dialog.listDrives();
+    return QTest::qWaitFor([&] { return !dialog.isBusy(); }, 5000);
+}
+
+void TestSelectCD::checkFirstThree(SelectCD &dialog)
+{
+    auto *tree = child<QTreeWidget>(dialog, "trackTree");
+    for (int i = 3; i < tree->topLevelItemCount(); ++i)
+        tree->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+}
+
 void TestSelectCD::windowFlagsAndTitle()
 {
     SelectCD dialog(nullptr, m_sources);
@@ -94,7 +138,7 @@ void TestSelectCD::windowFlagsAndTitle()
 void TestSelectCD::listsDrivesAndTheTracksOfTheFirst()
 {
     SelectCD dialog(nullptr, m_sources);
-    dialog.listDrives();
+    QVERIFY(listed(dialog));
     QCOMPARE(comboTexts(dialog), (QStringList{QStringLiteral("/dev/sr0 MUSIC|/dev/sr0"),
                                               QStringLiteral("/dev/sr1|/dev/sr1"),
                                               QStringLiteral("Disc image\u2026|")}));
@@ -103,73 +147,144 @@ void TestSelectCD::listsDrivesAndTheTracksOfTheFirst()
     QCOMPARE(rows.first(), QStringLiteral("x Track 1 0:00"));
     QCOMPARE(rows.last(), QStringLiteral("x Track 12 3:05"));
     QVERIFY(!child<QLabel>(dialog, "noDriveLabel")->isVisibleTo(&dialog));
+    QVERIFY(child<QPushButton>(dialog, "okButton")->isEnabled());
 
-    // The empty drive gives an empty list, and the first drive its tracks again.
+    // The empty drive gives an empty list and says so, and the first drive its tracks again.
     child<QComboBox>(dialog, "driveCombo")->setCurrentIndex(1);
+    QTRY_VERIFY(!dialog.isBusy());
     QVERIFY(trackRows(dialog).isEmpty());
+    QVERIFY(child<QLabel>(dialog, "statusLabel")->text().contains(QStringLiteral("/dev/sr1")));
+    QVERIFY(!child<QPushButton>(dialog, "okButton")->isEnabled());
     child<QComboBox>(dialog, "driveCombo")->setCurrentIndex(0);
-    QCOMPARE(trackRows(dialog).size(), 12);
+    QTRY_COMPARE(trackRows(dialog).size(), 12);
     // Every open was a listing that left the tray as it found it.
-    QCOMPARE(m_disc->lockCalls().count(true), m_disc->lockCalls().count(false));
+    QTRY_COMPARE(m_disc->lockCalls().count(true), m_disc->lockCalls().count(false));
 }
 
-void TestSelectCD::overallProgress()
+// A drive that takes its time to spin up never holds the window, and Cancel ends the wait.
+void TestSelectCD::readingDoesNotBlockAndCancelStopsIt()
 {
+    std::atomic<bool> release{false};
+    CdRip::DeviceOpener slowDrive = [&release, inner = m_sources.openDevice](const QString &path) {
+        QElapsedTimer spinUp;
+        spinUp.start();
+        while (!release && spinUp.elapsed() < 1000)
+            QThread::msleep(5);
+        return inner(path);
+    };
+    m_sources.openDevice = slowDrive;
     SelectCD dialog(nullptr, m_sources);
-    dialog.ripStarted(4);
-    dialog.startedFile(2);
-    QCOMPARE(child<QLabel>(dialog, "statusLabel")->text(),
-             QStringLiteral("Ripping track 2 of 4..."));
-    dialog.updateProgress(50);
-    QCOMPARE(child<QProgressBar>(dialog, "progressBar")->value(), 37);
-    dialog.startedFile(4);
-    dialog.updateProgress(99);
-    QCOMPARE(child<QProgressBar>(dialog, "progressBar")->value(), 99);
+    dialog.show();
+
+    qint64 longestGap = 0;
+    QElapsedTimer sinceLast;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this,
+            [&] { longestGap = qMax(longestGap, sinceLast.restart()); });
+    sinceLast.start();
+    ticker.start(10);
+    dialog.listDrives();
+    QVERIFY(dialog.isBusy());
+    QVERIFY(!child<QComboBox>(dialog, "driveCombo")->isEnabled());
+    QVERIFY(!child<QPushButton>(dialog, "okButton")->isEnabled());
+    QVERIFY(child<QPushButton>(dialog, "cancelButton")->isEnabled());
+    QVERIFY(!child<QLabel>(dialog, "statusLabel")->text().isEmpty());
+    // A plain event loop, as the application runs: the test's own waiting adds no gaps.
+    QEventLoop loop;
+    connect(&ticker, &QTimer::timeout, &loop, [&] {
+        if (!dialog.isBusy())
+            loop.quit();
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    ticker.stop();
+    QVERIFY(!dialog.isBusy());
+    QVERIFY2(longestGap < 50, qPrintable(QString::number(longestGap)));
+    QCOMPARE(trackRows(dialog).size(), 12);
+
+    // Read again, and stopped by Cancel: nothing is listed and the dialog stays for another try.
+    dialog.listDrives();
+    QVERIFY(dialog.isBusy());
+    QTest::mouseClick(child<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
+    release = true;
+    QTRY_VERIFY(!dialog.isBusy());
+    QVERIFY(dialog.isVisible());
+    QVERIFY(trackRows(dialog).isEmpty());
+    QVERIFY(child<QComboBox>(dialog, "driveCombo")->isEnabled());
 }
 
-void TestSelectCD::selectNoneThenOkRipsNothingAndCloses()
+void TestSelectCD::okNeedsACheckedTrack()
 {
     SelectCD dialog(nullptr, m_sources);
     QSignalSpy added(&dialog, &SelectCD::addAudioCD);
-    dialog.listDrives();
     dialog.show();
+    QVERIFY(listed(dialog));
+    auto *ok = child<QPushButton>(dialog, "okButton");
     QTest::mouseClick(child<QPushButton>(dialog, "selectNoneButton"), Qt::LeftButton);
     QCOMPARE(trackRows(dialog).first(), QStringLiteral("- Track 1 0:00"));
-    QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
-    QVERIFY(!child<QPushButton>(dialog, "okButton")->isEnabled());
-    QVERIFY(child<QPushButton>(dialog, "cancelButton")->isEnabled());
-    QTRY_VERIFY(!dialog.isVisible());
+    QVERIFY(!ok->isEnabled());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QVERIFY(!dialog.isBusy());
+    QVERIFY(dialog.isVisible());
+    child<QTreeWidget>(dialog, "trackTree")->topLevelItem(4)->setCheckState(0, Qt::Checked);
+    QVERIFY(ok->isEnabled());
+    QTest::mouseClick(child<QPushButton>(dialog, "selectNoneButton"), Qt::LeftButton);
+    QVERIFY(!ok->isEnabled());
+    QTest::qWait(50);
     QVERIFY(added.isEmpty());
     QVERIFY(m_disc->reads().isEmpty());
-    const QStringList folders =
-        QDir(m_appData->temp()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    QCOMPARE(folders.size(), 1);
-    QVERIFY(QDir(m_appData->temp() + QLatin1Char('/') + folders.first()).isEmpty());
-    QTRY_VERIFY(child<QPushButton>(dialog, "okButton")->isEnabled());
 }
 
-void TestSelectCD::ripErrorShowsTheThreadsText()
+void TestSelectCD::ripFailureWarnsAndKeepsTheTracksBefore()
 {
     m_disc->failures[45 + 20] = ReadResult::Failed;
     SelectCD dialog(nullptr, m_sources);
     QSignalSpy added(&dialog, &SelectCD::addAudioCD);
-    dialog.listDrives();
     dialog.show();
-    for (int i = 3; i < 12; ++i)
-        child<QTreeWidget>(dialog, "trackTree")->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+    QVERIFY(listed(dialog));
+    checkFirstThree(dialog);
     MessageBoxAnswerer answerer;
     QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
-    // The rip goes on with track 3 and its completion closes the dialog.
-    QTRY_VERIFY(!dialog.isVisible());
-    // A slow machine may look at the one open box more than once.
-    QVERIFY(!answerer.seen().isEmpty());
-    for (const MessageBoxAnswerer::Seen &box : answerer.seen()) {
-        QCOMPARE(box.title, QStringLiteral("Error"));
-        QCOMPARE(box.text, QStringLiteral("Cannot extract track 2"));
-    }
-    QCOMPARE(added.size(), 2);
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen().isEmpty(); }, 10000));
+    // A plain warning that names the track, and the dialog stays for another try.
+    QVERIFY(answerer.seen().first().title != QStringLiteral("Error"));
+    QVERIFY2(answerer.seen().first().text.contains(QStringLiteral("Track 2")),
+             qPrintable(answerer.seen().first().text));
+    QTRY_VERIFY(!dialog.isBusy());
+    QVERIFY(dialog.isVisible());
+    QVERIFY(child<QPushButton>(dialog, "okButton")->isEnabled());
+    QVERIFY(child<QTreeWidget>(dialog, "trackTree")->isEnabled());
+    QCOMPARE(added.size(), 1);
     QVERIFY(added.at(0).first().toStringList().first().endsWith(QStringLiteral("/Track 1.wav")));
-    QVERIFY(added.at(1).first().toStringList().first().endsWith(QStringLiteral("/Track 3.wav")));
+}
+
+void TestSelectCD::cancelledRipClosesWithoutABox()
+{
+    Gate gate;
+    gate.holdAt(*m_disc, 45 + 20);
+    SelectCD dialog(nullptr, m_sources);
+    QSignalSpy added(&dialog, &SelectCD::addAudioCD);
+    dialog.show();
+    QVERIFY(listed(dialog));
+    checkFirstThree(dialog);
+    MessageBoxAnswerer answerer;
+    QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return gate.reached.load(); }, 5000));
+    QTRY_COMPARE(child<QLabel>(dialog, "statusLabel")->text(),
+                 QStringLiteral("Ripping track 2 of 3"));
+    QTRY_VERIFY(child<QProgressBar>(dialog, "progressBar")->value() >= 33);
+    QVERIFY(!child<QTreeWidget>(dialog, "trackTree")->isEnabled());
+
+    QTest::mouseClick(child<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
+    gate.open = true;
+    QVERIFY(!dialog.isVisible());
+    QTRY_VERIFY(!dialog.isBusy());
+    QTest::qWait(100);
+    QVERIFY(answerer.seen().isEmpty());
+    QCOMPARE(added.size(), 1);
+    // Back to idle for the next time.
+    QCOMPARE(child<QProgressBar>(dialog, "progressBar")->value(), 0);
+    QVERIFY(child<QPushButton>(dialog, "okButton")->isEnabled());
 }
 
 void TestSelectCD::saysSoWhenThereIsNoDrive()
@@ -203,6 +318,7 @@ void TestSelectCD::discImageListsAndRipsLikeADrive()
     auto *combo = child<QComboBox>(dialog, "driveCombo");
     combo->setCurrentIndex(1);
     emit combo->activated(1);
+    QTRY_VERIFY(!dialog.isBusy());
     QCOMPARE(comboTexts(dialog),
              (QStringList{QStringLiteral("No optical drive found|"), cue + QLatin1Char('|') + cue,
                           QStringLiteral("Disc image\u2026|")}));
@@ -234,7 +350,7 @@ void TestSelectCD::cancelledChooserReturnsToTheDrive()
     combo->setCurrentIndex(2);
     emit combo->activated(2);
     QCOMPARE(combo->currentIndex(), 0);
-    QCOMPARE(trackRows(dialog).size(), 12);
+    QTRY_COMPARE(trackRows(dialog).size(), 12);
     QCOMPARE(combo->count(), 3);
 }
 

@@ -1,5 +1,5 @@
 #include "dvdrip/discsource.h"
-#include "dvdrip/dvdripthread.h"
+#include "dvdrip/dvdripjob.h"
 #include "dvdrip/ripfiles.h"
 #include "dvdrip/ripperoutput.h"
 #include "dvdrip/titlelength.h"
@@ -24,8 +24,8 @@ private slots:
     void lengthTexts();
     void longestTitle_data();
     void longestTitle();
-    void overallProgress_data();
-    void overallProgress();
+    void ripFraction_data();
+    void ripFraction();
     void fileNamesStayInTheRipFolder_data();
     void fileNamesStayInTheRipFolder();
     void ripFolderIsTheStartTimeInTemp();
@@ -161,25 +161,25 @@ void TestDvdRipParts::longestTitle()
     QCOMPARE(DvdRip::longestTitle(lengths), longest);
 }
 
-void TestDvdRipParts::overallProgress_data()
+void TestDvdRipParts::ripFraction_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("figure");
-    QTest::addColumn<int>("overall");
-    QTest::newRow("title 2 of 4 at 50") << 1 << 4 << 50 << 37;
-    QTest::newRow("one title follows the figure") << 0 << 1 << 63 << 63;
-    QTest::newRow("last of 3 done") << 2 << 3 << 100 << 99;
-    QTest::newRow("start") << 0 << 3 << 0 << 0;
+    QTest::addColumn<double>("fraction");
+    QTest::newRow("title 2 of 4 at 50") << 1 << 4 << 50 << 0.375;
+    QTest::newRow("one title follows the figure") << 0 << 1 << 63 << 0.63;
+    QTest::newRow("last of 3 done") << 2 << 3 << 100 << 1.0;
+    QTest::newRow("start") << 0 << 3 << 0 << 0.0;
 }
 
-void TestDvdRipParts::overallProgress()
+void TestDvdRipParts::ripFraction()
 {
     QFETCH(int, index);
     QFETCH(int, count);
     QFETCH(int, figure);
-    QFETCH(int, overall);
-    QCOMPARE(DvdRip::overallProgress(index, count, figure), overall);
+    QFETCH(double, fraction);
+    QCOMPARE(DvdRip::ripFraction(index, count, figure), fraction);
 }
 
 void TestDvdRipParts::fileNamesStayInTheRipFolder_data()

@@ -46,6 +46,7 @@ void TestDvdRipReal::listsAndRipsTheLongestTitle()
     dialog.listDrives();
     auto *combo = dialog.findChild<QComboBox *>("driveCombo");
     emit combo->activated(combo->count() - 1);
+    QVERIFY(QTest::qWaitFor([&] { return !dialog.isBusy(); }, 30000));
 
     auto *tree = dialog.findChild<QTreeWidget *>("titleTree");
     QCOMPARE(tree->topLevelItemCount(), 3);

@@ -5,11 +5,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -48,10 +51,11 @@ private slots:
     void discImageIsListedLikeADrive();
     void listingFailureIsShown_data();
     void listingFailureIsShown();
-    void okWithNothingCheckedStartsNothing();
+    void listingDoesNotBlockAndCancelStopsIt();
+    void okNeedsACheckedTitle();
     void okRipsTheCheckedTitlesAndAnnouncesThem();
-    void ripFailureShowsTheMessageAndReenables();
-    void cancelStopsTheRipAndCloses();
+    void ripFailureWarnsAndReenables();
+    void cancelStopsTheRipAndClosesWithoutABox();
     void minimisingIsRelayed();
 
 private:
@@ -60,6 +64,8 @@ private:
     QPushButton *button(const char *name) { return m_dialog->findChild<QPushButton *>(name); }
     QString status() { return m_dialog->findChild<QLabel *>("statusLabel")->text(); }
     QList<bool> checks();
+    // Lists the drives and waits until the first one's titles are read.
+    bool listed();
 
     TestAppData *m_appData = nullptr;
     FakeTools *m_tools = nullptr;
@@ -72,6 +78,12 @@ QList<bool> TestSelectDvd::checks()
     for (int i = 0; i < tree()->topLevelItemCount(); ++i)
         result << (tree()->topLevelItem(i)->checkState(0) == Qt::Checked);
     return result;
+}
+
+bool TestSelectDvd::listed()
+{
+    m_dialog->listDrives();
+    return QTest::qWaitFor([this] { return !m_dialog->isBusy(); }, 10000);
 }
 
 void TestSelectDvd::init()
@@ -111,7 +123,7 @@ void TestSelectDvd::listsTitlesAndChecksTheLongest()
     const QString record = m_tools->file("runs");
     m_tools->add("ripper", QStringList{"record " + record} << listingSays(lengths));
     m_dialog->setDriveSource(drives({{"/dev/sr0", "MOVIE"}}));
-    m_dialog->listDrives();
+    QVERIFY(listed());
 
     QCOMPARE(m_tools->recordedRuns(record), QList<QStringList>({{"/dev/sr0"}}));
     QCOMPARE(tree()->topLevelItemCount(), texts.size());
@@ -127,7 +139,7 @@ void TestSelectDvd::driveBoxShowsDevicesAndEndsWithTheImageEntry()
     const QString record = m_tools->file("runs");
     m_tools->add("ripper", QStringList{"record " + record} << listingSays({1000}));
     m_dialog->setDriveSource(drives({{"/dev/sr0", "MUSIC"}, {"/dev/sr1", ""}}));
-    m_dialog->listDrives();
+    QVERIFY(listed());
     QCOMPARE(combo()->count(), 3);
     QCOMPARE(combo()->itemText(0), QString("/dev/sr0 MUSIC"));
     QCOMPARE(combo()->itemText(1), QString("/dev/sr1"));
@@ -136,6 +148,7 @@ void TestSelectDvd::driveBoxShowsDevicesAndEndsWithTheImageEntry()
 
     // The first drive is listed once; choosing another lists that one.
     combo()->setCurrentIndex(1);
+    QTRY_VERIFY(!m_dialog->isBusy());
     QCOMPARE(m_tools->recordedRuns(record), QList<QStringList>({{"/dev/sr0"}, {"/dev/sr1"}}));
 }
 
@@ -163,6 +176,7 @@ void TestSelectDvd::discImageIsListedLikeADrive()
     m_dialog->listDrives();
     QCOMPARE(asked, 0);
     emit combo()->activated(0);
+    QTRY_VERIFY(!m_dialog->isBusy());
 
     QCOMPARE(asked, 1);
     QCOMPARE(combo()->currentText(), QString("/home/me/movie.iso"));
@@ -187,35 +201,85 @@ void TestSelectDvd::listingFailureIsShown()
     if (!scenario.isEmpty())
         m_tools->add("ripper", scenario);
     m_dialog->setDriveSource(drives({{"/dev/sr0", ""}}));
-    m_dialog->listDrives();
+    QVERIFY(listed());
     QVERIFY2(status().startsWith(message), qPrintable(status()));
     QCOMPARE(tree()->topLevelItemCount(), 0);
 }
 
-void TestSelectDvd::okWithNothingCheckedStartsNothing()
+// A drive that takes its time to answer never holds the window, and Cancel ends the wait.
+void TestSelectDvd::listingDoesNotBlockAndCancelStopsIt()
+{
+    const QString record = m_tools->file("runs");
+    m_tools->add("ripper",
+                 QStringList{"record " + record, "sleep 2000"} << listingSays({1000, 2000}));
+    m_dialog->setDriveSource(drives({{"/dev/sr0", "MOVIE"}}));
+    m_dialog->show();
+
+    qint64 longestGap = 0;
+    QElapsedTimer sinceLast;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this,
+            [&] { longestGap = qMax(longestGap, sinceLast.restart()); });
+    sinceLast.start();
+    ticker.start(10);
+    m_dialog->listDrives();
+    QVERIFY(m_dialog->isBusy());
+    QVERIFY(!combo()->isEnabled());
+    QVERIFY(!button("okButton")->isEnabled());
+    QVERIFY(button("cancelButton")->isEnabled());
+    QVERIFY(!status().isEmpty());
+    // A plain event loop, as the application runs: the test's own waiting adds no gaps.
+    QEventLoop loop;
+    connect(&ticker, &QTimer::timeout, &loop, [&] {
+        if (!m_dialog->isBusy())
+            loop.quit();
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    ticker.stop();
+    QVERIFY(!m_dialog->isBusy());
+    QVERIFY2(longestGap < 50, qPrintable(QString::number(longestGap)));
+    QCOMPARE(checks(), QList<bool>({false, true}));
+
+    // Listed again and stopped by Cancel: nothing is listed and the dialog stays for another try.
+    m_dialog->listDrives();
+    QTRY_COMPARE(m_tools->recordedRuns(record).size(), 2);
+    QElapsedTimer clock;
+    clock.start();
+    button("cancelButton")->click();
+    QTRY_VERIFY(!m_dialog->isBusy());
+    QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(tree()->topLevelItemCount(), 0);
+    QVERIFY(combo()->isEnabled());
+}
+
+void TestSelectDvd::okNeedsACheckedTitle()
 {
     const QString record = m_tools->file("runs");
     m_tools->add("ripper", QStringList{"record " + record} << listingSays({1000, 2000}));
     m_dialog->setDriveSource(drives({{"/dev/sr0", "MOVIE"}}));
-    m_dialog->listDrives();
+    QVERIFY(listed());
+    QVERIFY(button("okButton")->isEnabled());
     button("selectNoneButton")->click();
     QCOMPARE(checks(), QList<bool>({false, false}));
+    QVERIFY(!button("okButton")->isEnabled());
     button("okButton")->click();
+    QVERIFY(!m_dialog->isBusy());
+    tree()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    QVERIFY(button("okButton")->isEnabled());
+    button("selectNoneButton")->click();
+    QVERIFY(!button("okButton")->isEnabled());
 
-    QTest::qWait(300);
+    QTest::qWait(100);
     QCOMPARE(m_tools->recordedRuns(record).size(), 1); // the listing only
-    for (const char *name : {"okButton", "selectNoneButton", "selectAllButton"})
-        QVERIFY(!button(name)->isEnabled());
-    QVERIFY(!combo()->isEnabled());
-    QVERIFY(!tree()->isEnabled());
-    QVERIFY(button("cancelButton")->isEnabled());
 }
 
 void TestSelectDvd::okRipsTheCheckedTitlesAndAnnouncesThem()
 {
     m_tools->add("ripper", listingSays({130000, 6303000, 1200000}));
     m_dialog->setDriveSource(drives({{"/dev/sr0", "MOVIE"}}));
-    m_dialog->listDrives();
+    QVERIFY(listed());
     tree()->topLevelItem(2)->setCheckState(0, Qt::Checked);
 
     const QString record = m_tools->file("runs");
@@ -243,29 +307,35 @@ void TestSelectDvd::okRipsTheCheckedTitlesAndAnnouncesThem()
     QCOMPARE(m_dialog->findChild<QProgressBar *>("progressBar")->value(), 0);
 }
 
-void TestSelectDvd::ripFailureShowsTheMessageAndReenables()
+void TestSelectDvd::ripFailureWarnsAndReenables()
 {
     m_tools->add("ripper", listingSays({1000}, "../../x"));
     m_dialog->setDriveSource(drives({{"/dev/sr0", ""}}));
-    m_dialog->listDrives();
+    QVERIFY(listed());
     m_tools->add("ripper", {"say  10%", "write ripper: cannot read block 7 of title 1", "exit 1"});
     QSignalSpy added(m_dialog, &SelectDVD::addDVD);
     MessageBoxAnswerer answerer;
+    m_dialog->show();
     button("okButton")->click();
     QVERIFY(QTest::qWaitFor([&] { return !answerer.seen().isEmpty(); }, 10000));
 
-    QCOMPARE(answerer.seen()[0].title, QString("Error"));
-    QCOMPARE(answerer.seen()[0].text, QString("ripper: cannot read block 7 of title 1"));
+    // A plain warning that names the title and ripper's own words, and the dialog stays.
+    QVERIFY(answerer.seen()[0].title != QString("Error"));
+    QVERIFY2(answerer.seen()[0].text.contains("Title 1"), qPrintable(answerer.seen()[0].text));
+    QVERIFY2(answerer.seen()[0].text.contains("ripper: cannot read block 7 of title 1"),
+             qPrintable(answerer.seen()[0].text));
     QCOMPARE(added.size(), 0);
+    QTRY_VERIFY(!m_dialog->isBusy());
+    QVERIFY(m_dialog->isVisible());
     QVERIFY(button("okButton")->isEnabled());
     QVERIFY(tree()->isEnabled());
 }
 
-void TestSelectDvd::cancelStopsTheRipAndCloses()
+void TestSelectDvd::cancelStopsTheRipAndClosesWithoutABox()
 {
     m_tools->add("ripper", listingSays({1000, 2000, 3000}));
     m_dialog->setDriveSource(drives({{"/dev/sr0", "MOVIE"}}));
-    m_dialog->listDrives();
+    QVERIFY(listed());
     button("selectAllButton")->click();
     const QString record = m_tools->file("runs");
     m_tools->add("ripper", {"record " + record, "say   5%", "sleep 30000", "touchlast"});
@@ -280,10 +350,12 @@ void TestSelectDvd::cancelStopsTheRipAndCloses()
     MessageBoxAnswerer answerer;
     button("cancelButton")->click();
     QVERIFY(!m_dialog->isVisible());
-    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen().isEmpty(); }, 3000));
-    QCOMPARE(answerer.seen()[0].text, QString("Rip was cancelled!"));
+    QTRY_VERIFY(!m_dialog->isBusy());
+    QTest::qWait(100);
+    QVERIFY(answerer.seen().isEmpty());
     QCOMPARE(m_tools->recordedRuns(record).size(), 1);
     QCOMPARE(added.size(), 0);
+    QVERIFY(button("okButton")->isEnabled());
 }
 
 void TestSelectDvd::minimisingIsRelayed()

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "cdrip/cddevice.h"
+#include "jobs/threadjob.h"
+
+#include <QList>
+
+// Rips the chosen tracks of one drive or image into a new rip folder in the temp folder, one
+// WAV file per track. Every finished track is announced as it is made; the result lists them
+// all. A track that cannot be read ends the rip: the tracks before it stay.
+class CdRipJob : public Jobs::ThreadJob
+{
+    Q_OBJECT
+
+public:
+    // Track numbers are 1-based, in ripping order.
+    CdRipJob(const QString &devicePath, const QList<int> &tracks,
+             CdRip::DeviceOpener opener = CdRip::openCdioDevice, QObject *parent = nullptr);
+    ~CdRipJob() override;
+
+signals:
+    void trackRipped(const QString &path);
+
+protected:
+    Jobs::Result work() override;
+
+private:
+    const QString m_devicePath;
+    const QList<int> m_tracks;
+    const CdRip::DeviceOpener m_opener;
+};
