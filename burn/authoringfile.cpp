@@ -2,15 +2,14 @@
 
 namespace Burn {
 
-QString authoringText(const QString &dvdFolder, const QString &videoFormat,
-                      const QStringList &mpegPaths)
+QString authoringText(const QString &dvdFolder, TvStandard standard, const QStringList &mpegPaths)
 {
     QString text = QStringLiteral("<dvdauthor dest=\"") + dvdFolder.toHtmlEscaped() +
                    QStringLiteral("\">\n"
                                   "\t<vmgm>\n"
                                   "\t\t<menus lang=\"en\">\n"
                                   "\t\t\t<video format=\"") +
-                   videoFormat.toLower().toHtmlEscaped() +
+                   (standard == TvStandard::Pal ? QStringLiteral("pal") : QStringLiteral("ntsc")) +
                    QStringLiteral("\" widescreen=\"nopanscan\" />\n"
                                   "\t\t</menus>\n"
                                   "\t</vmgm>\n"

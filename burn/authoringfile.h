@@ -1,15 +1,15 @@
 #pragma once
 
+#include "burn/disckind.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace Burn {
 
-// preparedvd's instructions: a video manager whose menu declares the television standard
-// ("PAL" or "NTSC") and one title set whose single program chain plays the MPEG files in the
-// given order. The DVD folder is written to `dvdFolder`. Paths are XML-escaped, so any file
-// name stays a file name.
-QString authoringText(const QString &dvdFolder, const QString &videoFormat,
-                      const QStringList &mpegPaths);
+// preparedvd's instructions: a video manager whose menu declares the television standard and one
+// title set whose single program chain plays the MPEG files in the given order. The DVD folder is
+// written to `dvdFolder`. Paths are XML-escaped, so any file name stays a file name.
+QString authoringText(const QString &dvdFolder, TvStandard standard, const QStringList &mpegPaths);
 
 } // namespace Burn

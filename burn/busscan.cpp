@@ -1,7 +1,6 @@
 #include "burn/busscan.h"
 
 #include "burn/discreadiness.h"
-#include "platform/toolrun.h"
 
 namespace Burn {
 
@@ -55,12 +54,12 @@ QString scanIdentity(const QString &scanLine)
     return scanLine.mid(addressLength + 2, scanLine.size() - addressLength - 3);
 }
 
-QString runBusScan()
+Jobs::ToolJob *busScanJob(QObject *parent)
 {
-    // A scan stopped at the time limit still offers the devices it listed so far.
-    return Platform::runTool(QStringLiteral("burncd"), {QStringLiteral("-scanbus")},
-                             probeTimeLimitMs)
-        .output;
+    auto *job = new Jobs::ToolJob(QStringLiteral("burncd"), {QStringLiteral("-scanbus")},
+                                  QStringLiteral("The CD burning tool"), parent);
+    job->setTimeLimit(probeTimeLimitMs);
+    return job;
 }
 
 } // namespace Burn

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "jobs/tooljob.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,7 +17,9 @@ QString scanAddress(const QString &scanLine);
 // The inquiry identity in a scan line's brackets.
 QString scanIdentity(const QString &scanLine);
 
-// What "burncd -scanbus" prints within the probe time limit; "" when it cannot run.
-QString runBusScan();
+// One run of "burncd -scanbus" within the probe time limit, not started. Its output, in
+// toolResult(), is worth reading whatever the outcome: a scan stopped at the limit still lists
+// the devices it found so far, and one that cannot run lists none.
+Jobs::ToolJob *busScanJob(QObject *parent = nullptr);
 
 } // namespace Burn

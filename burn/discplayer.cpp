@@ -1,5 +1,7 @@
 #include "burn/discplayer.h"
 
+#include "burn/disckind.h"
+
 #include <QDesktopServices>
 
 namespace Burn {
@@ -7,8 +9,8 @@ namespace Burn {
 QUrl discPlayerUrl(const QString &devicePath, const QString &discType)
 {
     // The empty authority keeps the "//" that players expect before the device path.
-    QUrl url(discType == QLatin1String("dvd") ? QStringLiteral("dvd://")
-                                              : QStringLiteral("cdda://"));
+    QUrl url(discKindNamed(discType) == DiscKind::VideoDvd ? QStringLiteral("dvd://")
+                                                           : QStringLiteral("cdda://"));
     url.setPath(devicePath);
     return url;
 }

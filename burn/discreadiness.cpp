@@ -1,7 +1,7 @@
 #include "burn/discreadiness.h"
 
 #include "burn/discverdict.h"
-#include "platform/toolrun.h"
+#include "jobs/toolfailure.h"
 
 #include <QDebug>
 
@@ -9,55 +9,63 @@ namespace Burn {
 
 namespace {
 
-// The probe's report, or, when there is none to read, why not.
-struct ProbeReport {
-    QString output;
-    QString failure;
-};
+using Jobs::Result;
 
-ProbeReport runProbe(const QString &tool, const QString &drive, int timeLimitMs)
+Result readProbe(const Platform::ToolResult &run, const QString &tool, const QString &drive,
+                 const std::function<QString(const QString &report)> &verdict)
 {
-    const Platform::ToolResult result = Platform::runTool(tool, {drive}, timeLimitMs);
-    const QString unchecked =
-        QStringLiteral("The disc in drive %1 could not be checked: ").arg(drive);
-    if (result.outcome == Platform::ToolOutcome::CouldNotStart)
-        return {{}, unchecked + QStringLiteral("%1 could not be started.").arg(tool)};
+    if (run.outcome == Platform::ToolOutcome::Cancelled)
+        return Result::cancelled();
     // Whatever a stopped probe printed before its time ran out still counts.
-    if (!result.output.trimmed().isEmpty())
-        return {result.output, {}};
-    if (result.outcome == Platform::ToolOutcome::Hung)
-        return {{},
-                unchecked + QStringLiteral("%1 did not answer within %2 seconds.")
-                                .arg(tool)
-                                .arg(timeLimitMs / 1000.0)};
-    // Its complaint, if it made one, tells the user more than its silence.
-    const QString complaint = result.diagnostic.trimmed().section(QLatin1Char('\n'), -1);
-    return {{},
-            unchecked + QStringLiteral("%1 reported nothing.").arg(tool) +
-                (complaint.isEmpty() ? QString() : QStringLiteral("\n\n") + complaint)};
+    if (!run.output.trimmed().isEmpty()) {
+        const QString warning = verdict(run.output);
+        return warning.isEmpty() ? Result::succeeded() : Result::failed(warning);
+    }
+    Result unchecked;
+    if (run.outcome == Platform::ToolOutcome::CouldNotStart ||
+        run.outcome == Platform::ToolOutcome::Hung) {
+        unchecked = Jobs::resultOfTool(run, tool);
+    } else {
+        // Its complaint, if it made one, tells the user more than its silence.
+        const QString complaint = run.diagnostic.trimmed().section(QLatin1Char('\n'), -1);
+        unchecked =
+            Result::failed(QStringLiteral("%1 reported nothing.").arg(tool) +
+                           (complaint.isEmpty() ? QString() : QStringLiteral("\n\n") + complaint));
+    }
+    unchecked.message.prepend(
+        QStringLiteral("The disc in drive %1 could not be checked: ").arg(drive));
+    return unchecked;
 }
 
 } // namespace
 
-QString checkDiscReady(const QString &burnDevice, const QString &drivePath, int overallDuration,
-                       const QString &discType, int timeLimitMs)
+Jobs::ToolJob *discCheckJob(DiscKind kind, const QString &burnDevice, const QString &drivePath,
+                            int overallDuration, QObject *parent, int timeLimitMs)
 {
-    if (discType == QLatin1String("dvd")) {
-        const ProbeReport report = runProbe(QStringLiteral("dvdinfo"), burnDevice, timeLimitMs);
-        return report.failure.isEmpty() ? dvdVerdict(report.output, overallDuration)
-                                        : report.failure;
-    }
-    const ProbeReport report = runProbe(QStringLiteral("Tamsel"), drivePath, timeLimitMs);
-    return report.failure.isEmpty() ? cdVerdict(report.output, drivePath, overallDuration)
-                                    : report.failure;
+    const bool dvd = kind == DiscKind::VideoDvd;
+    const QString tool = dvd ? QStringLiteral("dvdinfo") : QStringLiteral("Tamsel");
+    const QString drive = dvd ? burnDevice : drivePath;
+    auto *job = new Jobs::ToolJob(tool, {drive}, tool, parent);
+    job->setTimeLimit(timeLimitMs);
+    job->setReading([=](const Platform::ToolResult &run) {
+        return readProbe(run, tool, drive, [&](const QString &report) {
+            return dvd ? dvdVerdict(report, overallDuration)
+                       : cdVerdict(report, drivePath, overallDuration);
+        });
+    });
+    return job;
 }
 
-bool isCurrentDiscBlank(const QString &drive, int timeLimitMs)
+void logDiscReport(const QString &drive, QObject *owner)
 {
-    const Platform::ToolResult result =
-        Platform::runTool(QStringLiteral("dvdinfo"), {drive}, timeLimitMs);
-    qDebug() << result.output.toLocal8Bit();
-    return true;
+    auto *job =
+        new Jobs::ToolJob(QStringLiteral("dvdinfo"), {drive}, QStringLiteral("dvdinfo"), owner);
+    job->setTimeLimit(probeTimeLimitMs);
+    QObject::connect(job, &Jobs::Job::finished, job, [job] {
+        qDebug() << job->toolResult().output.toLocal8Bit();
+        job->deleteLater();
+    });
+    job->start();
 }
 
 } // namespace Burn

@@ -1,20 +1,25 @@
 #pragma once
 
-#include <QString>
+#include "burn/disckind.h"
+#include "jobs/tooljob.h"
 
 namespace Burn {
 
-// The longest wait for a disc probe; the GUI thread is blocked meanwhile.
+// The longest wait for a disc probe.
 constexpr int probeTimeLimitMs = 30000;
 
-// Asks the probe for the disc type ("dvd": dvdinfo on the device address; anything else: Tamsel
-// on the drive's device path) whether the disc in the drive is blank and holds overallDuration
-// seconds. "" when it will do, else the warning to show. A probe that cannot be started, or
-// stays silent until it ends or is stopped, gives a warning too, never a pass.
-QString checkDiscReady(const QString &burnDevice, const QString &drivePath, int overallDuration,
-                       const QString &discType, int timeLimitMs = probeTimeLimitMs);
+// Asks the probe for the disc kind (video DVD: dvdinfo on the burn address; audio CD: Tamsel on
+// the drive's device path) whether the disc in the drive is blank and holds overallDuration
+// seconds. The job succeeds when it will do; otherwise its message is the warning to show:
+// Failed for a disc that will not do or a probe that reported nothing, CouldNotStart or
+// StoppedResponding for a probe that never gave a report. A report printed before the probe
+// was stopped still counts. Not started; the caller owns it.
+Jobs::ToolJob *discCheckJob(DiscKind kind, const QString &burnDevice, const QString &drivePath,
+                            int overallDuration, QObject *parent = nullptr,
+                            int timeLimitMs = probeTimeLimitMs);
 
-// Writes dvdinfo's report on the drive to the debug output; the answer is always true.
-bool isCurrentDiscBlank(const QString &drive, int timeLimitMs = probeTimeLimitMs);
+// Starts dvdinfo on the drive and, once it ends, writes its report to the debug output; returns
+// at once. The run belongs to owner and goes when it ends or with owner.
+void logDiscReport(const QString &drive, QObject *owner);
 
 } // namespace Burn

@@ -28,7 +28,7 @@ constexpr int imageEntryRole = Qt::UserRole + 2;
 
 QString askForImage(QWidget *parent, const QString &discType)
 {
-    const bool dvd = discType == QLatin1String("dvd");
+    const bool dvd = Burn::discKindNamed(discType) == Burn::DiscKind::VideoDvd;
     // Replacing is refused afterwards, so the file dialog need not offer it.
     return QFileDialog::getSaveFileName(
         parent, QStringLiteral("Disc Image File"), AppFolders::homeFolder(),
@@ -39,17 +39,17 @@ QString askForImage(QWidget *parent, const QString &discType)
 } // namespace
 
 SelectDrive::SelectDrive(QWidget *parent)
-    : SelectDrive(Burn::systemDrives, Burn::runBusScan, parent)
+    : SelectDrive(Burn::systemDrives, parent)
 {}
 
-SelectDrive::SelectDrive(DriveSource drives, BusScan busScan, QWidget *parent)
+SelectDrive::SelectDrive(DriveSource drives, QWidget *parent)
     : QDialog(parent)
     , m_driveCombo(new QComboBox)
     , m_okButton(new QPushButton(QStringLiteral("OK")))
     , m_cancelButton(new QPushButton(QStringLiteral("Cancel")))
     , m_noDrives(new QLabel(tr("No optical or removable drive was found on this computer.")))
+    , m_waiting(new QLabel)
     , m_drives(std::move(drives))
-    , m_busScan(std::move(busScan))
     , m_imageChooser(askForImage)
 {
     setWindowTitle(QStringLiteral("Select Burn Drive"));
@@ -67,6 +67,8 @@ SelectDrive::SelectDrive(DriveSource drives, BusScan busScan, QWidget *parent)
     auto *groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(m_driveCombo);
     groupLayout->addWidget(m_noDrives);
+    groupLayout->addWidget(m_waiting);
+    m_waiting->hide();
     m_driveCombo->setMinimumContentsLength(40);
     m_driveCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 
@@ -89,11 +91,34 @@ QString SelectDrive::selectBurnDisc(const QString &discType, int overallDuration
 
 void SelectDrive::fillBurnDrives()
 {
+    abandon(m_scan);
+    abandon(m_check);
+    setWaitingFor({});
     m_driveCombo->clear();
-    const QList<Burn::BurnDrive> drives = m_drives();
-    const QList<Burn::DriveEntry> entries =
-        m_discType == QLatin1String("cd") ? Burn::scanEntries(drives, Burn::scanLines(m_busScan()))
-                                          : Burn::pathEntries(drives);
+    m_noDrives->hide();
+    if (discKind() == Burn::DiscKind::VideoDvd) {
+        showEntries(Burn::pathEntries(m_drives()));
+        return;
+    }
+    // The CD burning tool names its drives by bus address; only the scan can pair them.
+    m_driveCombo->addItem(tr("Looking for drives\u2026"));
+    m_driveCombo->setEnabled(false);
+    m_okButton->setEnabled(false);
+    m_scan = Burn::busScanJob(this);
+    connect(m_scan, &Jobs::Job::finished, this, [this] {
+        const QString scanned = m_scan->toolResult().output;
+        m_scan->deleteLater();
+        m_scan = nullptr;
+        m_driveCombo->clear();
+        m_driveCombo->setEnabled(true);
+        m_okButton->setEnabled(true);
+        showEntries(Burn::scanEntries(m_drives(), Burn::scanLines(scanned)));
+    });
+    m_scan->start();
+}
+
+void SelectDrive::showEntries(const QList<Burn::DriveEntry> &entries)
+{
     auto *model = static_cast<QStandardItemModel *>(m_driveCombo->model());
     for (const Burn::DriveEntry &entry : entries) {
         // Both values are in place before the box makes the first entry current.
@@ -117,13 +142,54 @@ void SelectDrive::onOK()
             done(QDialog::Accepted);
         return;
     }
-    const QString warning =
-        Burn::checkDiscReady(m_burnDevice, m_driveRoot, m_overallDuration, m_discType);
-    if (warning.isEmpty()) {
-        done(QDialog::Accepted);
+    if (m_check)
         return;
-    }
-    QMessageBox::warning(this, QStringLiteral("Warning"), warning, QMessageBox::Ok);
+    m_check = Burn::discCheckJob(discKind(), m_burnDevice, m_driveRoot, m_overallDuration, this);
+    connect(m_check, &Jobs::Job::finished, this, &SelectDrive::checkFinished);
+    setWaitingFor(tr("Checking the disc\u2026"));
+    m_check->start();
+}
+
+void SelectDrive::checkFinished(const Jobs::Result &result)
+{
+    m_check->deleteLater();
+    m_check = nullptr;
+    setWaitingFor({});
+    if (result.isSuccess())
+        done(QDialog::Accepted);
+    else
+        QMessageBox::warning(this, QStringLiteral("Warning"), result.message, QMessageBox::Ok);
+}
+
+void SelectDrive::setWaitingFor(const QString &what)
+{
+    m_waiting->setText(what);
+    m_waiting->setVisible(!what.isEmpty());
+    m_driveCombo->setEnabled(what.isEmpty());
+    m_okButton->setEnabled(what.isEmpty());
+}
+
+void SelectDrive::abandon(QPointer<Jobs::ToolJob> &job)
+{
+    if (!job)
+        return;
+    job->disconnect(this);
+    connect(job, &Jobs::Job::finished, job, &QObject::deleteLater);
+    job->cancel();
+    job = nullptr;
+}
+
+void SelectDrive::done(int result)
+{
+    abandon(m_scan);
+    abandon(m_check);
+    setWaitingFor({});
+    QDialog::done(result);
+}
+
+Burn::DiscKind SelectDrive::discKind() const
+{
+    return Burn::discKindNamed(m_discType).value_or(Burn::DiscKind::AudioCd);
 }
 
 QString SelectDrive::chooseImage()
@@ -131,12 +197,12 @@ QString SelectDrive::chooseImage()
     QString path = m_imageChooser(this, m_discType);
     if (path.isEmpty())
         return {};
-    const QString suffix =
-        m_discType == QLatin1String("dvd") ? QStringLiteral(".iso") : QStringLiteral(".cue");
+    const bool dvd = discKind() == Burn::DiscKind::VideoDvd;
+    const QString suffix = dvd ? QStringLiteral(".iso") : QStringLiteral(".cue");
     if (!path.endsWith(suffix, Qt::CaseInsensitive))
         path += suffix;
     QStringList written{path};
-    if (m_discType != QLatin1String("dvd"))
+    if (!dvd)
         written << Burn::binPathFor(path);
     for (const QString &file : written) {
         if (QFileInfo::exists(file)) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "burn/burndrives.h"
+#include "burn/disckind.h"
+#include "jobs/tooljob.h"
 
 #include <functional>
 #include <QDialog>
+#include <QPointer>
 
 class QComboBox;
 class QLabel;
@@ -12,25 +15,24 @@ class QPushButton;
 // The modal drive chooser of a burn: lists the drives that can take part, has the disc in the
 // chosen one checked on OK, and hands back the address the burning tools need. Its last entry
 // writes a disc image file instead; its address is an image address (burn/imagetarget.h).
+// The bus scan and the disc check run as tools beside the dialog, which stays responsive and
+// says what it waits for; Cancel stops either and closes the dialog.
 class SelectDrive : public QDialog
 {
     Q_OBJECT
 
 public:
     using DriveSource = std::function<QList<Burn::BurnDrive>()>;
-    // What "burncd -scanbus" prints.
-    using BusScan = std::function<QString()>;
     // Asks for the name of a new image file for a "dvd" or "cd" burn; "" when the user gives up.
     using ImageChooser = std::function<QString(QWidget *parent, const QString &discType)>;
 
-    // This machine's drives and burncd's bus scan.
+    // This machine's drives.
     explicit SelectDrive(QWidget *parent = nullptr);
-    SelectDrive(DriveSource drives, BusScan busScan, QWidget *parent = nullptr);
+    explicit SelectDrive(DriveSource drives, QWidget *parent = nullptr);
 
     // Runs the dialog for a "dvd" or "cd" burn of overallDuration seconds; the chosen address, or
     // "" when the user gives up.
     QString selectBurnDisc(const QString &discType, int overallDuration);
-    void fillBurnDrives();
     void setImageChooser(ImageChooser chooser) { m_imageChooser = std::move(chooser); }
 
     // The device path of the entry chosen last; kept after the dialog closes.
@@ -39,24 +41,36 @@ public:
     QString discType() const { return m_discType; }
     int overallDuration() const { return m_overallDuration; }
 
+    void done(int result) override;
+
 public slots:
     void onOK();
     void onCancel();
     void onComboChange(int index);
 
 private:
+    void fillBurnDrives();
+    void showEntries(const QList<Burn::DriveEntry> &entries);
+    void checkFinished(const Jobs::Result &result);
+    // What the dialog waits for, shown in place of the choice; "" when it waits for nothing.
+    void setWaitingFor(const QString &what);
+    // Stops a job whose answer nobody wants any more; it goes once it has ended.
+    void abandon(QPointer<Jobs::ToolJob> &job);
     // The image the user names, as an image address; "" when there is none to write.
     QString chooseImage();
+    Burn::DiscKind discKind() const;
 
     QString m_driveRoot;
     QComboBox *m_driveCombo;
     QPushButton *m_okButton;
     QPushButton *m_cancelButton;
     QLabel *m_noDrives;
+    QLabel *m_waiting;
     QString m_burnDevice;
     int m_overallDuration = 0;
     QString m_discType;
     DriveSource m_drives;
-    BusScan m_busScan;
     ImageChooser m_imageChooser;
+    QPointer<Jobs::ToolJob> m_scan;
+    QPointer<Jobs::ToolJob> m_check;
 };

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QtEndian>
+#include <QTest>
 #include <QThread>
 
 namespace BurnFixtures {
@@ -70,24 +71,24 @@ bool copyInOrder(const QStringList &sources, const QStringList &targets)
     return true;
 }
 
-Report::Report(BurnDisc &burn)
+Report::Report(Burn::BurnJob &burn)
 {
-    QObject::connect(&burn, &BurnDisc::burnComplete, &receiver,
-                     [this](bool ok, const QString &, const QString &why) {
-                         completions.append({ok, why});
+    QObject::connect(&burn, &Jobs::Job::finished, &receiver,
+                     [this](const Jobs::Result &result) { finishes << result; });
+    QObject::connect(&burn, &Jobs::Job::progressChanged, &receiver,
+                     [this](double fraction, const QString &phase) {
+                         progress << qRound(fraction * 100);
+                         if (phases.isEmpty() || phases.last() != phase)
+                             phases << phase;
                      });
-    QObject::connect(&burn, &BurnDisc::burnProgress, &receiver,
-                     [this](int value) { progress << value; });
-    QObject::connect(&burn, &BurnDisc::textStatus, &receiver,
-                     [this](const QString &text) { statuses << text; });
-    QObject::connect(&burn, &BurnDisc::burnEstTime, &receiver,
+    QObject::connect(&burn, &Burn::BurnJob::timeLeft, &receiver,
                      [this](const QString &text) { times << text; });
 }
 
-bool Report::waitForEnd(BurnDisc &burn, int timeLimitMs)
+bool Report::waitForEnd(int timeLimitMs)
 {
-    const bool ended = burn.wait(timeLimitMs);
-    QCoreApplication::processEvents();
+    const bool ended = QTest::qWaitFor([this] { return !finishes.isEmpty(); }, timeLimitMs);
+    QTest::qWait(50);
     return ended;
 }
 

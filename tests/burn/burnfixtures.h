@@ -1,6 +1,6 @@
 #pragma once
 
-#include "burn/burndisc.h"
+#include "burn/burnjob.h"
 
 #include <QList>
 #include <QString>
@@ -21,16 +21,19 @@ QByteArray wavPcm(qint64 frames, int seed);
 // times give their order.
 bool copyInOrder(const QStringList &sources, const QStringList &targets);
 
-// Everything one run of the thread said, received on the test's thread as the window would.
+// Everything one burn said, received on the test's thread as the window would.
 struct Report {
-    explicit Report(BurnDisc &burn);
-    // Waits for the started burn to end; false when it did not end within the limit.
-    bool waitForEnd(BurnDisc &burn, int timeLimitMs = 120000);
+    explicit Report(Burn::BurnJob &burn);
+    // Waits for the burn to end, and a moment longer for any finish that should not come;
+    // false when it did not end within the limit.
+    bool waitForEnd(int timeLimitMs = 120000);
+    // The only finish; a test fails on any other count before it reads this.
+    const Jobs::Result &result() const { return finishes.first(); }
 
     QObject receiver;
-    QList<QPair<bool, QString>> completions; // success, why it failed
-    QList<int> progress;
-    QStringList statuses;
+    QList<Jobs::Result> finishes;
+    QList<int> progress; // in percent
+    QStringList phases;  // each once, in the order they began
     QStringList times;
 };
 

@@ -1,4 +1,4 @@
-#include "burn/burndisc.h"
+#include "burn/burnjob.h"
 #include "burnfixtures.h"
 #include "cdrip/audiocd.h"
 #include "platform/appfolders.h"
@@ -11,6 +11,9 @@
 #include <QTest>
 
 using namespace BurnFixtures;
+using Burn::BurnJob;
+using Burn::DiscKind;
+using Jobs::Outcome;
 
 namespace {
 
@@ -26,6 +29,9 @@ QByteArray paddedToSectors(QByteArray pcm)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Burn::DiscKind)
+Q_DECLARE_METATYPE(Jobs::Outcome)
 
 // Burns to disc image files with the real tools, read back by the program's own readers.
 class TestBurnImage : public QObject
@@ -76,19 +82,19 @@ void TestBurnImage::videoDvdBecomesAnIso()
     QVERIFY(copyInOrder({m_clips.filePath("two.mpg"), m_clips.filePath("one.mpg")},
                         {jobFile("z.mpg"), jobFile("a.mpg")}));
     const QString iso = m_images.filePath("holiday disc.iso");
-    BurnDisc burn;
+    BurnJob burn({DiscKind::VideoDvd, "image:" + iso, m_job->path()});
     Report report(burn);
-    burn.startBurn("dvd", "image:" + iso, m_job->path(), "PAL 4:3");
-    QVERIFY(burn.wait(120000));
-    QCoreApplication::processEvents();
+    burn.start();
+    QVERIFY(report.waitForEnd());
 
-    QCOMPARE(report.completions, (QList<QPair<bool, QString>>{{true, {}}}));
-    QCOMPARE(report.statuses, QStringList({"Authoring DVD...", "Burning DVD...", "Burn Complete"}));
+    QCOMPARE(report.finishes.size(), 1);
+    QCOMPARE(report.result().outcome, Outcome::Succeeded);
+    QCOMPARE(report.result().files, QStringList{iso});
+    QCOMPARE(report.phases, QStringList({"Authoring the DVD", "Writing the image"}));
     // The image maker reports its end as the burner does.
     QCOMPARE(report.progress.last(), 99);
-    QCOMPARE(report.times,
-             QStringList({"Preparing the DVD files...", "Calculating time remaining...",
-                          "Closing disc...", "Burn complete"}));
+    QCOMPARE(report.times, QStringList({"Preparing the DVD files...",
+                                        "Calculating time remaining...", "Closing disc..."}));
     QCOMPARE(threadLog().filter("Finished: exitCode="), QStringList{"Finished: exitCode=false"});
     QCOMPARE(leftovers(), QStringList());
     // One program chain plays both clips: a single title as long as both.
@@ -100,23 +106,20 @@ void TestBurnImage::videoDvdBecomesAnIso()
 
 void TestBurnImage::existingImageIsNeverReplaced_data()
 {
-    QTest::addColumn<QString>("discType");
+    QTest::addColumn<DiscKind>("kind");
     QTest::addColumn<QString>("existing");
     QTest::addColumn<QString>("address");
-    QTest::newRow("iso") << "dvd"
-                         << "disc.iso"
+    QTest::newRow("iso") << DiscKind::VideoDvd << "disc.iso"
                          << "disc.iso";
-    QTest::newRow("cue") << "cd"
-                         << "disc.cue"
+    QTest::newRow("cue") << DiscKind::AudioCd << "disc.cue"
                          << "disc.cue";
-    QTest::newRow("bin beside the cue") << "cd"
-                                        << "disc.bin"
+    QTest::newRow("bin beside the cue") << DiscKind::AudioCd << "disc.bin"
                                         << "disc.cue";
 }
 
 void TestBurnImage::existingImageIsNeverReplaced()
 {
-    QFETCH(QString, discType);
+    QFETCH(DiscKind, kind);
     QFETCH(QString, existing);
     QFETCH(QString, address);
     QTemporaryDir folder;
@@ -127,15 +130,14 @@ void TestBurnImage::existingImageIsNeverReplaced()
     QVERIFY(writeWav(jobFile("a.wav"), 10, 1));
     QVERIFY(QFile::copy(m_clips.filePath("one.mpg"), jobFile("one.mpg")));
 
-    BurnDisc burn;
+    BurnJob burn({kind, "image:" + folder.filePath(address), m_job->path()});
     Report report(burn);
-    burn.startBurn(discType, "image:" + folder.filePath(address), m_job->path(), "PAL");
-    QVERIFY(burn.wait(60000));
-    QCoreApplication::processEvents();
-    QCOMPARE(report.completions.size(), 1);
-    QCOMPARE(report.completions[0].first, false);
-    QVERIFY2(report.completions[0].second.contains("exists already"),
-             qPrintable(report.completions[0].second));
+    burn.start();
+    QVERIFY(report.waitForEnd(60000));
+    QCOMPARE(report.finishes.size(), 1);
+    QCOMPARE(report.result().outcome, Outcome::Failed);
+    QVERIFY2(report.result().message.contains("exists already"),
+             qPrintable(report.result().message));
     QCOMPARE(readAll(folder.filePath(existing)), QByteArray("keep"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{existing});
 }
@@ -158,15 +160,16 @@ void TestBurnImage::audioCdBecomesBinCue()
     const QList<QByteArray> tracks{wavPcm(1000, 1), readAll(toneRaw), wavPcm(588 * 3, 3)};
 
     const QString cue = m_images.filePath("songs.cue");
-    BurnDisc burn;
+    BurnJob burn({DiscKind::AudioCd, "image:" + cue, m_job->path()});
     Report report(burn);
-    burn.startBurn("cd", "image:" + cue, m_job->path(), "Audio CD");
-    QVERIFY(burn.wait(60000));
-    QCoreApplication::processEvents();
+    burn.start();
+    QVERIFY(report.waitForEnd(60000));
 
-    QCOMPARE(report.completions, (QList<QPair<bool, QString>>{{true, {}}}));
-    QCOMPARE(report.statuses, QStringList({"Burning Audio CD...", "Burn Complete"}));
-    QCOMPARE(report.times, QStringList({"Burning...", "Closing disc...", "Burn complete"}));
+    QCOMPARE(report.finishes.size(), 1);
+    QCOMPARE(report.result().outcome, Outcome::Succeeded);
+    QCOMPARE(report.result().files, QStringList({cue, m_images.filePath("songs.bin")}));
+    QCOMPARE(report.phases, QStringList({"Writing the image"}));
+    QCOMPARE(report.times, QStringList({"Burning...", "Closing disc..."}));
     // Each track fills its third as it is copied.
     QVERIFY(report.progress.contains(33));
     QVERIFY(report.progress.contains(66));
@@ -192,15 +195,14 @@ void TestBurnImage::wavThatIsNotCdAudioIsRefused()
     QVERIFY(MediaFixtures::runFfmpeg({"-f", "lavfi", "-i", "sine=duration=0.2", "-ac", "1", "-ar",
                                       "22050", "-y", jobFile("b.wav")}) == 0);
     const QString cue = m_images.filePath("mono.cue");
-    BurnDisc burn;
+    BurnJob burn({DiscKind::AudioCd, "image:" + cue, m_job->path()});
     Report report(burn);
-    burn.startBurn("cd", "image:" + cue, m_job->path(), "Audio CD");
-    QVERIFY(burn.wait(60000));
-    QCoreApplication::processEvents();
-    QCOMPARE(report.completions.size(), 1);
-    QCOMPARE(report.completions[0].first, false);
-    QVERIFY2(report.completions[0].second.contains("is not 44.1 kHz 16-bit stereo PCM"),
-             qPrintable(report.completions[0].second));
+    burn.start();
+    QVERIFY(report.waitForEnd(60000));
+    QCOMPARE(report.finishes.size(), 1);
+    QCOMPARE(report.result().outcome, Outcome::Failed);
+    QVERIFY2(report.result().message.contains("is not 44.1 kHz 16-bit stereo PCM"),
+             qPrintable(report.result().message));
     QCOMPARE(QDir(m_images.path()).entryList({"mono*"}, QDir::Files), QStringList());
 }
 

@@ -1,5 +1,4 @@
 #include "burn/authoringfile.h"
-#include "burn/burndisc.h"
 #include "burn/burnoutput.h"
 #include "burn/creationtime.h"
 
@@ -21,8 +20,6 @@ private slots:
     void cdTrackCount();
     void cdWriteProgress_data();
     void cdWriteProgress();
-    void dvdFormatFromCaption_data();
-    void dvdFormatFromCaption();
     void timeStampNames();
     void authoringFileEscapesNames();
 };
@@ -140,33 +137,6 @@ void TestBurnOutput::cdWriteProgress()
     QCOMPARE(Burn::cdWriteProgress(chunk, trackCount).value_or(-1), expected);
 }
 
-void TestBurnOutput::dvdFormatFromCaption_data()
-{
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("format");
-    QTest::addColumn<bool>("widescreen");
-    QTest::newRow("PAL 16:9") << "PAL 16:9"
-                              << "PAL" << true;
-    QTest::newRow("NTSC 4:3") << "NTSC 4:3"
-                              << "NTSC" << false;
-    QTest::newRow("lower case") << "pal 16:9"
-                                << "NTSC" << true;
-    QTest::newRow("one word") << "PAL"
-                              << "PAL" << false;
-    QTest::newRow("two spaces") << "PAL  16:9"
-                                << "PAL" << false;
-}
-
-void TestBurnOutput::dvdFormatFromCaption()
-{
-    QFETCH(QString, caption);
-    QFETCH(QString, format);
-    QFETCH(bool, widescreen);
-    const Burn::DvdFormat read = Burn::dvdFormat(caption);
-    QCOMPARE(read.videoFormat, format);
-    QCOMPARE(read.widescreen, widescreen);
-}
-
 void TestBurnOutput::timeStampNames()
 {
     const QDateTime first(QDate(2011, 3, 5), QTime(10, 0, 0, 0), Qt::UTC);
@@ -178,8 +148,8 @@ void TestBurnOutput::timeStampNames()
 
 void TestBurnOutput::authoringFileEscapesNames()
 {
-    const QString text =
-        Burn::authoringText("/tmp/a&b/DVD", "PAL", {"/tmp/a&b/x\"<y>.mpg", "/tmp/a&b/2.mpg"});
+    const QString text = Burn::authoringText("/tmp/a&b/DVD", Burn::TvStandard::Pal,
+                                             {"/tmp/a&b/x\"<y>.mpg", "/tmp/a&b/2.mpg"});
     QCOMPARE(text, QString("<dvdauthor dest=\"/tmp/a&amp;b/DVD\">\n"
                            "\t<vmgm>\n"
                            "\t\t<menus lang=\"en\">\n"

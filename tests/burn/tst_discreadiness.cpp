@@ -4,7 +4,12 @@
 #include "support/faketools.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
+
+using Burn::DiscKind;
+using Jobs::Outcome;
+using Jobs::Result;
 
 namespace {
 
@@ -35,7 +40,21 @@ QString mediainfoReport(const QString &status, const QString &freeBlocks)
 const QString mediainfoNoMedia =
     QStringLiteral("INQUIRY:                [TSSTcorp][CDDVDW SH-S223C ][SB02]\n");
 
+// Runs a disc check to its end.
+Jobs::Result checked(Jobs::ToolJob *check)
+{
+    const std::unique_ptr<Jobs::ToolJob> owned(check);
+    QSignalSpy finished(check, &Jobs::Job::finished);
+    check->start();
+    if (!finished.wait(10000))
+        return Result::failed(QStringLiteral("the check never ended"));
+    return finished.first().first().value<Jobs::Result>();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Burn::DiscKind)
+Q_DECLARE_METATYPE(Jobs::Outcome)
 
 class TestDiscReadiness : public QObject
 {
@@ -49,7 +68,7 @@ private slots:
     void probesRunOnTheirDrives();
     void probeFailures_data();
     void probeFailures();
-    void isCurrentDiscBlankRunsDvdinfo();
+    void discReportGoesToTheDebugOutput();
     void discPlayerUrl();
 };
 
@@ -132,10 +151,16 @@ void TestDiscReadiness::probesRunOnTheirDrives()
     fakes.add("Tamsel", {"record " + fakes.file("tamsel.args"), "say DISC_STATUS=BLANK",
                          "say FREE_SECONDS=4797"});
 
-    QCOMPARE(Burn::checkDiscReady("/dev/sr1", "/dev/sr1", 7200, "dvd"), QString());
-    QCOMPARE(Burn::checkDiscReady("/dev/sr1", "/dev/sr1", 7201, "dvd"), tooSmallDvd);
-    QCOMPARE(Burn::checkDiscReady("1,0,0", "/dev/sr1", 4796, "cd"), QString());
-    QCOMPARE(Burn::checkDiscReady("1,0,0", "/dev/sr1", 4797, "cd"),
+    const auto warning = [](Jobs::ToolJob *check) {
+        const Result result = checked(check);
+        return result.isSuccess() ? QString() : result.message;
+    };
+    QCOMPARE(warning(Burn::discCheckJob(DiscKind::VideoDvd, "/dev/sr1", "/dev/sr1", 7200)),
+             QString());
+    QCOMPARE(warning(Burn::discCheckJob(DiscKind::VideoDvd, "/dev/sr1", "/dev/sr1", 7201)),
+             tooSmallDvd);
+    QCOMPARE(warning(Burn::discCheckJob(DiscKind::AudioCd, "1,0,0", "/dev/sr1", 4796)), QString());
+    QCOMPARE(warning(Burn::discCheckJob(DiscKind::AudioCd, "1,0,0", "/dev/sr1", 4797)),
              QStringLiteral("The disc in drive /dev/sr1 is not large enough."));
 
     const QList<QStringList> dvdRuns{{"/dev/sr1"}, {"/dev/sr1"}};
@@ -146,50 +171,65 @@ void TestDiscReadiness::probesRunOnTheirDrives()
 // A probe that gives no report must never let a burn start.
 void TestDiscReadiness::probeFailures_data()
 {
-    QTest::addColumn<QString>("discType");
+    QTest::addColumn<DiscKind>("kind");
     QTest::addColumn<QStringList>("scenario");
-    QTest::addColumn<QString>("warning");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("cause");  // after the drive and the tool's name
+    QTest::addColumn<bool>("unchecked"); // the warning says the disc could not be checked
 
-    const QString unchecked = QStringLiteral("The disc in drive /dev/sr0 could not be checked: ");
-    for (const QString type : {"dvd", "cd"}) {
-        const QString tool = type == "dvd" ? "dvdinfo" : "Tamsel";
-        const QByteArray name = type.toLatin1();
+    for (const DiscKind kind : {DiscKind::VideoDvd, DiscKind::AudioCd}) {
+        const QByteArray name = kind == DiscKind::VideoDvd ? "dvd" : "cd";
         QTest::newRow(name + ", missing")
-            << type << QStringList() << unchecked + tool + " could not be started.";
+            << kind << QStringList() << Outcome::CouldNotStart << "could not be started" << true;
         QTest::newRow(name + ", silent")
-            << type << QStringList{"exit 1"} << unchecked + tool + " reported nothing.";
+            << kind << QStringList{"exit 1"} << Outcome::Failed << "reported nothing." << true;
         QTest::newRow(name + ", only a complaint")
-            << type << QStringList{"write usage: probe DEVICE", "write no such device", "exit 1"}
-            << unchecked + tool + " reported nothing.\n\nno such device";
+            << kind << QStringList{"write usage: probe DEVICE", "write no such device", "exit 1"}
+            << Outcome::Failed << "reported nothing.\n\nno such device" << true;
         QTest::newRow(name + ", hangs silently")
-            << type << QStringList{"sleep 10000"}
-            << unchecked + tool + " did not answer within 0.3 seconds.";
+            << kind << QStringList{"sleep 10000"} << Outcome::StoppedResponding
+            << "stopped responding" << true;
     }
     QTest::newRow("cd, hangs after its report")
-        << "cd" << QStringList{"say DISC_STATUS=NOT_BLANK", "sleep 10000"}
-        << QStringLiteral("The CD in drive /dev/sr0 is not blank");
+        << DiscKind::AudioCd << QStringList{"say DISC_STATUS=NOT_BLANK", "sleep 10000"}
+        << Outcome::Failed << QStringLiteral("The CD in drive /dev/sr0 is not blank") << false;
 }
 
 void TestDiscReadiness::probeFailures()
 {
-    QFETCH(QString, discType);
+    QFETCH(DiscKind, kind);
     QFETCH(QStringList, scenario);
-    QFETCH(QString, warning);
+    QFETCH(Outcome, outcome);
+    QFETCH(QString, cause);
+    QFETCH(bool, unchecked);
 
+    const QString tool = kind == DiscKind::VideoDvd ? "dvdinfo" : "Tamsel";
     FakeTools fakes;
+    const QByteArray path = qgetenv("PATH");
     if (scenario.isEmpty())
         qputenv("PATH", fakes.folder().toLocal8Bit());
     else
-        fakes.add(discType == "dvd" ? "dvdinfo" : "Tamsel", scenario);
-    QCOMPARE(Burn::checkDiscReady("/dev/sr0", "/dev/sr0", 60, discType, 300), warning);
+        fakes.add(tool, scenario);
+    const Result result =
+        checked(Burn::discCheckJob(kind, "/dev/sr0", "/dev/sr0", 60, nullptr, 300));
+    qputenv("PATH", path);
+    QCOMPARE(result.outcome, outcome);
+    if (unchecked) {
+        QVERIFY2(
+            result.message.startsWith("The disc in drive /dev/sr0 could not be checked: " + tool),
+            qPrintable(result.message));
+    }
+    QVERIFY2(result.message.contains(cause), qPrintable(result.message));
 }
 
-void TestDiscReadiness::isCurrentDiscBlankRunsDvdinfo()
+void TestDiscReadiness::discReportGoesToTheDebugOutput()
 {
     FakeTools fakes;
     fakes.add("dvdinfo", {"record " + fakes.file("args"), "say Disc status: complete"});
     QTest::ignoreMessage(QtDebugMsg, "\"Disc status: complete\\n\"");
-    QVERIFY(Burn::isCurrentDiscBlank("/dev/sr0"));
+    QObject owner;
+    Burn::logDiscReport("/dev/sr0", &owner);
+    QTRY_VERIFY(owner.children().isEmpty());
     QCOMPARE(fakes.recordedRuns(fakes.file("args")), QList<QStringList>{{"/dev/sr0"}});
 }
 

@@ -2,9 +2,11 @@
 #include "burn/busscan.h"
 #include "burn/selectdrive.h"
 #include "support/faketools.h"
+#include "support/processes.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -60,6 +62,28 @@ QString runDialog(SelectDrive &dialog, const QString &discType, int duration,
     return dialog.selectBurnDisc(discType, duration);
 }
 
+// A burncd whose bus scan lists the two recorders after delayMs, each run recorded.
+void addBusScan(FakeTools &fakes, int delayMs = 0)
+{
+    QFile listing(fakes.file("scan.txt"));
+    QVERIFY(listing.open(QIODevice::WriteOnly));
+    listing.write(busScan.toLatin1());
+    listing.close();
+    fakes.add("burncd", {"record " + fakes.file("burncd.args"), "sleep " + QString::number(delayMs),
+                         "stdout " + listing.fileName()});
+}
+
+QComboBox *driveBox(SelectDrive &dialog)
+{
+    return dialog.findChild<QComboBox *>();
+}
+
+// The user waits for the bus scan's answer before choosing.
+bool waitForDrives(SelectDrive &dialog)
+{
+    return QTest::qWaitFor([&] { return driveBox(dialog)->isEnabled(); }, 10000);
+}
+
 QPushButton *button(SelectDrive &dialog, const QString &text)
 {
     for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
@@ -84,6 +108,7 @@ private slots:
     void enterCancels();
     void okReturnsTheChosenAddress();
     void warningKeepsTheDialogOpen();
+    void checkNeverHoldsUpTheWindow();
     void noDrivesSaidPlainly();
     void imageTarget_data();
     void imageTarget();
@@ -169,14 +194,11 @@ void TestSelectDrive::pairing()
 
 void TestSelectDrive::entriesOfTheDialog()
 {
+    FakeTools fakes;
+    addBusScan(fakes, 300);
     const QList<BurnDrive> drives{{"/dev/sr0", writerA}, {"/dev/sdb", QString()}};
-    int scans = 0;
-    SelectDrive dialog([&] { return drives; },
-                       [&] {
-                           ++scans;
-                           return busScan;
-                       });
-    auto *combo = dialog.findChild<QComboBox *>();
+    SelectDrive dialog([&] { return drives; });
+    auto *combo = driveBox(dialog);
 
     QTimer::singleShot(0, &dialog, &SelectDrive::onCancel);
     dialog.selectBurnDisc("dvd", 60);
@@ -187,12 +209,18 @@ void TestSelectDrive::entriesOfTheDialog()
     QCOMPARE(combo->itemData(1).toString(), QStringLiteral("/dev/sdb"));
     QCOMPARE(dialog.burnDevice(), QStringLiteral("/dev/sr0"));
     QCOMPARE(dialog.driveRoot(), QStringLiteral("/dev/sr0"));
-    QCOMPARE(scans, 0);
+    QVERIFY(!QFile::exists(fakes.file("burncd.args")));
 
-    // Rebuilt per request: the CD list holds only what the bus scan pairs.
-    QTimer::singleShot(0, &dialog, &SelectDrive::onCancel);
-    dialog.selectBurnDisc("cd", 60);
-    QCOMPARE(scans, 1);
+    // Rebuilt per request: the CD list holds only what the bus scan pairs, once it answers.
+    QStringList whileScanning;
+    runDialog(dialog, "cd", 60, [&] {
+        whileScanning << combo->currentText() << QString::number(combo->isEnabled())
+                      << QString::number(button(dialog, "OK")->isEnabled());
+        if (waitForDrives(dialog))
+            dialog.onCancel();
+    });
+    QCOMPARE(whileScanning, QStringList({QString::fromUtf8("Looking for drives\u2026"), "0", "0"}));
+    QCOMPARE(fakes.recordedRuns(fakes.file("burncd.args")), QList<QStringList>{{"-scanbus"}});
     QCOMPARE(combo->count(), 3);
     QCOMPARE(combo->itemData(0).toString(), QStringLiteral("0,0,0"));
     QCOMPARE(combo->itemData(1).toString(), QStringLiteral("0,2,0"));
@@ -204,7 +232,7 @@ void TestSelectDrive::enterCancels()
 {
     FakeTools fakes;
     fakes.add("dvdinfo", {"record " + fakes.file("args")});
-    SelectDrive dialog([] { return QList<BurnDrive>{{"/dev/sr0", writerA}}; }, [] { return ""; });
+    SelectDrive dialog([] { return QList<BurnDrive>{{"/dev/sr0", writerA}}; });
     // Should Enter reach OK, the check's warning must not leave the test waiting.
     WarningAnswerer answerer;
     const QString chosen = runDialog(dialog, "dvd", 60, [&] {
@@ -222,11 +250,13 @@ void TestSelectDrive::okReturnsTheChosenAddress()
     FakeTools fakes;
     fakes.add("Tamsel",
               {"record " + fakes.file("args"), "say DISC_STATUS=BLANK", "say FREE_SECONDS=4797"});
+    addBusScan(fakes);
     const QList<BurnDrive> drives{{"/dev/sr0", writerA}, {"/dev/sr1", writerB}};
-    SelectDrive dialog([&] { return drives; }, [] { return busScan; });
+    SelectDrive dialog([&] { return drives; });
     WarningAnswerer answerer;
     const QString chosen = runDialog(dialog, "cd", 4796, [&] {
-        dialog.findChild<QComboBox *>()->setCurrentIndex(1);
+        QVERIFY(waitForDrives(dialog));
+        driveBox(dialog)->setCurrentIndex(1);
         button(dialog, "OK")->click();
     });
     QCOMPARE(chosen, QStringLiteral("0,2,0"));
@@ -239,16 +269,15 @@ void TestSelectDrive::warningKeepsTheDialogOpen()
 {
     FakeTools fakes;
     fakes.add("Tamsel", {"say DISC_STATUS=NOT_BLANK"});
-    SelectDrive dialog(
-        [] {
-            return QList<BurnDrive>{{"/dev/sr0", writerA}};
-        },
-        [] { return busScan; });
+    addBusScan(fakes);
+    SelectDrive dialog([] { return QList<BurnDrive>{{"/dev/sr0", writerA}}; });
     WarningAnswerer answerer;
     bool openAfterWarning = false;
     const QString chosen = runDialog(dialog, "cd", 60, [&] {
+        QVERIFY(waitForDrives(dialog));
         button(dialog, "OK")->click();
-        openAfterWarning = dialog.isVisible();
+        QTRY_COMPARE(answerer.seen.size(), 1);
+        openAfterWarning = dialog.isVisible() && button(dialog, "OK")->isEnabled();
         button(dialog, "Cancel")->click();
     });
     QVERIFY(openAfterWarning);
@@ -256,11 +285,50 @@ void TestSelectDrive::warningKeepsTheDialogOpen()
     QCOMPARE(answerer.seen, QStringList{"Warning: The CD in drive /dev/sr0 is not blank"});
 }
 
+// The disc check runs beside the dialog: the test's own timer keeps its pace while the probe
+// takes its time, the dialog says what it waits for, and Cancel stops the probe.
+void TestSelectDrive::checkNeverHoldsUpTheWindow()
+{
+    FakeTools fakes;
+    fakes.add("dvdinfo", {"pidfile " + fakes.file("pids"), "sleep 2000", "say Disc status: blank"});
+    SelectDrive dialog([] { return QList<BurnDrive>{{"/dev/sr0", writerA}}; });
+    WarningAnswerer answerer;
+    QElapsedTimer clock;
+    qint64 lastTick = 0;
+    qint64 longestGap = 0;
+    QTimer ticks;
+    connect(&ticks, &QTimer::timeout, [&] {
+        longestGap = qMax(longestGap, clock.elapsed() - lastTick);
+        lastTick = clock.elapsed();
+    });
+    bool busyShown = false;
+    bool choiceLocked = false;
+    const QString chosen = runDialog(dialog, "dvd", 60, [&] {
+        clock.start();
+        ticks.start(10);
+        button(dialog, "OK")->click();
+        QTRY_VERIFY(QFile::exists(fakes.file("pids")));
+        QTest::qWait(1000);
+        for (QLabel *label : dialog.findChildren<QLabel *>())
+            busyShown |= label->isVisible() && label->text() == "Checking the disc\u2026";
+        choiceLocked = !button(dialog, "OK")->isEnabled() && !driveBox(dialog)->isEnabled() &&
+                       button(dialog, "Cancel")->isEnabled();
+        button(dialog, "Cancel")->click();
+    });
+    ticks.stop();
+    QVERIFY(busyShown);
+    QVERIFY(choiceLocked);
+    QVERIFY2(longestGap <= 50, qPrintable(QString::number(longestGap)));
+    QCOMPARE(chosen, QString());
+    QVERIFY(Processes::noneRunning(Processes::idsIn(fakes.file("pids"))));
+    QCOMPARE(answerer.seen, QStringList());
+}
+
 void TestSelectDrive::noDrivesSaidPlainly()
 {
     FakeTools fakes;
     fakes.add("dvdinfo", {"exit 1"});
-    SelectDrive dialog([] { return QList<BurnDrive>(); }, [] { return ""; });
+    SelectDrive dialog([] { return QList<BurnDrive>(); });
     int asked = 0;
     dialog.setImageChooser([&](QWidget *, const QString &) {
         ++asked;
@@ -322,11 +390,8 @@ void TestSelectDrive::imageTarget()
     FakeTools fakes;
     fakes.add("dvdinfo", {"record " + fakes.file("args")});
     fakes.add("Tamsel", {"record " + fakes.file("args")});
-    SelectDrive dialog(
-        [] {
-            return QList<BurnDrive>{{"/dev/sr0", writerA}};
-        },
-        [] { return busScan; });
+    addBusScan(fakes);
+    SelectDrive dialog([] { return QList<BurnDrive>{{"/dev/sr0", writerA}}; });
     QString askedFor;
     dialog.setImageChooser([&](QWidget *, const QString &type) {
         askedFor = type;
@@ -334,7 +399,8 @@ void TestSelectDrive::imageTarget()
     });
     WarningAnswerer answerer;
     const QString chosen = runDialog(dialog, discType, 60, [&] {
-        auto *combo = dialog.findChild<QComboBox *>();
+        QVERIFY(waitForDrives(dialog));
+        auto *combo = driveBox(dialog);
         combo->setCurrentIndex(combo->count() - 1);
         button(dialog, "OK")->click();
         if (dialog.isVisible())

@@ -1,0 +1,332 @@
+#include "burn/burnjob.h"
+
+#include "burn/audioimage.h"
+#include "burn/authoringfile.h"
+#include "burn/burnoutput.h"
+#include "burn/creationtime.h"
+#include "burn/imagetarget.h"
+#include "ffmpeg/commands.h"
+#include "ffmpeg/probeoutput.h"
+#include "jobs/toolfailure.h"
+#include "platform/appfolders.h"
+#include "platform/logfile.h"
+#include "platform/toolrun.h"
+
+#include <atomic>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace Burn {
+
+namespace {
+
+using Jobs::Outcome;
+using Jobs::Result;
+using Platform::ToolOutcome;
+
+constexpr int dvdAttempts = 3;
+// Authoring fills the first fifth of a video DVD's progress, writing the rest.
+constexpr double authoredShare = 0.2;
+constexpr double closingShare = 0.99;
+const QString partSuffix = QStringLiteral(".part");
+
+const QString authoringPhase = QStringLiteral("Authoring the DVD");
+const QString imagePhase = QStringLiteral("Writing the image");
+const QString burningPhase = QStringLiteral("Burning the disc");
+const QString closingPhase = QStringLiteral("Closing the disc");
+
+const QString authoringLabel = QStringLiteral("The DVD authoring tool");
+const QString dvdBurnerLabel = QStringLiteral("The DVD burning tool");
+const QString dvdImageLabel = QStringLiteral("The DVD image maker");
+const QString cdBurnerLabel = QStringLiteral("The CD burning tool");
+
+// Two burns at once would fight over the drive and over the job folder's files.
+std::atomic<bool> burnRunning{false};
+
+class BurnClaim
+{
+public:
+    BurnClaim()
+        : m_held(!burnRunning.exchange(true))
+    {}
+    ~BurnClaim()
+    {
+        if (m_held)
+            burnRunning = false;
+    }
+    BurnClaim(const BurnClaim &) = delete;
+    BurnClaim &operator=(const BurnClaim &) = delete;
+    bool held() const { return m_held; }
+
+private:
+    bool m_held;
+};
+
+void writeLog(const QString &text)
+{
+    Platform::appendLogLine(AppFolders::threadLog(), text.trimmed());
+}
+
+void logEnd(bool succeeded)
+{
+    // The log has always said whether the run failed, under this name.
+    writeLog(QStringLiteral("Finished: exitCode=") +
+             (succeeded ? QStringLiteral("false") : QStringLiteral("true")));
+}
+
+// A run that did not get as far as writing anything: another attempt would end the same way.
+bool endedBeforeWriting(ToolOutcome outcome)
+{
+    return outcome == ToolOutcome::CouldNotStart || outcome == ToolOutcome::Hung ||
+           outcome == ToolOutcome::Cancelled;
+}
+
+} // namespace
+
+BurnJob::BurnJob(BurnRequest request, QObject *parent)
+    : Jobs::ThreadJob(parent)
+    , m_request(std::move(request))
+{}
+
+Result BurnJob::work()
+{
+    const BurnClaim claim;
+    if (!claim.held())
+        return {Outcome::CouldNotStart, QStringLiteral("A burn is already running."), {}};
+    const Result result = m_request.kind == DiscKind::VideoDvd ? burnVideoDvd() : burnAudioCd();
+    if (!result.message.isEmpty())
+        writeLog(result.message);
+    return result;
+}
+
+Result BurnJob::burnVideoDvd()
+{
+    QDir().mkdir(jobPath(QStringLiteral("DVD")));
+    const bool toImage = isImageAddress(m_request.address);
+    const QString image = imagePath(m_request.address);
+    if (toImage && QFileInfo::exists(image))
+        return Result::failed(QStringLiteral("%1 exists already; it is not replaced.").arg(image));
+    if (const std::optional<Result> refusal = picturelessFile())
+        return *refusal;
+    const qint64 totalBytes = writeAuthoringFile();
+    workProgress(0, authoringPhase);
+    // The authoring tool gives no estimate; the row must not keep saying it waits.
+    tellTimeLeft(QStringLiteral("Preparing the DVD files..."));
+    writeLog(QStringLiteral("Authoring DVD..."));
+
+    Platform::ToolRun authoring(QStringLiteral("preparedvd"),
+                                {QStringLiteral("-x"), jobPath(QStringLiteral("mivora.xml"))});
+    authoring.setSilenceLimit(m_limits.authoringMs);
+    authoring.cancelWhen([this] { return stopAsked(); });
+    authoring.onChunk([this, totalBytes](Platform::ToolChannel channel, const QByteArray &bytes) {
+        if (channel != Platform::ToolChannel::Diagnostic)
+            return;
+        const QString chunk = Platform::decodeToolText(bytes);
+        writeLog(chunk);
+        if (const auto progress = authoringProgress(chunk, totalBytes))
+            workProgress(*progress / 100.0);
+    });
+    // Whether authoring reported success is not looked at: a broken DVD folder makes every
+    // write fail, and the writer says why more plainly.
+    const Platform::ToolResult authored = authoring.run();
+    if (endedBeforeWriting(authored.outcome))
+        return Jobs::resultOfTool(authored, authoringLabel);
+    return writeDvd(toImage, image);
+}
+
+Result BurnJob::writeDvd(bool toImage, const QString &image)
+{
+    const QString phase = toImage ? imagePhase : burningPhase;
+    workProgress(authoredShare, phase);
+    writeLog(toImage ? QStringLiteral("Writing Video DVD image...")
+                     : QStringLiteral("Burning Video DVD..."));
+    const QString dvdFolder = jobPath(QStringLiteral("DVD"));
+    const QString tool = toImage ? QStringLiteral("genisoimage") : QStringLiteral("dvdburn");
+    const QString label = toImage ? dvdImageLabel : dvdBurnerLabel;
+    const QString part = image + partSuffix;
+    const QStringList arguments = toImage ? QStringList{QStringLiteral("-dvd-video"),
+                                                        QStringLiteral("-V"),
+                                                        QStringLiteral("MIVORA"),
+                                                        QStringLiteral("-o"),
+                                                        part,
+                                                        dvdFolder}
+                                          : QStringList{QStringLiteral("-Z"), m_request.address,
+                                                        QStringLiteral("-dvd-video"), dvdFolder};
+    Platform::ToolResult written;
+    for (int attempt = 0; attempt < dvdAttempts; ++attempt) {
+        Platform::ToolRun burning(tool, arguments);
+        burning.setSilenceLimit(toImage ? m_limits.imagingMs : m_limits.burningMs);
+        burning.cancelWhen([this] { return stopAsked(); });
+        burning.onChunk([this, toImage](Platform::ToolChannel channel, const QByteArray &bytes) {
+            if (channel != Platform::ToolChannel::Diagnostic)
+                return;
+            const QString chunk = Platform::decodeToolText(bytes);
+            writeLog(chunk);
+            if (const auto progress = dvdWriteProgress(chunk))
+                workProgress(*progress / 100.0);
+            if (dvdClosing(chunk)) {
+                // The image maker reports its end in the burner's words; an image has no disc.
+                workProgress(closingShare, toImage ? QString() : closingPhase);
+                tellTimeLeft(QStringLiteral("Closing disc..."));
+            } else if (const QString left = dvdTimeRemaining(chunk, QDateTime::currentDateTime());
+                       !left.isEmpty()) {
+                tellTimeLeft(left);
+            }
+        });
+        tellTimeLeft(QStringLiteral("Calculating time remaining..."));
+        written = burning.run();
+        if (written.outcome == ToolOutcome::CouldNotStart)
+            break;
+        const bool succeeded = written.outcome == ToolOutcome::Succeeded;
+        // The image gets its name only once complete, and never in place of another file.
+        if (toImage && succeeded && !QFile::rename(part, image)) {
+            QFile::remove(part);
+            logEnd(false);
+            return Result::failed(QStringLiteral("%1 could not be given its name.").arg(image));
+        }
+        if (toImage && !succeeded)
+            QFile::remove(part);
+        logEnd(succeeded);
+        if (succeeded)
+            return Result::succeeded(toImage ? QStringList{image} : QStringList{});
+        if (endedBeforeWriting(written.outcome) || stopAsked())
+            break;
+    }
+    return Jobs::resultOfTool(written, label);
+}
+
+Result BurnJob::burnAudioCd()
+{
+    writeLog(QStringLiteral("Burning Audio CD..."));
+    renameByCreationTime(QStringLiteral("*.wav"), QStringLiteral(".wav"));
+    if (isImageAddress(m_request.address))
+        return writeCdImage();
+    workProgress(0, burningPhase);
+    // burncd expands the pattern itself, in name order.
+    const QStringList arguments{QStringLiteral("-v"),
+                                QStringLiteral("dev=") + m_request.address,
+                                QStringLiteral("-pad"),
+                                QStringLiteral("-audio"),
+                                QStringLiteral("-dao"),
+                                QStringLiteral("gracetime=2"),
+                                jobPath(QStringLiteral("*.wav"))};
+    writeLog(QStringLiteral("Burning: burncd ") + arguments.join(QLatin1Char(' ')));
+    int trackCount = 0;
+    Platform::ToolRun burning(QStringLiteral("burncd"), arguments);
+    burning.setSilenceLimit(m_limits.burningMs);
+    burning.cancelWhen([this] { return stopAsked(); });
+    burning.onChunk([this, &trackCount](Platform::ToolChannel channel, const QByteArray &bytes) {
+        const QString chunk = Platform::decodeToolText(bytes);
+        if (!chunk.isEmpty())
+            writeLog(chunk);
+        if (channel != Platform::ToolChannel::Output)
+            return;
+        if (const auto count = cdTrackCount(chunk)) {
+            trackCount = *count;
+        } else if (cdFixating(chunk)) {
+            workProgress(closingShare, closingPhase);
+            tellTimeLeft(QStringLiteral("Closing disc..."));
+        } else {
+            tellTimeLeft(QStringLiteral("Burning..."));
+            if (const auto progress = cdWriteProgress(chunk, trackCount))
+                workProgress(*progress / 100.0);
+        }
+    });
+    const Platform::ToolResult burned = burning.run();
+    if (burned.outcome != ToolOutcome::CouldNotStart)
+        logEnd(burned.outcome == ToolOutcome::Succeeded);
+    return Jobs::resultOfTool(burned, cdBurnerLabel);
+}
+
+Result BurnJob::writeCdImage()
+{
+    const QString cue = imagePath(m_request.address);
+    writeLog(QStringLiteral("Burning: image ") + cue);
+    workProgress(0, imagePhase);
+    QStringList tracks;
+    const QDir folder(m_request.jobFolder);
+    for (const QString &name : folder.entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name))
+        tracks << folder.filePath(name);
+    tellTimeLeft(QStringLiteral("Burning..."));
+    int shown = -1;
+    const QString failure = writeAudioImage(
+        tracks, cue,
+        [&](int track, qint64 written, qint64 total) {
+            const int progress =
+                cdTrackShare(track, double(written), double(total), int(tracks.size()));
+            if (progress != shown)
+                workProgress((shown = progress) / 100.0);
+        },
+        [this] { return stopAsked(); });
+    logEnd(failure.isEmpty());
+    if (!failure.isEmpty())
+        return stopAsked() ? Result::cancelled() : Result::failed(failure);
+    workProgress(closingShare);
+    tellTimeLeft(QStringLiteral("Closing disc..."));
+    return Result::succeeded({cue, binPathFor(cue)});
+}
+
+std::optional<Result> BurnJob::picturelessFile()
+{
+    const QDir folder(m_request.jobFolder);
+    for (const QString &name :
+         folder.entryList({QStringLiteral("*.mpg")}, QDir::Files, QDir::Name)) {
+        const Platform::ToolResult probed =
+            Ffmpeg::probe(folder.filePath(name), [this] { return stopAsked(); });
+        if (probed.outcome == ToolOutcome::CouldNotStart || probed.outcome == ToolOutcome::Hung) {
+            Result unchecked = Jobs::resultOfTool(probed, QStringLiteral("FFmpeg"));
+            unchecked.message.prepend(
+                QStringLiteral("The files for the DVD could not be checked: "));
+            return unchecked;
+        }
+        if (stopAsked())
+            return Result::cancelled();
+        if (Ffmpeg::streamFields(probed.diagnostic, QStringLiteral("Video:")).isEmpty())
+            return Result::failed(
+                QStringLiteral("No video DVD can be made: %1 has no picture.").arg(name));
+    }
+    return std::nullopt;
+}
+
+qint64 BurnJob::writeAuthoringFile()
+{
+    renameByCreationTime(QStringLiteral("*.mpg"), QStringLiteral(".mpg"));
+    qint64 totalBytes = 0;
+    QStringList mpegs;
+    const QDir folder(m_request.jobFolder);
+    for (const QFileInfo &file :
+         folder.entryInfoList({QStringLiteral("*.mpg")}, QDir::Files, QDir::Name)) {
+        totalBytes += file.size();
+        mpegs << jobPath(file.fileName());
+    }
+    QFile authoring(jobPath(QStringLiteral("mivora.xml")));
+    // A file that cannot be written leaves preparedvd without instructions; its writes fail.
+    if (authoring.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        authoring.write(
+            authoringText(jobPath(QStringLiteral("DVD")), m_request.standard, mpegs).toUtf8());
+    return totalBytes;
+}
+
+void BurnJob::renameByCreationTime(const QString &pattern, const QString &extension)
+{
+    const QDir folder(m_request.jobFolder);
+    for (const QString &name : folder.entryList({pattern}, QDir::Files, QDir::Name)) {
+        const QString path = folder.filePath(name);
+        const QString newPath = folder.filePath(timeStampName(fileCreationTime(path), extension));
+        // A file whose time-stamp name is taken keeps its name.
+        QFile::rename(path, newPath);
+    }
+}
+
+void BurnJob::tellTimeLeft(const QString &text)
+{
+    onJobThread([this, text] { emit timeLeft(text); });
+}
+
+QString BurnJob::jobPath(const QString &name) const
+{
+    return m_request.jobFolder + QLatin1Char('/') + name;
+}
+
+} // namespace Burn

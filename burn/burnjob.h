@@ -1,0 +1,69 @@
+#pragma once
+
+#include "burn/disckind.h"
+#include "jobs/threadjob.h"
+
+#include <optional>
+
+namespace Burn {
+
+// What one burn writes, and where to.
+struct BurnRequest {
+    DiscKind kind = DiscKind::VideoDvd;
+    QString address;   // a drive's address for the burning tools, or an image address
+    QString jobFolder; // where the conversions left the MPEG (video DVD) or WAV (audio CD) files
+    // Video DVD only. The authoring file declares no aspect ratio, as the MPEG files carry
+    // their own; the flag travels with the request for the day it does.
+    TvStandard standard = TvStandard::Pal;
+    bool widescreen = false;
+};
+
+// How long each tool may print nothing before it is taken for hung. A drive can go quiet for
+// minutes while it calibrates or closes a disc; authoring and imaging only read and write files.
+struct SilenceLimits {
+    int authoringMs = 2 * 60 * 1000;
+    int imagingMs = 2 * 60 * 1000;
+    int burningMs = 10 * 60 * 1000;
+};
+
+// The last step of a burn run: the files the conversions wrote into the job folder go onto a
+// disc, or into a disc image file when the address is an image address. A video DVD is
+// authored first, then written in up to three attempts; an audio CD is burned in the order the
+// files were made. One burn runs at a time: a job started while another burns ends as
+// CouldNotStart. A successful image burn hands back the image's files.
+class BurnJob : public Jobs::ThreadJob
+{
+    Q_OBJECT
+
+public:
+    explicit BurnJob(BurnRequest request, QObject *parent = nullptr);
+
+    // Before start().
+    void setSilenceLimits(const SilenceLimits &limits) { m_limits = limits; }
+    const BurnRequest &request() const { return m_request; }
+
+signals:
+    // The tools' own estimate of the time left, or what they are busy with when they give none.
+    void timeLeft(const QString &text);
+
+protected:
+    Jobs::Result work() override;
+
+private:
+    Jobs::Result burnVideoDvd();
+    Jobs::Result writeDvd(bool toImage, const QString &image);
+    Jobs::Result burnAudioCd();
+    Jobs::Result writeCdImage();
+    // Why the MPEG files cannot make a video DVD; nothing when they can.
+    std::optional<Jobs::Result> picturelessFile();
+    // Writes preparedvd's instructions; the bytes of the MPEG files, for its progress.
+    qint64 writeAuthoringFile();
+    void renameByCreationTime(const QString &pattern, const QString &extension);
+    void tellTimeLeft(const QString &text);
+    QString jobPath(const QString &name) const;
+
+    const BurnRequest m_request;
+    SilenceLimits m_limits;
+};
+
+} // namespace Burn
