@@ -46,8 +46,10 @@ signals:
     // FFmpeg has started writing to this path.
     void outputNamed(const QString &path);
 
-private:
+protected:
     Jobs::Result work() override;
+
+private:
     // One FFmpeg run of the job; the first one to start announces the job's output.
     Platform::ToolResult runPass(const QStringList &arguments, const QString &output,
                                  const QString &phase);

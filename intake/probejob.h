@@ -25,10 +25,12 @@ public:
     // What the probe found; complete once the job has finished.
     const Intake::ProbeReport &report() const { return m_report; }
 
-private:
+protected:
     Jobs::Result work() override;
 
+    Intake::ProbeReport m_report; // written by the work thread before it ends
+
+private:
     const QString m_path;
     const QString m_tempFolder;
-    Intake::ProbeReport m_report; // written by the work thread before it ends
 };

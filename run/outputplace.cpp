@@ -1,0 +1,29 @@
+#include "run/outputplace.h"
+
+namespace Run {
+
+QString albumFolderName(const QDateTime &when)
+{
+    const QDate date = when.date();
+    const QTime time = when.time();
+    return QStringLiteral("Album %1-%2-%3 %4-%5-%6")
+        .arg(date.year())
+        .arg(date.month())
+        .arg(date.day())
+        .arg(time.hour())
+        .arg(time.minute())
+        .arg(time.second());
+}
+
+QString outputNameProblem(const QString &name)
+{
+    if (name.trimmed().isEmpty())
+        return QStringLiteral("The output name cannot be empty.");
+    if (name != name.trimmed())
+        return QStringLiteral("The output name cannot begin or end with a space.");
+    if (name.contains(QLatin1Char('/')))
+        return QStringLiteral("The output name cannot contain \"/\".");
+    return {};
+}
+
+} // namespace Run

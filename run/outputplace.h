@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace Run {
+
+// Where an item came from; it decides where its output goes when the user chose no folder.
+enum class Origin { File, CdTrack, DvdTitle };
+
+// The folder of ripped CD tracks: "Album 2026-12-17 9-05-03", a new one for every rip.
+QString albumFolderName(const QDateTime &when);
+
+// Why `name` cannot be an output name, or nothing when it can. The name is used as typed, so
+// spaces at its ends would be lost on the way to the file, and a separator would put the
+// output in another folder.
+QString outputNameProblem(const QString &name);
+
+} // namespace Run

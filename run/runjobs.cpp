@@ -1,0 +1,18 @@
+#include "run/runjobs.h"
+
+#include "platform/appfolders.h"
+
+ProbeJob *RunJobs::probe(const QString &path)
+{
+    return new ProbeJob(path, AppFolders::temp());
+}
+
+ConversionJob *RunJobs::convert(const Conversion::Request &request)
+{
+    return new ConversionJob(request);
+}
+
+Burn::BurnJob *RunJobs::burn(const Burn::BurnRequest &request)
+{
+    return new Burn::BurnJob(request);
+}

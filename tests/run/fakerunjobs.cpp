@@ -1,0 +1,146 @@
+#include "fakerunjobs.h"
+
+#include <mutex>
+#include <QFileInfo>
+#include <QThread>
+
+namespace {
+
+// The work of a held job: runs until the test ends it or the job is cancelled.
+class Hold : public FakeRunJobs::Held
+{
+public:
+    Jobs::Result wait(const std::function<bool()> &stopAsked,
+                      const std::function<void(double)> &progress)
+    {
+        running = true;
+        progress(0.5);
+        while (true) {
+            {
+                std::lock_guard lock(m_lock);
+                if (m_result)
+                    return *m_result;
+            }
+            if (stopAsked()) {
+                stopped = true;
+                return Jobs::Result::failed(QStringLiteral("stopped"));
+            }
+            QThread::msleep(2);
+        }
+    }
+
+protected:
+    void setEnd(const Jobs::Result &result) override
+    {
+        std::lock_guard lock(m_lock);
+        m_result = result;
+    }
+
+private:
+    std::mutex m_lock;
+    std::optional<Jobs::Result> m_result;
+};
+
+class FakeProbe : public ProbeJob
+{
+public:
+    FakeProbe(const QString &path, std::optional<FakeRunJobs::Facts> facts, bool missing)
+        : ProbeJob(path, QString())
+        , m_facts(facts)
+        , m_missing(missing)
+    {}
+
+protected:
+    Jobs::Result work() override
+    {
+        if (m_missing)
+            return {Jobs::Outcome::CouldNotStart, QStringLiteral("no FFmpeg"), {}};
+        const QFileInfo file(path());
+        m_report.fileInfo = {file.fileName(), file.path() + QLatin1Char('/'),
+                             file.completeBaseName(), m_facts ? m_facts->duration : QString(),
+                             QString()};
+        if (m_facts && m_facts->video)
+            m_report.videoInfo = {QStringLiteral("h264"), QStringLiteral("yuv420p"),
+                                  QStringLiteral("640x360")};
+        if (m_facts && m_facts->audio)
+            m_report.audioInfo = {QStringLiteral("aac"), QStringLiteral("48000 Hz")};
+        return Jobs::Result::succeeded();
+    }
+
+private:
+    std::optional<FakeRunJobs::Facts> m_facts;
+    bool m_missing;
+};
+
+class FakeConversion : public ConversionJob
+{
+public:
+    FakeConversion(const Conversion::Request &request, std::shared_ptr<Hold> hold)
+        : ConversionJob(request)
+        , m_hold(std::move(hold))
+    {}
+
+protected:
+    Jobs::Result work() override
+    {
+        const QString named = m_hold->what + QStringLiteral(".mp3");
+        onJobThread([this, named] { emit outputNamed(named); });
+        return m_hold->wait(
+            [this] { return stopAsked(); },
+            [this](double share) { workProgress(share, QStringLiteral("Converting")); });
+    }
+
+private:
+    std::shared_ptr<Hold> m_hold;
+};
+
+class FakeBurn : public Burn::BurnJob
+{
+public:
+    FakeBurn(const Burn::BurnRequest &request, std::shared_ptr<Hold> hold)
+        : Burn::BurnJob(request)
+        , m_hold(std::move(hold))
+    {}
+
+protected:
+    Jobs::Result work() override
+    {
+        return m_hold->wait(
+            [this] { return stopAsked(); },
+            [this](double share) { workProgress(share, QStringLiteral("Writing the image")); });
+    }
+
+private:
+    std::shared_ptr<Hold> m_hold;
+};
+
+} // namespace
+
+ProbeJob *FakeRunJobs::probe(const QString &path)
+{
+    probed << path;
+    const auto known = facts.find(path);
+    return new FakeProbe(path, known == facts.end() ? std::nullopt : std::optional(*known),
+                         ffmpegMissing);
+}
+
+ConversionJob *FakeRunJobs::convert(const Conversion::Request &request)
+{
+    auto hold = std::make_shared<Hold>();
+    hold->what = request.outputBase;
+    auto *job = new FakeConversion(request, hold);
+    hold->job = job;
+    held << hold;
+    return job;
+}
+
+Burn::BurnJob *FakeRunJobs::burn(const Burn::BurnRequest &request)
+{
+    auto hold = std::make_shared<Hold>();
+    hold->what = request.jobFolder;
+    auto *job = new FakeBurn(request, hold);
+    hold->job = job;
+    held << hold;
+    burns << request;
+    return job;
+}

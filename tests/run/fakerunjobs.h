@@ -1,0 +1,44 @@
+#pragma once
+
+#include "run/runjobs.h"
+
+#include <QHash>
+
+// Stand-ins for the run queue's jobs. Probes answer at once with the facts set for their path
+// (none: a file FFmpeg cannot read); conversions and burns wait until the test ends them, so a
+// test can act at every moment of a run.
+class FakeRunJobs : public RunJobs
+{
+public:
+    struct Facts {
+        QString duration = QStringLiteral("00:00:10");
+        bool video = true;
+        bool audio = true;
+    };
+
+    // A job the test ends. It reports half its work as soon as it runs.
+    class Held
+    {
+    public:
+        virtual ~Held() = default;
+        QString what; // the conversion's output base, or the burn's job folder
+        Jobs::Job *job = nullptr;
+        std::atomic<bool> running{false};
+        std::atomic<bool> stopped{false}; // it saw the cancel
+        // Ends the job with this result; the conversion names `output` first.
+        void end(const Jobs::Result &result) { setEnd(result); }
+
+    protected:
+        virtual void setEnd(const Jobs::Result &result) = 0;
+    };
+
+    QHash<QString, Facts> facts;
+    bool ffmpegMissing = false;
+    QList<QString> probed;
+    QList<std::shared_ptr<Held>> held; // in the order the jobs were made
+    QList<Burn::BurnRequest> burns;
+
+    ProbeJob *probe(const QString &path) override;
+    ConversionJob *convert(const Conversion::Request &request) override;
+    Burn::BurnJob *burn(const Burn::BurnRequest &request) override;
+};

@@ -1,0 +1,399 @@
+#include "fakerunjobs.h"
+#include "platform/appfolders.h"
+#include "run/outputplace.h"
+#include "run/runqueue.h"
+#include "run/timeleft.h"
+#include "support/testenvironment.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+using State = RunQueue::State;
+using Kind = RunQueue::Kind;
+
+namespace {
+
+// A queue with stand-in jobs, and ways to look at it as the page does.
+struct Fixture {
+    Fixture()
+    {
+        auto owned = std::make_unique<FakeRunJobs>();
+        jobs = owned.get();
+        queue = std::make_unique<RunQueue>(std::move(owned));
+    }
+
+    QVariant role(int row, RunQueue::Role role) const { return queue->index(row).data(role); }
+    State state(int row) const { return role(row, RunQueue::StateRole).value<State>(); }
+    QString input(int row) const { return role(row, RunQueue::InputRole).toString(); }
+    QStringList inputs() const
+    {
+        QStringList all;
+        for (int row = 0; row < queue->rowCount(); ++row)
+            all << input(row);
+        return all;
+    }
+    // Adds files that probe well and waits until every row has its facts.
+    bool addReady(const QStringList &paths, Kind kind = Kind::File)
+    {
+        for (const QString &path : paths)
+            jobs->facts.insert(path, {});
+        queue->addFiles(paths, kind);
+        return QTest::qWaitFor(
+            [&] {
+                for (int row = 0; row < queue->rowCount(); ++row) {
+                    if (state(row) == State::Loading)
+                        return false;
+                }
+                return true;
+            },
+            5000);
+    }
+    // Waits until the held job number `index` runs.
+    bool running(int index) const
+    {
+        return QTest::qWaitFor(
+            [&] { return jobs->held.size() > index && jobs->held.at(index)->running.load(); },
+            5000);
+    }
+
+    FakeRunJobs *jobs = nullptr;
+    std::unique_ptr<RunQueue> queue;
+};
+
+Run::Plan mp3Plan()
+{
+    return {QStringLiteral("-vn -b:a 128k"), QStringLiteral("mp3"), {}, {}, {}};
+}
+
+bool waitFor(const std::function<bool()> &condition)
+{
+    return QTest::qWaitFor(condition, 5000);
+}
+
+} // namespace
+
+class TestRunQueue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void probeResultsFindTheirRowsByKey();
+    void unreadableFilesLeaveAndAreToldOnce();
+    void missingFfmpegKeepsTheRowsWaiting();
+    void runWalksTheListInOrder();
+    void outputPaths_data();
+    void outputPaths();
+    void removingRows_data();
+    void removingRows();
+    void cancelPutsTheRunningRowBack();
+    void burnEndsTheRun_data();
+    void burnEndsTheRun();
+    void renameOnlyWhileWaiting_data();
+    void renameOnlyWhileWaiting();
+    void timeLeft_data();
+    void timeLeft();
+
+private:
+    std::unique_ptr<TestAppData> m_appData;
+};
+
+void TestRunQueue::init()
+{
+    m_appData = std::make_unique<TestAppData>();
+    AppFolders::ensureTempFolder();
+}
+
+// A probe answers for the row it was made for, however the list changed meanwhile: a removed
+// row's answer is dropped and the rows after it keep their own.
+void TestRunQueue::probeResultsFindTheirRowsByKey()
+{
+    Fixture f;
+    f.jobs->facts.insert("/in/a.mkv", {"00:00:05", true, true});
+    f.jobs->facts.insert("/in/b.mp3", {"00:01:00", false, true});
+    f.queue->addFiles({"/in/a.mkv", "/in/b.mp3", "/in/a.mkv"});
+    QCOMPARE(f.state(0), State::Loading);
+    f.queue->remove(0);
+    QVERIFY(waitFor([&] { return f.state(1) == State::Waiting; }));
+    QCOMPARE(f.inputs(), (QStringList{"/in/b.mp3", "/in/a.mkv"}));
+    QCOMPARE(f.role(0, RunQueue::DurationRole).toString(), QStringLiteral("00:01:00"));
+    QCOMPARE(f.role(0, RunQueue::VideoCodecRole).toString(), QString());
+    QCOMPARE(f.role(0, RunQueue::OutputNameRole).toString(), QStringLiteral("b"));
+    QCOMPARE(f.role(1, RunQueue::FrameSizeRole).toString(), QStringLiteral("640x360"));
+    QCOMPARE(f.queue->totalSeconds(), 65);
+    QVERIFY(f.queue->canStart());
+}
+
+void TestRunQueue::unreadableFilesLeaveAndAreToldOnce()
+{
+    Fixture f;
+    QSignalSpy told(f.queue.get(), &RunQueue::unreadableFiles);
+    f.jobs->facts.insert("/in/good.mkv", {});
+    f.queue->addFiles({"/in/garbage.avi", "/in/good.mkv", "/in/text.mkv"});
+    QVERIFY(told.wait(5000));
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().first().toStringList(), (QStringList{"garbage.avi", "text.mkv"}));
+    QCOMPARE(f.inputs(), QStringList{"/in/good.mkv"});
+    // A later add is a group of its own.
+    f.queue->addFiles({"/in/empty.mp4"});
+    QVERIFY(told.wait(5000));
+    QCOMPARE(told.last().first().toStringList(), QStringList{"empty.mp4"});
+}
+
+void TestRunQueue::missingFfmpegKeepsTheRowsWaiting()
+{
+    Fixture f;
+    QSignalSpy missing(f.queue.get(), &RunQueue::ffmpegMissing);
+    f.jobs->ffmpegMissing = true;
+    f.jobs->facts.insert("/in/a.mkv", {});
+    f.jobs->facts.insert("/in/b.mkv", {});
+    f.queue->addFiles({"/in/a.mkv"});
+    QVERIFY(missing.wait(5000));
+    QCOMPARE(f.state(0), State::Loading);
+    f.jobs->ffmpegMissing = false;
+    f.queue->addFiles({"/in/b.mkv"});
+    QVERIFY(waitFor([&] { return f.state(1) == State::Waiting; }));
+    QCOMPARE(f.state(0), State::Waiting);
+    QCOMPARE(missing.size(), 1);
+}
+
+void TestRunQueue::runWalksTheListInOrder()
+{
+    Fixture f;
+    QVERIFY(f.addReady({"/in/one.wav", "/in/two.wav", "/in/three.wav"}));
+    QSignalSpy ended(f.queue.get(), &RunQueue::runFinished);
+    f.queue->start(mp3Plan());
+    QVERIFY(f.queue->isRunning());
+    QVERIFY(f.running(0));
+    QCOMPARE(f.queue->currentRow(), 0);
+    QCOMPARE(f.state(0), State::Running);
+    QVERIFY(waitFor([&] { return f.role(0, RunQueue::ProgressRole).toDouble() == 0.5; }));
+    QVERIFY(waitFor([&] { return f.queue->overallProgress() > 0.16; }));
+    QCOMPARE(f.role(0, RunQueue::OutputNameRole).toString(), QStringLiteral("one.mp3"));
+    // Starting again while running changes nothing.
+    f.queue->start(mp3Plan());
+    QCOMPARE(f.jobs->held.size(), 1);
+
+    f.jobs->held.at(0)->end(Jobs::Result::succeeded({"/in/one.mp3"}));
+    QVERIFY(f.running(1));
+    QCOMPARE(f.state(0), State::Done);
+    QCOMPARE(f.role(0, RunQueue::OutputPathRole).toString(), QStringLiteral("/in/one.mp3"));
+    QCOMPARE(f.queue->currentRow(), 1);
+    f.jobs->held.at(1)->end(Jobs::Result::failed("Unknown encoder 'x'"));
+    QVERIFY(f.running(2));
+    QCOMPARE(f.state(1), State::Failed);
+    QCOMPARE(f.role(1, RunQueue::FailureRole).toString(), QStringLiteral("Unknown encoder 'x'"));
+    f.jobs->held.at(2)->end(Jobs::Result::succeeded({"/in/three.mp3"}));
+    QVERIFY(ended.wait(5000));
+    QVERIFY(!f.queue->isRunning());
+    QCOMPARE(f.queue->currentRow(), -1);
+    QCOMPARE(f.queue->overallProgress(), 1.0);
+    QCOMPARE(f.queue->progressNote(), QStringLiteral("Done: 2 converted, 1 failed"));
+    QVERIFY(f.queue->hasFinished());
+    QVERIFY(!f.queue->canStart());
+    f.queue->clearFinished();
+    QCOMPARE(f.queue->rowCount(), 0);
+}
+
+void TestRunQueue::outputPaths_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("next to the input") << int(Kind::File) << ""
+                                       << "/in/clip";
+    QTest::newRow("chosen folder") << int(Kind::File) << "/out"
+                                   << "/out/clip";
+    QTest::newRow("dvd title to videos")
+        << int(Kind::DvdTitle) << "" << AppFolders::moviesWithSeparator() + "clip";
+    QTest::newRow("dvd title to chosen folder") << int(Kind::DvdTitle) << "/out"
+                                                << "/out/clip";
+}
+
+void TestRunQueue::outputPaths()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, folder);
+    QFETCH(QString, expected);
+    Fixture f;
+    QVERIFY(f.addReady({"/in/clip.mkv"}, Kind(kind)));
+    Run::Plan plan = mp3Plan();
+    plan.outputFolder = folder;
+    f.queue->start(plan);
+    QVERIFY(f.running(0));
+    QCOMPARE(f.jobs->held.at(0)->what, expected);
+}
+
+void TestRunQueue::removingRows_data()
+{
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<int>("currentAfter");
+    QTest::newRow("above the running row") << 0 << QStringList{"/in/b.wav", "/in/c.wav"} << 0;
+    QTest::newRow("the running row") << 1 << QStringList{"/in/a.wav", "/in/c.wav"} << 1;
+    QTest::newRow("below the running row") << 2 << QStringList{"/in/a.wav", "/in/b.wav"} << 1;
+}
+
+void TestRunQueue::removingRows()
+{
+    QFETCH(int, removed);
+    QFETCH(QStringList, left);
+    QFETCH(int, currentAfter);
+    Fixture f;
+    QVERIFY(f.addReady({"/in/a.wav", "/in/b.wav", "/in/c.wav"}));
+    f.queue->start(mp3Plan());
+    QVERIFY(f.running(0));
+    f.jobs->held.at(0)->end(Jobs::Result::succeeded({"/in/a.mp3"}));
+    QVERIFY(f.running(1));
+    f.queue->remove(removed);
+    QCOMPARE(f.inputs(), left);
+    if (removed == 1) {
+        // Its job is stopped, and the next one starts only once it has ended.
+        QVERIFY(waitFor([&] { return f.jobs->held.at(1)->stopped.load(); }));
+        QVERIFY(f.running(2));
+    } else {
+        QCOMPARE(f.jobs->held.size(), 2);
+    }
+    QCOMPARE(f.queue->currentRow(), currentAfter);
+    QCOMPARE(f.state(currentAfter), State::Running);
+}
+
+void TestRunQueue::cancelPutsTheRunningRowBack()
+{
+    Fixture f;
+    QVERIFY(f.addReady({"/in/a.wav", "/in/b.wav"}));
+    Run::Plan plan = mp3Plan();
+    plan.burn = Run::BurnTarget{Burn::DiscKind::AudioCd, "image:/out/disc.cue"};
+    f.queue->start(plan);
+    QCOMPARE(f.queue->rowCount(), 3);
+    QVERIFY(f.running(0));
+    QVERIFY(waitFor([&] { return f.role(0, RunQueue::OutputNameRole) == "a.mp3"; }));
+    QVERIFY(f.queue->cancel());
+    QVERIFY(!f.queue->isRunning());
+    QCOMPARE(f.inputs(), (QStringList{"/in/a.wav", "/in/b.wav"}));
+    QCOMPARE(f.state(0), State::Waiting);
+    QCOMPARE(f.role(0, RunQueue::OutputNameRole).toString(), QStringLiteral("a"));
+    QCOMPARE(f.queue->overallProgress(), 0.0);
+    QVERIFY(waitFor([&] { return f.jobs->held.at(0)->stopped.load(); }));
+    // The stopped job's end reaches nobody; a new run starts from the top.
+    f.queue->start(mp3Plan());
+    QVERIFY(f.running(1));
+    QCOMPARE(f.jobs->held.at(1)->what, QStringLiteral("/in/a"));
+}
+
+void TestRunQueue::burnEndsTheRun_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<bool>("widescreen");
+    QTest::addColumn<bool>("cancellable");
+    QTest::newRow("PAL 16:9 image")
+        << "-s 720x576 -aspect 16:9 -target pal-dvd" << int(Burn::DiscKind::VideoDvd)
+        << "image:/out/disc.iso" << int(Burn::TvStandard::Pal) << true << true;
+    QTest::newRow("NTSC 4:3 disc")
+        << "-s 720x480 -aspect 4:3 -target ntsc-dvd" << int(Burn::DiscKind::VideoDvd) << "/dev/sr0"
+        << int(Burn::TvStandard::Ntsc) << false << false;
+    QTest::newRow("audio CD") << "-f wav" << int(Burn::DiscKind::AudioCd) << "1,0,0"
+                              << int(Burn::TvStandard::Pal) << false << false;
+}
+
+void TestRunQueue::burnEndsTheRun()
+{
+    QFETCH(QString, preset);
+    QFETCH(int, kind);
+    QFETCH(QString, address);
+    QFETCH(int, standard);
+    QFETCH(bool, widescreen);
+    QFETCH(bool, cancellable);
+    Fixture f;
+    QVERIFY(f.addReady({"/in/a.mkv"}));
+    f.queue->start({preset, "mpg", {}, Run::BurnTarget{Burn::DiscKind(kind), address}, "PAL 16:9"});
+    QCOMPARE(f.state(1), State::Waiting);
+    QCOMPARE(f.role(1, RunQueue::KindRole).value<Kind>(), Kind::Burn);
+    QVERIFY(f.running(0));
+    // The conversions write into the burn's own folder in temp.
+    QVERIFY(f.jobs->held.at(0)->what.startsWith(AppFolders::temp() + "/"));
+    const QString jobFolder = QFileInfo(f.jobs->held.at(0)->what).path();
+    QVERIFY(QFileInfo(jobFolder).isDir());
+    QVERIFY(f.queue->canCancel());
+    f.jobs->held.at(0)->end(Jobs::Result::succeeded({"/x.mpg"}));
+    QVERIFY(f.running(1));
+    QCOMPARE(f.queue->currentRow(), 1);
+    QCOMPARE(f.jobs->burns.size(), 1);
+    const Burn::BurnRequest request = f.jobs->burns.first();
+    QCOMPARE(int(request.kind), kind);
+    QCOMPARE(request.address, address);
+    QCOMPARE(request.jobFolder, jobFolder);
+    if (Burn::DiscKind(kind) == Burn::DiscKind::VideoDvd) {
+        QCOMPARE(int(request.standard), standard);
+        QCOMPARE(request.widescreen, widescreen);
+    }
+    // Its real weight: an image is a small part of the run, a disc a large one.
+    QVERIFY(waitFor([&] { return f.role(1, RunQueue::ProgressRole).toDouble() == 0.5; }));
+    const double imageAtHalf = (10 + 0.5 * 0.5) / 10.5;
+    const double discAtHalf = (10 + 5 * 0.5) / 15.0;
+    QVERIFY(qAbs(f.queue->overallProgress() - (cancellable ? imageAtHalf : discAtHalf)) < 0.01);
+    QCOMPARE(f.queue->canCancel(), cancellable);
+    QCOMPARE(f.queue->cancel(), cancellable);
+    if (!cancellable) {
+        f.jobs->held.at(1)->end(Jobs::Result::failed("No disc in drive"));
+        QVERIFY(waitFor([&] { return !f.queue->isRunning(); }));
+        QCOMPARE(f.state(1), State::Failed);
+        QCOMPARE(f.role(1, RunQueue::FailureRole).toString(), QStringLiteral("No disc in drive"));
+    }
+}
+
+void TestRunQueue::renameOnlyWhileWaiting_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("a name") << "Holiday 2026" << true;
+    QTest::newRow("empty") << "   " << false;
+    QTest::newRow("spaces at its ends") << " Holiday" << false;
+    QTest::newRow("a folder in it") << "../Holiday" << false;
+}
+
+void TestRunQueue::renameOnlyWhileWaiting()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, taken);
+    Fixture f;
+    QVERIFY(f.addReady({"/in/a.wav", "/in/b.wav"}));
+    QCOMPARE(f.queue->rename(1, name).isEmpty(), taken);
+    QCOMPARE(f.role(1, RunQueue::OutputNameRole).toString(), taken ? name : QStringLiteral("b"));
+    f.queue->start(mp3Plan());
+    QVERIFY(f.running(0));
+    QVERIFY(!f.queue->rename(0, "other").isEmpty());
+    if (taken) {
+        f.jobs->held.at(0)->end(Jobs::Result::succeeded({"/in/a.mp3"}));
+        QVERIFY(f.running(1));
+        QCOMPARE(f.jobs->held.at(1)->what, "/in/" + name);
+    }
+}
+
+void TestRunQueue::timeLeft_data()
+{
+    QTest::addColumn<double>("elapsed");
+    QTest::addColumn<double>("share");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("too early") << 1.0 << 0.5 << "";
+    QTest::newRow("nothing done") << 30.0 << 0.0 << "";
+    QTest::newRow("all done") << 30.0 << 1.0 << "";
+    QTest::newRow("seconds") << 10.0 << 0.5 << "About 10 s left";
+    QTest::newRow("minutes") << 60.0 << 0.25 << "About 3 min left";
+    QTest::newRow("hours") << 3600.0 << 0.4 << "About 1 h 30 min left";
+}
+
+void TestRunQueue::timeLeft()
+{
+    QFETCH(double, elapsed);
+    QFETCH(double, share);
+    QFETCH(QString, text);
+    QCOMPARE(Run::timeLeftText(elapsed, share), text);
+}
+
+QTEST_GUILESS_MAIN(TestRunQueue)
+#include "tst_runqueue.moc"
