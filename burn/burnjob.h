@@ -40,7 +40,6 @@ public:
 
     // Before start().
     void setSilenceLimits(const SilenceLimits &limits) { m_limits = limits; }
-    const BurnRequest &request() const { return m_request; }
 
 signals:
     // The tools' own estimate of the time left, or what they are busy with when they give none.
