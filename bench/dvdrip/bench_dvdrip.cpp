@@ -1,8 +1,8 @@
-// Rips one title the way the DVD dialog does (the rip thread running ripper) and reports the
-// wall time, the bytes written and this process's peak memory, so that the copy can be held
-// against cat of the same VOB files.
+// Rips one title the way the DVD dialog does (the rip job running ripper) and reports the wall
+// time, the bytes written and this process's peak memory, so that the copy can be held against
+// cat of the same VOB files.
 //   bench_dvdrip SOURCE TITLE
-#include "dvdrip/dvdripthread.h"
+#include "dvdrip/dvdripjob.h"
 
 #include <cstdio>
 #include <QCoreApplication>
@@ -29,26 +29,22 @@ int main(int argc, char *argv[])
         std::fputs("usage: bench_dvdrip SOURCE TITLE\n", stderr);
         return 2;
     }
-    DVDRipThread thread;
-    QString file;
-    QString failure;
-    QObject::connect(&thread, &DVDRipThread::ripTitleFinished, &app,
-                     [&](const QString &path) { file = path; });
-    QObject::connect(&thread, &DVDRipThread::error, &app,
-                     [&](const QString &message) { failure = message; });
-    QObject::connect(&thread, &QThread::finished, &app, &QCoreApplication::quit);
+    DvdRipJob job(QString::fromLocal8Bit(argv[1]), {QString::fromLocal8Bit(argv[2])},
+                  QStringLiteral("BENCH"), {QString()});
+    QObject::connect(&job, &Jobs::Job::finished, &app, &QCoreApplication::quit);
     const long ownBefore = peakKilobytes(RUSAGE_SELF);
-    thread.setParameters(QString::fromLocal8Bit(argv[1]), {QString::fromLocal8Bit(argv[2])},
-                         QStringLiteral("BENCH"), {QString()});
     QElapsedTimer clock;
     clock.start();
-    thread.start();
+    job.start();
     QCoreApplication::exec();
     const qint64 ms = clock.elapsed();
-    if (!failure.isEmpty() || file.isEmpty()) {
-        std::fprintf(stderr, "rip failed: %s\n", qPrintable(failure));
+    const Jobs::Result &result = job.result();
+    if (!result.isSuccess() || result.files.isEmpty()) {
+        std::fprintf(stderr, "rip failed (%s): %s\n", qPrintable(Jobs::outcomeName(result.outcome)),
+                     qPrintable(result.message));
         return 1;
     }
+    const QString file = result.files.constFirst();
     const qint64 bytes = QFileInfo(file).size();
     std::printf(
         "rip: %lld bytes in %lld ms (%.1f MB/s), own peak %ld kB (%+ld kB during the rip)\n", bytes,

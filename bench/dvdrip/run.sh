@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Copying a DVD title from a VIDEO_TS folder through the rip thread and ripper, against cat of the
+# Copying a DVD title from a VIDEO_TS folder through the rip job and ripper, against cat of the
 # same VOB files in the same run (goal: throughput ratio >= 0.8), for a short and a four times
 # longer title: ripper's peak memory must be the same for both (flat, not growing with the title).
 # Usage: bench/dvdrip/run.sh BUILD_DIR
@@ -10,7 +10,7 @@ build=$(cd "${1:?build folder}" && pwd)
 bench="$build/bench/dvdrip/bench_dvdrip"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The rip thread finds ripper where the program would: beside it, else on PATH.
+# The rip job finds ripper where the program would: beside it, else on PATH.
 export PATH="$build/program:$PATH"
 
 for seconds in 30 120; do
@@ -53,7 +53,7 @@ for title in 1 2; do
         rips+=("$(echo "$line" | awk '{ print $5 }')")
         echo "title $title round $round: $line"
     done
-    # ripper's own peak, measured outside Mivora (the rip thread's child figure counts the
+    # ripper's own peak, measured outside Mivora (the rip job's child figure counts the
     # fork before exec, so it shows Mivora's size, not ripper's).
     rm -f "$work/direct.vob"
     peak=$(/usr/bin/time -f %M "$build/program/ripper" "$source" "$title" "$work/direct.vob" \
