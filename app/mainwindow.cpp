@@ -1,21 +1,21 @@
 #include "app/mainwindow.h"
 
 #include "app/helpactions.h"
-#include "burn/burndisc.h"
 #include "burn/discplayer.h"
 #include "burn/discreadiness.h"
 #include "burn/selectdrive.h"
 #include "cdrip/selectcd.h"
-#include "conversion/conversionjob.h"
-#include "conversion/outputnames.h"
 #include "dvdrip/selectdvd.h"
 #include "intake/droppablewidget.h"
-#include "intake/probequeue.h"
+#include "intake/probereport.h"
 #include "platform/appfolders.h"
 #include "platform/desktopactions.h"
 #include "platform/logfile.h"
 #include "platform/tempfileremoval.h"
 #include "platform/usersettings.h"
+#include "qml/pagetypes.h"
+#include "run/runjobs.h"
+#include "run/runqueue.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -41,17 +41,17 @@ constexpr int titleStripHeight = 30;
 MainWindow::MainWindow()
     : m_presets(AppFolders::database())
 {
+    m_queue = new RunQueue(std::make_unique<RunJobs>(), this);
+    registerPageTypes();
     setClearColor(Qt::transparent);
     rootContext()->setContextProperty(QStringLiteral("mainwnd"), this);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     setSource(QUrl(QStringLiteral("qrc:/qml/main.qml")));
 
     m_dropTarget = new DroppableWidget(this);
-    m_probes = new ProbeQueue(AppFolders::temp(), this);
     m_selectCd = new SelectCD(this);
     m_selectDvd = new SelectDVD(this);
     m_selectDrive = new SelectDrive(this);
-    m_burn = new BurnDisc(this);
     m_help =
         new HelpActions(WebAddresses::configured(), QCoreApplication::applicationVersion(), this);
 
@@ -66,27 +66,28 @@ MainWindow::MainWindow()
     // After the first frame: the check never delays the window, and never blocks it.
     QTimer::singleShot(0, m_help, [this] { m_help->checkForUpdates(true); });
     connect(m_dropTarget, &DroppableWidget::fileDropped, this, &MainWindow::fileDropped);
-    connect(m_probes, &ProbeQueue::probed, this, [this](const Intake::ProbeReport &report) {
-        emit fileInfoReady(report.fileInfo, report.videoInfo, report.audioInfo);
-    });
-    connect(m_probes, &ProbeQueue::ffmpegMissing, this, &MainWindow::warnFfmpegMissing);
+    connect(this, &MainWindow::fileDropped, m_queue,
+            [this](const QStringList &files) { m_queue->addFiles(files); });
+    connect(m_queue, &RunQueue::ffmpegMissing, this, &MainWindow::warnFfmpegMissing);
+    connect(m_queue, &RunQueue::unreadableFiles, this, &MainWindow::warnUnreadable);
     connect(m_dropTarget, &DroppableWidget::openCDRipDialog, this, &MainWindow::openCDRipper);
-    connect(m_selectCd, &SelectCD::addAudioCD, this, &MainWindow::addAudioCD);
+    connect(m_selectCd, &SelectCD::addAudioCD, m_queue,
+            [this](const QStringList &tracks) { m_queue->addFiles(tracks, RunQueue::Kind::CdTrack); });
     connect(m_selectCd, &SelectCD::minimize, this, &MainWindow::minimize);
-    connect(m_selectDvd, &SelectDVD::addDVD, this, &MainWindow::addDVD);
+    connect(m_selectDvd, &SelectDVD::addDVD, m_queue,
+            [this](const QStringList &titles, const QString &length) {
+                for (const QString &title : titles)
+                    m_queue->addDvdTitle(title, length);
+            });
     connect(m_selectDvd, &SelectDVD::minimize, this, &MainWindow::minimize);
-    connect(m_burn, &BurnDisc::burnProgress, this, &MainWindow::burnProgress);
-    connect(m_burn, &BurnDisc::textStatus, this, &MainWindow::burnTextStatus);
-    connect(m_burn, &BurnDisc::burnEstTime, this, &MainWindow::burnEstTime);
-    // The page ends a burn item as it ends a conversion.
-    connect(m_burn, &BurnDisc::burnComplete, this, &MainWindow::conversionComplete);
 }
 
 MainWindow::~MainWindow()
 {
-    // Jobs stop their FFmpeg and wait for it: none outlives the window.
-    delete m_probes;
-    delete m_conversion;
+    // The page goes first: it binds to the queue. The queue's jobs stop their tools and wait for
+    // them, so none outlives the window.
+    setSource({});
+    delete m_queue;
 }
 
 void MainWindow::buildMenus()
@@ -225,65 +226,34 @@ QString MainWindow::selectDvd()
     return QStringLiteral("1");
 }
 
-void MainWindow::getFileInfo(const QString &file)
-{
-    m_probes->add(file);
-}
-
 void MainWindow::warnFfmpegMissing()
 {
     warning(QStringLiteral("FFMpeg could not be located or is not responding.\n\n"
                            "Please try re-installing Mivora."));
 }
 
-void MainWindow::startNewConversion(const QString &inFile, const QString &ffmpegArgs,
-                                    const QString &aspect, const QString &outFile,
-                                    const QString &outExt)
+void MainWindow::warnUnreadable(const QStringList &names)
 {
-    // Fitting needs more than the size the page shows (duration, HDR, cover art): the run takes
-    // the facts the list's probe found while the file is unchanged, and probes it otherwise.
-    // The page still sends the size.
-    Q_UNUSED(aspect)
-    if (m_conversion) {
-        // The page has moved on from it; it ends unheard and then goes.
-        m_conversion->disconnect(this);
-        m_conversion->cancel();
-        if (m_conversion->state() == Jobs::Job::State::Finished)
-            m_conversion->deleteLater();
-        else
-            connect(m_conversion, &Jobs::Job::finished, m_conversion, &QObject::deleteLater);
-    }
-    m_conversion = new ConversionJob({inFile, ffmpegArgs, outFile, outExt}, this);
-    followConversion(m_conversion);
-    m_conversion->start();
+    if (names.size() == 1)
+        warning(QStringLiteral("FFmpeg is unable to extract any valid video or audio stream from "
+                               "the input file %1.\n\nThis file has NOT been added to the Media "
+                               "List.")
+                    .arg(names.first()));
+    else
+        warning(QStringLiteral("FFmpeg is unable to extract any valid video or audio stream from "
+                               "these input files:\n\n%1\n\nThey have NOT been added to the Media "
+                               "List.")
+                    .arg(names.join(QLatin1Char('\n'))));
 }
 
-void MainWindow::followConversion(ConversionJob *job)
+void MainWindow::startRun(const QString &ffmpegArgs, const QString &outExt,
+                          const QString &outputFolder, const QString &discType,
+                          const QString &burnDrive, const QString &outputCaption)
 {
-    connect(job, &ConversionJob::outputNamed, this,
-            [this](const QString &path) { emit startConversion(Conversion::fileNamePart(path)); });
-    // The page counts an item's progress in seconds of its media.
-    connect(job, &Jobs::Job::progressChanged, this, [this, job](double fraction) {
-        emit conversionProgress(int(fraction * job->durationSeconds()));
-    });
-    connect(job, &Jobs::Job::finished, this, [this, job](const Jobs::Result &result) {
-        if (result.outcome == Jobs::Outcome::Cancelled)
-            emit conversionCancelled();
-        else
-            emit conversionComplete(result.isSuccess(), job->outputPath(), result.message);
-    });
-}
-
-void MainWindow::stopConversion()
-{
-    // The job takes its unfinished output away itself.
-    if (m_conversion)
-        m_conversion->cancel();
-}
-
-bool MainWindow::removeFile(const QString &path)
-{
-    return Platform::removeInsideFolder(path, AppFolders::temp());
+    Run::Plan plan{ffmpegArgs, outExt, outputFolder, std::nullopt, outputCaption};
+    if (const auto kind = Burn::discKindNamed(discType); kind && !burnDrive.isEmpty())
+        plan.burn = Run::BurnTarget{*kind, burnDrive};
+    m_queue->start(plan);
 }
 
 void MainWindow::openFolder(const QString &path)
@@ -298,25 +268,17 @@ void MainWindow::close()
 
 bool MainWindow::agreeToClose()
 {
-    if (m_conversion && m_conversion->state() == Jobs::Job::State::Running) {
-        if (m_askBeforeClosing &&
-            !yesno(
-                QStringLiteral("Conversions will be cancelled - are you sure you want to close?")))
+    if (m_queue->isRunning()) {
+        const QString question =
+            m_queue->canCancel()
+                ? QStringLiteral("Conversions will be cancelled - are you sure you want to close?")
+                : QStringLiteral("A disc is being burned - closing stops the burn and may leave "
+                                 "the disc unusable. Are you sure you want to close?");
+        if (m_askBeforeClosing && !yesno(question))
             return false;
-        // FFmpeg is stopped within a poll and waited for; it must not outlive Mivora nor hold
-        // files in temp.
-        delete m_conversion;
-        m_conversion = nullptr;
     }
-    if (m_burn->isRunning()) {
-        if (m_askBeforeClosing &&
-            !yesno(QStringLiteral("A disc is being burned - closing stops the burn and may leave "
-                                  "the disc unusable. Are you sure you want to close?")))
-            return false;
-        // The burning tool is stopped within moments; it must not outlive Mivora.
-        m_burn->stop();
-        m_burn->wait();
-    }
+    // Every tool is stopped and waited for: none outlives Mivora or holds files in temp.
+    m_queue->stopAll();
     Platform::emptyFolder(AppFolders::temp());
     if (AppFolders::tempIsRunFolder())
         QDir().rmdir(AppFolders::temp());
@@ -369,29 +331,6 @@ void MainWindow::log(const QString &text)
     Platform::appendLogLine(AppFolders::diagnosticLog(), text);
 }
 
-QString MainWindow::getTempFolder() const
-{
-    return AppFolders::tempWithSeparator();
-}
-
-QString MainWindow::getMusicFolder() const
-{
-    return AppFolders::musicWithSeparator();
-}
-
-QString MainWindow::getVideoFolder() const
-{
-    // Ripped titles convert into it: a user without one would see every title fail.
-    const QString folder = AppFolders::moviesWithSeparator();
-    QDir().mkpath(folder);
-    return folder;
-}
-
-void MainWindow::makeDir(const QString &path)
-{
-    QDir().mkpath(path);
-}
-
 void MainWindow::followMediaList()
 {
     QQuickItem *page = rootObject();
@@ -404,12 +343,6 @@ void MainWindow::followMediaList()
     changeDroppableSize();
 }
 
-void MainWindow::startBurnDisc(const QString &type, const QString &drive, const QString &folder,
-                               const QString &output)
-{
-    m_burn->startBurn(type, drive, AppFolders::tempWithSeparator() + folder, output);
-}
-
 QString MainWindow::selectBurnDisc(const QString &type, int seconds)
 {
     return m_selectDrive->selectBurnDisc(type, seconds);
@@ -417,7 +350,9 @@ QString MainWindow::selectBurnDisc(const QString &type, int seconds)
 
 bool MainWindow::isCurrentDiscBlank(const QString &drive)
 {
-    return Burn::isCurrentDiscBlank(drive);
+    // The report goes to the debug output once dvdinfo answers; nothing waits for it.
+    Burn::logDiscReport(drive, this);
+    return true;
 }
 
 void MainWindow::playDisc(const QString &)

@@ -1,19 +1,17 @@
 #pragma once
 
 #include "presets/presetcatalogue.h"
+#include "run/runqueue.h"
 
 #include <memory>
 #include <QQuickWidget>
 #include <QRect>
 
-class BurnDisc;
-class ConversionJob;
 class HelpActions;
 class SelectCD;
 class SelectDrive;
 class SelectDVD;
 class DroppableWidget;
-class ProbeQueue;
 class QAction;
 class QMenu;
 class QQuickItem;
@@ -26,12 +24,15 @@ class MainWindow : public QQuickWidget
     Q_OBJECT
     // Scripts build paths with this instead of writing a separator of their own.
     Q_PROPERTY(QString pathSeparator READ pathSeparator CONSTANT)
+    // The media list and the run through it; the page binds its list to it.
+    Q_PROPERTY(RunQueue *queue READ queue CONSTANT)
 
 public:
     MainWindow();
     ~MainWindow() override;
 
     QString pathSeparator() const;
+    RunQueue *queue() const { return m_queue; }
     DroppableWidget *dropTarget() const { return m_dropTarget; }
     HelpActions *helpActions() const { return m_help; }
     SelectCD *cdDialog() const { return m_selectCd; }
@@ -49,12 +50,11 @@ public:
     Q_INVOKABLE QString openOutputFolder();
     Q_INVOKABLE QString selectCd();
     Q_INVOKABLE QString selectDvd();
-    Q_INVOKABLE void getFileInfo(const QString &file);
-    Q_INVOKABLE void startNewConversion(const QString &inFile, const QString &ffmpegArgs,
-                                        const QString &aspect, const QString &outFile,
-                                        const QString &outExt);
-    Q_INVOKABLE void stopConversion();
-    Q_INVOKABLE bool removeFile(const QString &path);
+    // Runs the list to the chosen output. An empty folder puts outputs next to their inputs;
+    // a burn drive ("dvd" or "cd" disc type) ends the run with a burn to it.
+    Q_INVOKABLE void startRun(const QString &ffmpegArgs, const QString &outExt,
+                              const QString &outputFolder, const QString &discType,
+                              const QString &burnDrive, const QString &outputCaption);
     Q_INVOKABLE void openFolder(const QString &path);
     Q_INVOKABLE void close();
     // The same road as close(), for when nobody is there to answer a question (the session
@@ -64,36 +64,18 @@ public:
     Q_INVOKABLE bool yesno(const QString &text);
     Q_INVOKABLE void changeCursor(int shape);
     Q_INVOKABLE void log(const QString &text);
-    Q_INVOKABLE QString getTempFolder() const;
-    Q_INVOKABLE QString getMusicFolder() const;
-    Q_INVOKABLE QString getVideoFolder() const;
-    Q_INVOKABLE void makeDir(const QString &path);
     Q_INVOKABLE QString selectBurnDisc(const QString &type, int seconds);
     Q_INVOKABLE bool isCurrentDiscBlank(const QString &drive);
     Q_INVOKABLE void playDisc(const QString &drive);
-    // Burns the job folder desTemp of the temp folder to the address the drive dialog gave;
-    // output is the DVD output's caption ("PAL 16:9").
-    Q_INVOKABLE void startBurnDisc(const QString &type, const QString &drive, const QString &folder,
-                                   const QString &output);
     // What the user chose last, kept between launches; "" for a key never set.
     Q_INVOKABLE QString setting(const QString &key) const;
     Q_INVOKABLE void setSetting(const QString &key, const QString &value);
 
 signals:
+    // Files handed to the window from outside (a drop, the command line); they join the list.
     void fileDropped(const QStringList &file);
-    void fileInfoReady(const QStringList &fileInfo, const QStringList &fileVideoInfo,
-                       const QStringList &fileAudioInfo);
-    void startConversion(const QString &outFileName);
-    void conversionProgress(int time);
-    void conversionComplete(bool quitOk, const QString &finalOutput, const QString &errorMsg);
-    void conversionCancelled();
     void addAudioFile();
     void addVideoFile();
-    void addAudioCD(const QStringList &filename);
-    void addDVD(const QStringList &filename, const QString &length);
-    void burnProgress(int progress);
-    void burnTextStatus(const QString &status);
-    void burnEstTime(const QString &time);
 
 public slots:
     void changeDroppableSize();
@@ -118,26 +100,20 @@ protected:
 
 private:
     void buildMenus();
-    // Asks while a conversion or a burn runs, then stops it and empties the temp folder.
+    // Asks while a run or a burn goes on, then stops it and empties the temp folder.
     bool agreeToClose();
     void warnFfmpegMissing();
+    void warnUnreadable(const QStringList &names);
     // The drop target lies exactly over the page's media list, wherever the page puts it.
     void followMediaList();
 
-    // Relays one conversion job's contract to the page's signals.
-    void followConversion(ConversionJob *job);
-
-    // The conversion the page runs now; a job it left behind still stopping is no longer
-    // followed and goes once it has ended.
-    ConversionJob *m_conversion = nullptr;
+    RunQueue *m_queue = nullptr;
     DroppableWidget *m_dropTarget = nullptr;
     HelpActions *m_help = nullptr;
     SelectCD *m_selectCd = nullptr;
     SelectDVD *m_selectDvd = nullptr;
     SelectDrive *m_selectDrive = nullptr;
-    BurnDisc *m_burn = nullptr;
     QQuickItem *m_mediaList = nullptr;
-    ProbeQueue *m_probes = nullptr;
     QPoint m_pressPosition;
     bool m_dragging = false;
     bool m_askBeforeClosing = true;

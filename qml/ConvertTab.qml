@@ -5,17 +5,12 @@ Rectangle {
     id: convertTabRoot
     color: "#686663"
 
-    // The main page, owner of the run state and of the run's sequencing.
+    // The main page, which holds the chosen output.
     required property var page
-    // The media list, the queue a run works through.
+    // The media list, which shows the queue a run works through.
     required property MediaList queue
+    readonly property var runQueue: queue.runQueue
 
-    property int currentOverallProgress: 0
-    // What the bar says under its percentage: the time left while a run goes on, the outcome
-    // once it has ended.
-    property string progressNote: ""
-    // When the running run started (ms since the epoch); the time left is reckoned from it.
-    property double runStartedAt: 0
     property alias clearCompleted: clearCompletedControl
     property alias convertButton: convertButtonImage
 
@@ -30,28 +25,19 @@ Rectangle {
     }
 
     function startRun() {
-        page.burnOutput = false
-        queue.current = 0
+        var discType = ""
+        var drive = ""
         if (isBurnFormat()) {
-            var dvd = page.formatId === Constants.formatVideoDvd
-            page.burnOutput = true
-            page.desTemp = String(Math.floor(Math.random() * 1000000000))
-            mainwnd.makeDir(mainwnd.getTempFolder() + page.desTemp)
-            var drive = mainwnd.selectBurnDisc(dvd ? Constants.discDvd : Constants.discCd,
-                                               page.overallDuration)
+            discType = page.formatId === Constants.formatVideoDvd ? Constants.discDvd
+                                                                  : Constants.discCd
+            drive = mainwnd.selectBurnDisc(discType, runQueue.totalSeconds)
             if (drive === "")
                 return
             burnTarget = drive
-            queue.addBurn(dvd ? Constants.sourceBurnDvd : Constants.sourceBurnCd, drive)
         }
         mainwnd.incrementCount(page.formatId, page.outputId)
-        page.startNextConversion()
-    }
-
-    // The media list's say on the convert button: enabled while there is something to
-    // convert, disabled (and so dimmed) once everything is finished.
-    function setConvertEnabled(enabled) {
-        convertButtonImage.enabled = enabled
+        mainwnd.startRun(page.ffmpegArgs, page.outExt, page.outPath, discType, drive,
+                         page.outputName)
     }
 
     // What the chosen output is, for the summary above the bar.
@@ -73,78 +59,9 @@ Rectangle {
         return page.outPath !== "" ? page.outPath : "Next to each input"
     }
 
-    // "About 3 min left" from the seconds of media done in the seconds of the run so far.
-    function remainingDescription(elapsed, done, total) {
-        if (!(done > 0) || !(elapsed >= 2) || total <= done)
-            return ""
-        var left = Math.round(elapsed * (total - done) / done)
-        if (left < 60)
-            return "About " + Math.max(left, 1) + " s left"
-        var minutes = Math.round(left / 60)
-        if (minutes < 60)
-            return "About " + minutes + " min left"
-        return "About " + Math.floor(minutes / 60) + " h " + minutes % 60 + " min left"
-    }
-
-    function runStarted() {
-        runStartedAt = Date.now()
-        progressNote = ""
-    }
-
-    // Clear Completed is lit while there are finished rows for it to take away.
-    function setClearable(present) {
-        clearCompletedControl.opacity = present ? 1.0 : 0.2
-    }
-
-    function updateOverallProgress(running, currentProgress) {
-        if (currentProgress === 0 && !running) {
-            currentOverallProgress = 0
-            progressNote = ""
-            return
-        }
-        var done = currentProgress
-        for (var i = 0; i < queue.current && i < queue.mediaListModel.count; ++i)
-            done += page.durationSeconds(queue.mediaListModel.get(i).duration)
-        var percent = Math.floor(done / page.overallDuration * 100)
-        currentOverallProgress = isFinite(percent) ? Math.max(0, Math.min(percent, 100)) : 0
-        if (page.conversionInProgress)
-            progressNote = remainingDescription((Date.now() - runStartedAt) / 1000, done,
-                                                page.overallDuration)
-    }
-
-    // The run has worked through the list. A run in which nothing was converted does not
-    // leave a full bar behind.
-    function showRunResult() {
-        var converted = 0
-        var failed = 0
-        var model = queue.mediaListModel
-        for (var i = 0; i < model.count; ++i) {
-            var status = model.get(i).currentStatus
-            if (status === Constants.statusComplete)
-                ++converted
-            else if (status === Constants.statusError)
-                ++failed
-        }
-        currentOverallProgress = converted > 0 ? 100 : 0
-        if (converted === 0)
-            progressNote = failed === 1 ? "The conversion failed" : "Every conversion failed"
-        else if (failed > 0)
-            progressNote = "Done: " + converted + " converted, " + failed + " failed"
-        else
-            progressNote = "Done"
-    }
-
-    function burnIsCurrent() {
-        var model = queue.mediaListModel
-        if (!page.conversionInProgress || queue.current >= model.count)
-            return false
-        return Constants.isBurnSource(model.get(queue.current).source)
-    }
-
     function cancelWholeConversion() {
-        // A running burn cannot be stopped and still reads the converted files: deleting them or
-        // taking its row away would leave the disc half-written and its signals without a row.
-        if (burnIsCurrent()) {
+        // A burn writing to a disc cannot be stopped: the disc would be left half-written.
+        if (!runQueue.canCancel) {
             mainwnd.warning("The disc is being burned and cannot be stopped. Please wait for it to finish.")
             return false
         }
@@ -152,42 +69,20 @@ Rectangle {
             return false
         // The run went on while the question was open and may have ended or reached the burn
         // meanwhile; the answer is about a run that is no longer there.
-        if (!page.conversionInProgress) {
+        if (!runQueue.running) {
             mainwnd.warning("Conversion already finished")
             return true
         }
-        if (burnIsCurrent()) {
+        if (!runQueue.cancel()) {
             mainwnd.warning("The disc is being burned and cannot be stopped. Please wait for it to finish.")
             return false
         }
-        var model = queue.mediaListModel
-        var current = queue.current
-        mainwnd.stopConversion()
-        if (current < model.count
-                && model.get(current).currentStatus !== Constants.statusComplete) {
-            var name = model.get(current).origFileName
-            var dot = name.lastIndexOf(".")
-            model.setProperty(current, "currentStatus", Constants.statusWait)
-            model.setProperty(current, "newFileName", dot < 0 ? "" : name.substring(0, dot))
-        }
-        for (var i = model.count - 1; i >= current; --i) {
-            if (Constants.isBurnSource(model.get(i).source))
-                queue.removeFromList(i)
-        }
-        page.conversionInProgress = false
         return true
     }
 
     function clearFinished() {
         queue.clearSelections()
-        clearCompletedControl.opacity = 0.2
-        var model = queue.mediaListModel
-        for (var i = 0; i < model.count; ) {
-            if (Constants.isFinished(model.get(i).currentStatus))
-                queue.removeFromList(i)
-            else
-                ++i
-        }
+        runQueue.clearFinished()
     }
 
     component Caption: Text {
@@ -240,7 +135,7 @@ Rectangle {
         ProgressBar {
             objectName: "overallProgress"
             anchors.horizontalCenter: parent.horizontalCenter
-            value: convertTabRoot.currentOverallProgress
+            value: Math.round(convertTabRoot.runQueue.overallProgress * 100)
         }
 
         Caption {
@@ -248,7 +143,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             horizontalAlignment: Text.AlignHCenter
             topPadding: 4
-            text: convertTabRoot.progressNote
+            text: convertTabRoot.runQueue.progressNote
         }
 
         Item {
@@ -267,8 +162,8 @@ Rectangle {
                 anchors.centerIn: parent
                 normalSource: "images/convert-button.png"
                 pressedSource: "images/convert-button-clicked.png"
-                visible: !convertTabRoot.page.conversionInProgress
-                enabled: false
+                visible: !convertTabRoot.runQueue.running
+                enabled: convertTabRoot.runQueue.canStart
                 onPressedDown: convertTabRoot.queue.clearSelections()
                 onActivated: convertTabRoot.startRun()
             }
@@ -277,7 +172,7 @@ Rectangle {
                 anchors.centerIn: parent
                 normalSource: "images/cancel-button.png"
                 pressedSource: "images/cancel-button-clicked.png"
-                visible: convertTabRoot.page.conversionInProgress
+                visible: convertTabRoot.runQueue.running
                 onPressedDown: convertTabRoot.queue.clearSelections()
                 onActivated: convertTabRoot.cancelWholeConversion()
             }
@@ -293,7 +188,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: clearRow.width
             height: clearRow.height
-            opacity: 0.2
+            opacity: convertTabRoot.runQueue.hasFinished ? 1.0 : 0.2
             Behavior on opacity {
                 NumberAnimation {
                     duration: 1000
@@ -331,7 +226,7 @@ Rectangle {
         pressedSource: "images/backButtonClicked.png"
         onPressedDown: convertTabRoot.queue.clearSelections()
         onActivated: {
-            if (!convertTabRoot.page.conversionInProgress
+            if (!convertTabRoot.runQueue.running
                     || convertTabRoot.cancelWholeConversion())
                 convertTabRoot.tabRequested(1)
         }

@@ -28,10 +28,6 @@ Rectangle {
     readonly property bool choiceOnThisPage: openedCategoryId !== 0
                                              && page.formatId === openedCategoryId
     property bool settingsShown: false
-    // What a burn item shows as its output: the caption of the output chosen on this page.
-    readonly property string chosenOutputCaption: outputListModel.selectedNumber >= 0
-            && outputListModel.selectedNumber < outputListModel.count
-            ? outputListModel.get(outputListModel.selectedNumber).gIconText : ""
 
     // Every icon cell is this wide; the rows scroll by whole cells.
     readonly property int cellWidth: 92

@@ -1,4 +1,5 @@
 import QtQuick
+import Mivora.Run
 
 // One row of the media list: a loading placeholder until the probe has answered, then the
 // thumbnail, the editable output name, the job state and the stream facts.
@@ -6,29 +7,30 @@ Rectangle {
     id: row
 
     required property int index
-    required property string fileName
-    required property bool loading
-    required property string currentStatus
-    required property string newFileName
+    required property var model
+    required property string input
+    required property int kind
+    required property int itemState
+    required property real progress
+    required property string outputName
     required property string duration
     required property string videoCodec
     required property string audioCodec
-    required property string wxh
     required property string thumbnail
-    required property string finalOutput
-    required property string errorMsg
+    required property string outputPath
+    required property string failure
     required property bool selected
-    required property string source
 
-    // The media list the row belongs to; edits of the row go through its model.
+    // The media list the row belongs to.
     property var queue: null
     // A run is going on: names cannot be edited then.
     property bool running: false
 
-    readonly property bool isBurn: Constants.isBurnSource(source)
-    // A burn row's file name is the address the run burned to; an image has no disc to play.
-    readonly property string burnImage: isBurn && fileName.indexOf(Constants.imageAddressPrefix) === 0
-                                        ? fileName.substring(Constants.imageAddressPrefix.length) : ""
+    readonly property bool loading: itemState === RunQueue.Loading
+    readonly property bool isBurn: kind === RunQueue.Burn
+    // A burn row's input is the address the run burns to; an image has no disc to play.
+    readonly property string burnImage: isBurn && input.indexOf(Constants.imageAddressPrefix) === 0
+                                        ? input.substring(Constants.imageAddressPrefix.length) : ""
 
     height: 107
     color: "#555555"
@@ -47,29 +49,27 @@ Rectangle {
         return videoCodec === "" ? "images/screenshot-audio.png" : "images/screenshot-unknown.png"
     }
 
-    function setRole(role, value) {
-        row.queue.mediaListModel.setProperty(row.index, role, value)
+    function setSelected(selected) {
+        row.model.selected = selected
     }
 
     // The input in full, and once converted where its output went.
     function nameToolTip() {
         if (isBurn)
-            return newFileName + "\n" + fileName
-        var tip = newFileName + "\nInput: " + fileName
-        if (currentStatus === Constants.statusComplete && finalOutput !== "")
-            tip += "\nOutput: " + finalOutput
+            return outputName + "\n" + input
+        var tip = outputName + "\nInput: " + input
+        if (itemState === RunQueue.Done && outputPath !== "")
+            tip += "\nOutput: " + outputPath
         return tip
     }
 
     // Takes the edited name over, or refuses it and keeps the name the row had. Returns
     // whether the name was taken.
     function commitName(name) {
-        var problem = row.queue.outputNameProblem(name)
-        if (problem === "") {
-            setRole("newFileName", name)
+        var problem = row.queue.runQueue.rename(row.index, name)
+        if (problem === "")
             return true
-        }
-        nameEditor.text = row.newFileName
+        nameEditor.text = row.outputName
         mainwnd.warning(problem)
         return false
     }
@@ -87,14 +87,14 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: row.width - 20
             horizontalAlignment: Text.AlignHCenter
-            text: row.fileName
+            text: row.input
             textFormat: Text.PlainText
             font.bold: true
             color: "white"
             elide: Text.ElideMiddle
             ToolTip {
                 id: loadingTip
-                toolTip: row.fileName
+                toolTip: row.input
                 bounds: row.queue
                 onClicked: row.queue.clearSelections()
             }
@@ -111,7 +111,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: row.width - 20
         source: "images/fileBreak.png"
-        visible: row.index < row.queue.mediaListModel.count - 1
+        visible: row.index < row.queue.listView.count - 1
     }
 
     Item {
@@ -149,7 +149,7 @@ Rectangle {
             radius: 3
             border.width: 2
             border.color: nameTip.hovered && !row.running
-                          && row.currentStatus !== Constants.statusComplete ? "grey" : "#555555"
+                          && row.itemState !== RunQueue.Done ? "grey" : "#555555"
             visible: !row.selected
 
             Text {
@@ -158,7 +158,7 @@ Rectangle {
                 anchors.leftMargin: 4
                 anchors.rightMargin: 4
                 verticalAlignment: Text.AlignVCenter
-                text: row.newFileName
+                text: row.outputName
                 textFormat: Text.PlainText
                 font.pixelSize: 16
                 color: "#fdfdfd"
@@ -174,8 +174,8 @@ Rectangle {
                 onEntered: row.queue.showScrollBar()
                 onClicked: {
                     row.queue.clearSelections()
-                    if (row.currentStatus === Constants.statusWait && !row.running && !row.isBurn) {
-                        row.setRole("selected", true)
+                    if (row.itemState === RunQueue.Waiting && !row.running && !row.isBurn) {
+                        row.setSelected(true)
                         row.queue.listView.interactive = false
                         nameEditor.forceActiveFocus()
                     }
@@ -198,7 +198,7 @@ Rectangle {
                 anchors.rightMargin: 4
                 verticalAlignment: TextInput.AlignVCenter
                 clip: true
-                text: row.newFileName
+                text: row.outputName
                 font.pixelSize: 16
                 color: "#fdfdfd"
                 selectByMouse: true
@@ -206,15 +206,15 @@ Rectangle {
                 // is a name at all.
                 onVisibleChanged: {
                     if (visible) {
-                        text = row.newFileName
+                        text = row.outputName
                         selectAll()
-                    } else if (text !== row.newFileName) {
+                    } else if (text !== row.outputName) {
                         row.commitName(text)
                     }
                 }
                 onAccepted: {
                     if (row.commitName(text))
-                        row.setRole("selected", false)
+                        row.setSelected(false)
                 }
             }
         }
@@ -229,11 +229,12 @@ Rectangle {
 
             Text {
                 anchors.centerIn: parent
-                text: row.currentStatus
+                objectName: "rowPercent"
+                text: Math.floor(row.progress * 100) + "%"
                 textFormat: Text.PlainText
                 font.pixelSize: 16
                 color: "#fdfdfd"
-                visible: Constants.isPercentStatus(row.currentStatus)
+                visible: row.itemState === RunQueue.Running
             }
 
             Image {
@@ -241,7 +242,7 @@ Rectangle {
                 objectName: "completeMark"
                 anchors.centerIn: parent
                 source: "images/completed.png"
-                visible: row.currentStatus === Constants.statusComplete
+                visible: row.itemState === RunQueue.Done
                 opacity: completeArea.containsMouse ? 0.5 : 1.0
                 MouseArea {
                     id: completeArea
@@ -250,11 +251,11 @@ Rectangle {
                     onEntered: row.queue.showScrollBar()
                     onClicked: {
                         if (!row.isBurn)
-                            mainwnd.openFolder(row.finalOutput)
+                            mainwnd.openFolder(row.outputPath)
                         else if (row.burnImage !== "")
                             mainwnd.openFolder(row.burnImage)
                         else
-                            mainwnd.playDisc(row.fileName)
+                            mainwnd.playDisc(row.input)
                     }
                 }
                 ToolTip {
@@ -270,11 +271,11 @@ Rectangle {
             Image {
                 anchors.centerIn: parent
                 source: "images/warning.png"
-                visible: row.currentStatus === Constants.statusError
+                visible: row.itemState === RunQueue.Failed
                 ToolTip {
                     id: errorTip
                     objectName: "errorTip"
-                    toolTip: row.errorMsg
+                    toolTip: row.failure
                     bounds: row.queue
                     onEntered: row.queue.showScrollBar()
                     onClicked: row.queue.clearSelections()

@@ -54,9 +54,23 @@ RunQueue::RunQueue(std::unique_ptr<RunJobs> jobs, QObject *parent)
 
 RunQueue::~RunQueue()
 {
+    stopAll();
+}
+
+void RunQueue::stopAll()
+{
     delete m_probe.data();
     delete m_job.data();
     delete m_stopping.data();
+    m_jobKey = 0;
+    if (m_running) {
+        for (Item &item : m_items) {
+            if (item.state == State::Running)
+                item.state = State::Waiting;
+            item.inRun = false;
+        }
+        setRunning(false);
+    }
 }
 
 int RunQueue::rowCount(const QModelIndex &parent) const

@@ -85,6 +85,8 @@ public:
     // Stops the run: the running row waits again and the burn row goes. Refused (false) while a
     // burn writes to a disc.
     Q_INVOKABLE bool cancel();
+    // Stops every job at once, a burn to a disc too, and waits for them: Mivora is closing.
+    void stopAll();
 
     bool isRunning() const { return m_running; }
     bool canStart() const;
