@@ -38,10 +38,10 @@ constexpr int titleStripHeight = 30;
 
 } // namespace
 
-MainWindow::MainWindow()
+MainWindow::MainWindow(std::unique_ptr<RunJobs> jobs)
     : m_presets(AppFolders::database())
 {
-    m_queue = new RunQueue(std::make_unique<RunJobs>(), this);
+    m_queue = new RunQueue(std::move(jobs), this);
     registerPageTypes();
     setClearColor(Qt::transparent);
     rootContext()->setContextProperty(QStringLiteral("mainwnd"), this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presets/presetcatalogue.h"
+#include "run/runjobs.h"
 #include "run/runqueue.h"
 
 #include <memory>
@@ -28,7 +29,8 @@ class MainWindow : public QQuickWidget
     Q_PROPERTY(RunQueue *queue READ queue CONSTANT)
 
 public:
-    MainWindow();
+    // The jobs the run queue makes; a benchmark may hand in its own.
+    explicit MainWindow(std::unique_ptr<RunJobs> jobs = std::make_unique<RunJobs>());
     ~MainWindow() override;
 
     QString pathSeparator() const;

@@ -1,13 +1,14 @@
 // A media list of many items in the real window: the longest the window stays busy (its event
-// loop does not turn) while the items come in, one drop of all of them and then one probe result
-// per event as the probe delivers them; what one result costs along the list (a cost growing
-// with the row would show); memory added per item; and the frame times while the list scrolls
-// from top to bottom.
+// loop does not turn) while the items come in, one drop of all of them and then the probe
+// results as the run queue's probe jobs deliver them (stand-ins that answer at once, so the
+// window's own handling is all that is measured); memory added per item; and the frame times
+// while the list scrolls from top to bottom.
 //   bench_medialist [ITEMS]   (default 2000; run under xvfb-run for real X frames)
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "bench/support/stallmeter.h"
 #include "bench/support/summary.h"
+#include "run/runjobs.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -54,6 +56,46 @@ QQuickItem *findItem(QQuickItem *from, const QString &objectName)
     return nullptr;
 }
 
+// A probe that knows its answer: a 3-minute HD clip with the thumbnail the run left for it.
+class CannedProbe : public ProbeJob
+{
+public:
+    CannedProbe(const QString &path, const QString &thumbnail)
+        : ProbeJob(path, QString())
+        , m_thumbnail(thumbnail)
+    {}
+
+protected:
+    Jobs::Result work() override
+    {
+        const QString name = QFileInfo(path()).completeBaseName();
+        m_report.fileInfo = {name + ".mkv", "/media/", name, "00:03:00", m_thumbnail};
+        m_report.videoInfo = {"h264 (High)", "yuv420p(tv, progressive)",
+                              "1280x720 [SAR 1:1 DAR 16:9]"};
+        m_report.audioInfo = {"aac (LC)", "48000 Hz", "stereo"};
+        return Jobs::Result::succeeded();
+    }
+
+private:
+    QString m_thumbnail;
+};
+
+class CannedJobs : public RunJobs
+{
+public:
+    explicit CannedJobs(const QString &thumbnails)
+        : m_thumbnails(thumbnails)
+    {}
+    ProbeJob *probe(const QString &path) override
+    {
+        return new CannedProbe(path, QStringLiteral("%1/%2.png").arg(m_thumbnails).arg(m_next++));
+    }
+
+private:
+    QString m_thumbnails;
+    int m_next = 0;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -67,7 +109,7 @@ int main(int argc, char **argv)
     QDir().mkpath(appData.path() + "/Mivora/temp");
     QFile::copy(QStringLiteral(PRISTINE_DATABASE), appData.path() + "/Mivora/data.db");
 
-    MainWindow window;
+    MainWindow window(std::make_unique<CannedJobs>(appData.path() + "/Mivora/temp"));
     dressMainWindow(window);
     window.resize(800, 552);
     window.show();
@@ -84,6 +126,15 @@ int main(int argc, char **argv)
     auto run = [&](const QString &script) {
         QQmlExpression expression(qmlContext(mediaList), mediaList, script);
         return expression.evaluate();
+    };
+    RunQueue *queue = window.queue();
+    auto loading = [queue] {
+        for (int row = 0; row < queue->rowCount(); ++row) {
+            if (queue->index(row).data(RunQueue::StateRole).value<RunQueue::State>() ==
+                RunQueue::State::Loading)
+                return true;
+        }
+        return false;
     };
 
     // Every frame the window draws, in microseconds since the start.
@@ -102,11 +153,11 @@ int main(int argc, char **argv)
     {
         Bench::StallMeter stalls;
         stall.start();
-        // What a drop hands the list, without starting the probe of files that do not exist.
-        run(QStringLiteral(
-                "var names = []; for (var i = 0; i < %1; ++i) "
-                "names.push('/media/clip ' + i + '.mkv'); appendItems(names, 'file', '')")
-                .arg(items));
+        // What a drop hands the list, as the drop target does.
+        QStringList names;
+        for (int i = 0; i < items; ++i)
+            names << QStringLiteral("/media/clip %1.mkv").arg(i);
+        emit window.fileDropped(names);
         dropMs = stall.nsecsElapsed() / 1e6;
         // The drop is over for the user once the window shows it.
         QEventLoop drawn;
@@ -119,44 +170,26 @@ int main(int argc, char **argv)
         dropStallMs = stalls.longestMs();
     }
 
-    // Each result in an event of its own, one a frame: faster than the probe, which starts FFmpeg
-    // twice for each file, yet with room for the window to lay out and draw in between, as it
-    // does while the user watches the list fill.
-    QList<double> handlingMs;
+    // The results come in as the probe jobs end, one after another, each in an event of its own.
     const qsizetype framesBeforeResults = frames.size();
     double resultsStallMs = 0;
+    double resultsMs = 0;
     {
         Bench::StallMeter stalls;
-        int delivered = 0;
-        QTimer deliverer;
-        deliverer.setTimerType(Qt::PreciseTimer);
+        stall.restart();
+        QTimer poll;
         QEventLoop intake;
-        QObject::connect(&deliverer, &QTimer::timeout, &window, [&] {
-            if (delivered == items) {
-                deliverer.stop();
+        QObject::connect(&poll, &QTimer::timeout, &window, [&] {
+            if (!loading())
                 intake.quit();
-                return;
-            }
-            const QString name = QStringLiteral("clip %1").arg(delivered);
-            stall.restart();
-            emit window.fileInfoReady(
-                {name + ".mkv", "/media/", name, "00:03:00",
-                 QStringLiteral("%1/Mivora/temp/%2.png").arg(appData.path()).arg(delivered)},
-                {"h264 (High)", "yuv420p(tv, progressive)", "1280x720 [SAR 1:1 DAR 16:9]"},
-                {"aac (LC)", "48000 Hz", "stereo"});
-            handlingMs << stall.nsecsElapsed() / 1e6;
-            ++delivered;
         });
-        deliverer.start(16);
+        poll.start(50);
         intake.exec();
+        resultsMs = stall.nsecsElapsed() / 1e6;
         settle();
         resultsStallMs = stalls.longestMs();
     }
     const qsizetype framesDuringResults = frames.size() - framesBeforeResults;
-    if (run(QStringLiteral("firstLoadingIndex()")).toInt() != -1) {
-        std::fprintf(stderr, "some rows are still loading after every result came in\n");
-        return 1;
-    }
     const long after = residentKilobytes();
 
     // Scroll top to bottom, 20 pixels a tick, and record the interval between rendered frames.
@@ -179,18 +212,7 @@ int main(int argc, char **argv)
     std::printf(
         "drop of %d items: script %.1f ms, until drawn %.1f ms, longest GUI stall %.1f ms\n", items,
         dropMs, dropDrawnMs, dropStallMs);
-    std::printf("probe results, %d events one every 16 ms: handling median %.3f ms, 95th %.3f ms, "
-                "max %.1f ms\n",
-                int(handlingMs.size()), Bench::percentile(handlingMs, 0.5),
-                Bench::percentile(handlingMs, 0.95), Bench::percentile(handlingMs, 1.0));
-    // A cost that grows with the row's place shows as a rise from the first tenth to the last.
-    std::printf("handling median by tenth of the list, ms:");
-    for (int part = 0; part < 10; ++part) {
-        const qsizetype from = handlingMs.size() * part / 10;
-        const qsizetype to = handlingMs.size() * (part + 1) / 10;
-        std::printf(" %.3f", Bench::percentile(handlingMs.mid(from, to - from), 0.5));
-    }
-    std::printf("\n");
+    std::printf("probe results of %d items in %.0f ms\n", items, resultsMs);
     std::printf("longest GUI stall during the results %.1f ms (goal < 50); %d frames drawn\n",
                 resultsStallMs, int(framesDuringResults));
     std::printf("items %d: resident memory +%ld KB, %.1f KB per item (goal <= 40)\n", items,

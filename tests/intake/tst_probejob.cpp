@@ -1,5 +1,5 @@
 #include "ffmpeg/progressoutput.h"
-#include "intake/probequeue.h"
+#include "intake/probejob.h"
 #include "support/faketools.h"
 #include "support/mediafixtures.h"
 #include "support/processes.h"
@@ -47,7 +47,7 @@ Truth ffprobeTruth(const QString &path)
 
 } // namespace
 
-class TestProbeQueue : public QObject
+class TestProbeJob : public QObject
 {
     Q_OBJECT
 
@@ -55,18 +55,17 @@ private slots:
     void initTestCase();
     void probesLikeFfprobe_data();
     void probesLikeFfprobe();
-    void keepsQueueOrder();
-    void missingFfmpegKeepsTheQueue();
+    void missingFfmpegCannotStart();
     void closingStopsAHungProbeAtOnce();
 
 private:
-    QList<QStringList> probe(ProbeQueue &queue, const QStringList &paths, int expected);
+    QList<QStringList> probe(const QString &path);
 
     std::unique_ptr<TestAppData> m_appData;
     QString m_media;
 };
 
-void TestProbeQueue::initTestCase()
+void TestProbeJob::initTestCase()
 {
     m_appData = std::make_unique<TestAppData>();
     m_media = m_appData->root() + "/my media";
@@ -83,7 +82,7 @@ void TestProbeQueue::initTestCase()
     broken.write("this is not a media file at all");
 }
 
-void TestProbeQueue::probesLikeFfprobe_data()
+void TestProbeJob::probesLikeFfprobe_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("hasThumbnail");
@@ -94,28 +93,23 @@ void TestProbeQueue::probesLikeFfprobe_data()
     QTest::newRow("unreadable") << "broken.mp4" << false;
 }
 
-QList<QStringList> TestProbeQueue::probe(ProbeQueue &queue, const QStringList &paths, int expected)
+QList<QStringList> TestProbeJob::probe(const QString &path)
 {
-    QSignalSpy ready(&queue, &ProbeQueue::probed);
-    for (const QString &path : paths)
-        queue.add(path);
-    if (!QTest::qWaitFor([&] { return ready.size() >= expected; }, 60000))
+    ProbeJob job(path, m_appData->temp());
+    QSignalSpy finished(&job, &Jobs::Job::finished);
+    job.start();
+    if (!finished.wait(60000))
         return {};
-    QList<QStringList> results;
-    for (const QList<QVariant> &signal : ready) {
-        const auto report = signal.first().value<Intake::ProbeReport>();
-        results << report.fileInfo << report.videoInfo << report.audioInfo;
-    }
-    return results;
+    const Intake::ProbeReport &report = job.report();
+    return {report.fileInfo, report.videoInfo, report.audioInfo};
 }
 
-void TestProbeQueue::probesLikeFfprobe()
+void TestProbeJob::probesLikeFfprobe()
 {
     QFETCH(QString, name);
     QFETCH(bool, hasThumbnail);
     const QString path = m_media + "/" + name;
-    ProbeQueue queue(m_appData->temp());
-    const QList<QStringList> result = probe(queue, {path}, 1);
+    const QList<QStringList> result = probe(path);
     QCOMPARE(result.size(), 3);
     const QStringList fileInfo = result.at(0);
     const QStringList video = result.at(1);
@@ -142,57 +136,35 @@ void TestProbeQueue::probesLikeFfprobe()
         QVERIFY2(audio.at(0).startsWith(truth.audioCodec), qPrintable(audio.at(0)));
 }
 
-void TestProbeQueue::keepsQueueOrder()
+void TestProbeJob::missingFfmpegCannotStart()
 {
-    ProbeQueue queue(m_appData->temp());
-    const QStringList names{"tone.mp3", "both.mkv", "broken.mp4", "picture.mp4"};
-    QStringList paths;
-    for (const QString &name : names)
-        paths << m_media + "/" + name;
-    const QList<QStringList> results = probe(queue, paths, names.size());
-    QCOMPARE(results.size(), 3 * names.size());
-    for (int i = 0; i < names.size(); ++i)
-        QCOMPARE(results.at(3 * i).first(), names.at(i));
-    // The queue went idle: a later path starts it again by itself.
-    QCOMPARE(probe(queue, {paths.first()}, 1).value(0).value(0), names.first());
+    const QByteArray path = qgetenv("PATH");
+    QTemporaryDir nowhere;
+    qputenv("PATH", nowhere.path().toLocal8Bit());
+    ProbeJob job(m_media + "/tone.mp3", m_appData->temp());
+    QSignalSpy finished(&job, &Jobs::Job::finished);
+    job.start();
+    const bool ended = finished.wait(5000);
+    qputenv("PATH", path);
+    QVERIFY(ended);
+    QCOMPARE(Jobs::outcomeName(job.result().outcome),
+             Jobs::outcomeName(Jobs::Outcome::CouldNotStart));
 }
 
-void TestProbeQueue::missingFfmpegKeepsTheQueue()
-{
-    ProbeQueue queue(m_appData->temp());
-    QSignalSpy missing(&queue, &ProbeQueue::ffmpegMissing);
-    QSignalSpy ready(&queue, &ProbeQueue::probed);
-    {
-        const QByteArray path = qgetenv("PATH");
-        QTemporaryDir nowhere;
-        qputenv("PATH", nowhere.path().toLocal8Bit());
-        queue.add(m_media + "/tone.mp3");
-        QTRY_COMPARE(missing.size(), 1);
-        qputenv("PATH", path);
-    }
-    QCOMPARE(ready.size(), 0);
-
-    queue.add(m_media + "/both.mkv");
-    QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 2, 60000);
-    QCOMPARE(ready.at(0).at(0).value<Intake::ProbeReport>().fileInfo.first(),
-             QStringLiteral("tone.mp3"));
-    QCOMPARE(missing.size(), 1);
-}
-
-void TestProbeQueue::closingStopsAHungProbeAtOnce()
+void TestProbeJob::closingStopsAHungProbeAtOnce()
 {
     FakeTools tools;
     const QString pidFile = tools.file("pids");
     tools.add("ffmpeg", {"pidfile " + pidFile, "sleep 60000"});
-    auto queue = std::make_unique<ProbeQueue>(m_appData->temp());
-    queue->add(m_media + "/both.mkv");
+    auto job = std::make_unique<ProbeJob>(m_media + "/both.mkv", m_appData->temp());
+    job->start();
     QVERIFY(QTest::qWaitFor([&] { return !Processes::idsIn(pidFile).isEmpty(); }, 10000));
     QElapsedTimer clock;
     clock.start();
-    queue.reset();
+    job.reset();
     QVERIFY2(clock.elapsed() < 3000, "the window waited on a hung probe");
     QVERIFY(Processes::noneRunning(Processes::idsIn(pidFile)));
 }
 
-QTEST_GUILESS_MAIN(TestProbeQueue)
-#include "tst_probequeue.moc"
+QTEST_GUILESS_MAIN(TestProbeJob)
+#include "tst_probejob.moc"
