@@ -1,5 +1,5 @@
 #include "cdrip/cddevice.h"
-#include "cdrip/cdioopen.h"
+#include "drives/cdioopen.h"
 
 #include <cdio/cdio.h>
 #include <cdio/memory.h>
@@ -19,7 +19,7 @@ constexpr unsigned lockTimeoutMs = 5000;
 class CdioDevice : public CdDevice
 {
 public:
-    explicit CdioDevice(CdioHandle cdio)
+    explicit CdioDevice(Drives::CdioHandle cdio)
         : m_cdio(std::move(cdio))
     {}
 
@@ -60,14 +60,14 @@ public:
     }
 
 private:
-    CdioHandle m_cdio;
+    Drives::CdioHandle m_cdio;
 };
 
 } // namespace
 
 std::unique_ptr<CdDevice> openCdioDevice(const QString &path)
 {
-    CdioHandle cdio = openCdio(path);
+    Drives::CdioHandle cdio = Drives::openCdio(path);
     if (!cdio)
         return nullptr;
     return std::make_unique<CdioDevice>(std::move(cdio));

@@ -41,12 +41,12 @@ int SelectCD::execWithDriveList()
 void SelectCD::listDrives()
 {
     m_driveCombo->clear();
-    const QList<CdRip::OpticalDrive> drives = m_sources.listDrives();
+    const QList<Drives::OpticalDrive> drives = m_sources.listDrives();
     m_noDriveLabel->setVisible(drives.isEmpty());
     if (drives.isEmpty())
         m_driveCombo->addItem(tr("No optical drive found"));
-    for (const CdRip::OpticalDrive &drive : drives)
-        m_driveCombo->addItem(CdRip::driveEntryText(drive), drive.devicePath);
+    for (const Drives::OpticalDrive &drive : drives)
+        m_driveCombo->addItem(Drives::driveEntryText(drive), drive.devicePath);
     m_driveCombo->addItem(tr("Disc image\u2026"));
     m_imageEntry = m_driveCombo->count() - 1;
 }
@@ -99,7 +99,7 @@ void SelectCD::onComboActivated(int index)
         return;
     }
     m_driveCombo->insertItem(m_imageEntry,
-                             CdRip::driveEntryText({image, CdRip::volumeLabel(image)}), image);
+                             Drives::driveEntryText({image, Drives::volumeLabel(image)}), image);
     m_driveCombo->setCurrentIndex(m_imageEntry++);
 }
 

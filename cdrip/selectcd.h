@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cdrip/cddevice.h"
-#include "cdrip/opticaldrives.h"
+#include "drives/opticaldrives.h"
 #include "platform/ripdialog.h"
 
 #include <functional>
@@ -14,7 +14,7 @@ QString chooseDiscImage(QWidget *parent);
 // Where the dialog finds its discs; the defaults are the real drives and a file chooser.
 struct DiscSources {
     DeviceOpener openDevice = openCdioDevice;
-    std::function<QList<OpticalDrive>()> listDrives = listOpticalDrives;
+    std::function<QList<Drives::OpticalDrive>()> listDrives = Drives::labelledOpticalDrives;
     std::function<QString(QWidget *parent)> chooseImage = chooseDiscImage;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cdrip/opticaldrives.h"
+#include "drives/opticaldrives.h"
 
 #include <functional>
 #include <QList>
@@ -11,7 +11,7 @@
 namespace DvdRip {
 
 // The drives the CD dialog lists too: device path (what ripper opens) and volume label.
-using Drive = CdRip::OpticalDrive;
+using Drive = Drives::OpticalDrive;
 
 // Lists the optical drives of the machine, in the order the drive box shows them.
 using DriveSource = std::function<QList<Drive>()>;

@@ -41,10 +41,7 @@ void SelectDVD::listDrives()
     m_driveCombo->clear();
     const QList<DvdRip::Drive> drives = m_drives ? m_drives() : QList<DvdRip::Drive>();
     for (const DvdRip::Drive &drive : drives) {
-        const QString text = drive.volumeLabel.isEmpty()
-                                 ? drive.devicePath
-                                 : drive.devicePath + QLatin1Char(' ') + drive.volumeLabel;
-        m_driveCombo->addItem(text, drive.devicePath);
+        m_driveCombo->addItem(Drives::driveEntryText(drive), drive.devicePath);
         m_driveCombo->setItemData(m_driveCombo->count() - 1, drive.volumeLabel, LabelRole);
     }
     m_driveCombo->addItem(tr("Disc image or folder…"));

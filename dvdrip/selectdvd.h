@@ -39,7 +39,7 @@ private:
     void chooseDiscImage();
     bool isImageEntry(int index) const;
 
-    DvdRip::DriveSource m_drives = CdRip::listOpticalDrives;
+    DvdRip::DriveSource m_drives = Drives::labelledOpticalDrives;
     DvdRip::SourceChooser m_chooser = DvdRip::chooseSourceWithFileDialog;
     QString m_listedVolume; // the VOLUME line of the last listing
 };

@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 
 using namespace CdRip;
+using Drives::OpticalDrive;
 using namespace CdFixtures;
 
 namespace {

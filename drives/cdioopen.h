@@ -4,7 +4,7 @@
 #include <memory>
 #include <QString>
 
-namespace CdRip {
+namespace Drives {
 
 struct CdioClose {
     void operator()(CdIo_t *cdio) const { cdio_destroy(cdio); }
@@ -14,4 +14,4 @@ using CdioHandle = std::unique_ptr<CdIo_t, CdioClose>;
 // A drive by its device path, or a disc image by its file name (the driver chosen by suffix).
 CdioHandle openCdio(const QString &path);
 
-} // namespace CdRip
+} // namespace Drives

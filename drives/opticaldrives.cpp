@@ -1,6 +1,7 @@
-#include "cdrip/opticaldrives.h"
+#include "drives/opticaldrives.h"
 
-#include "cdrip/cdioopen.h"
+#include "drives/cdioopen.h"
+#include "drives/devicepaths.h"
 
 #include <QFile>
 // Needs the types that cdio.h declares.
@@ -8,27 +9,21 @@
 #include <cdio/iso9660.h>
 #include <cdio/memory.h>
 
-namespace CdRip {
+namespace Drives {
 
-namespace {
+QStringList opticalDrivePaths()
+{
+    QStringList paths;
+    for (const std::string &path : opticalDevicePaths())
+        paths << QFile::decodeName(QByteArray::fromStdString(path));
+    return paths;
+}
 
-struct DeviceListFree {
-    void operator()(char **devices) const { cdio_free_device_list(devices); }
-};
-
-} // namespace
-
-QList<OpticalDrive> listOpticalDrives()
+QList<OpticalDrive> labelledOpticalDrives()
 {
     QList<OpticalDrive> drives;
-    const std::unique_ptr<char *[], DeviceListFree> devices(
-        cdio_get_devices_with_cap(nullptr, CDIO_FS_MATCH_ALL, false));
-    if (!devices)
-        return drives;
-    for (char **device = devices.get(); *device; ++device) {
-        const QString path = QFile::decodeName(*device);
+    for (const QString &path : opticalDrivePaths())
         drives.append({path, volumeLabel(path)});
-    }
     return drives;
 }
 
@@ -51,4 +46,4 @@ QString driveEntryText(const OpticalDrive &drive)
     return drive.devicePath + QLatin1Char(' ') + drive.volumeLabel;
 }
 
-} // namespace CdRip
+} // namespace Drives

@@ -2,19 +2,23 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
-namespace CdRip {
+namespace Drives {
+
+// The optical drives of this machine as device paths, in libcdio's order.
+QStringList opticalDrivePaths();
 
 struct OpticalDrive {
     QString devicePath;
     QString volumeLabel; // empty for an audio CD, an empty tray or an unlabelled disc
 };
 
-// The optical drives libcdio finds, in its order, each with the label of the disc it holds.
-QList<OpticalDrive> listOpticalDrives();
+// The optical drives, each with the label of the disc it holds: what the rip dialogs list.
+QList<OpticalDrive> labelledOpticalDrives();
 // The volume label of the disc in a drive or in an image file; empty when it has none.
 QString volumeLabel(const QString &path);
 // How a drive list shows a drive: its device path, then the label when there is one.
 QString driveEntryText(const OpticalDrive &drive);
 
-} // namespace CdRip
+} // namespace Drives

@@ -1,8 +1,8 @@
-#include "cdrip/cdioopen.h"
+#include "drives/cdioopen.h"
 
 #include <QFile>
 
-namespace CdRip {
+namespace Drives {
 
 namespace {
 
@@ -27,4 +27,4 @@ CdioHandle openCdio(const QString &path)
     return CdioHandle(cdio_open(QFile::encodeName(path).constData(), driverFor(path)));
 }
 
-} // namespace CdRip
+} // namespace Drives

@@ -1,0 +1,135 @@
+#include "drives/devicepaths.h"
+#include "drives/driveidentity.h"
+#include "drives/opticaldrives.h"
+
+#include <cstring>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr int dataSectorSize = 2048;
+constexpr int rawSectorSize = 2352;
+constexpr int rawHeaderSize = 16; // sync pattern, address and mode before the data
+constexpr int primaryDescriptorSector = 16;
+constexpr int volumeIdOffset = 40;
+constexpr int volumeIdLength = 32;
+
+enum class TrackKind { Data, Audio };
+
+// A one-track disc image: raw sectors in a .bin file and the .cue sheet that describes it.
+QString writeCueImage(const QString &folder, TrackKind kind, const QByteArray &rawSectors)
+{
+    QFile bin(folder + QStringLiteral("/disc.bin"));
+    if (!bin.open(QIODevice::WriteOnly) || bin.write(rawSectors) != rawSectors.size())
+        return {};
+    QFile cue(folder + QStringLiteral("/disc.cue"));
+    if (!cue.open(QIODevice::WriteOnly))
+        return {};
+    cue.write("FILE \"disc.bin\" BINARY\n");
+    cue.write(kind == TrackKind::Data ? "  TRACK 01 MODE1/2352\n" : "  TRACK 01 AUDIO\n");
+    cue.write("    INDEX 01 00:00:00\n");
+    return cue.fileName();
+}
+
+// Mode 1 sectors as a raw image holds them; the error correction bytes are left zero.
+QByteArray rawDataSectors(const QByteArray &data)
+{
+    QByteArray raw;
+    for (qsizetype start = 0; start < data.size(); start += dataSectorSize) {
+        QByteArray sector(rawSectorSize, '\0');
+        std::memset(sector.data() + 1, 0xff, 10);
+        sector[rawHeaderSize - 1] = 1; // mode 1
+        std::memcpy(sector.data() + rawHeaderSize, data.constData() + start, dataSectorSize);
+        raw += sector;
+    }
+    return raw;
+}
+
+// An ISO 9660 file system reduced to its primary volume descriptor, which holds the label.
+QByteArray isoWithLabel(const QByteArray &label)
+{
+    QByteArray image((primaryDescriptorSector + 1) * dataSectorSize, '\0');
+    char *descriptor = image.data() + primaryDescriptorSector * dataSectorSize;
+    descriptor[0] = 1; // primary
+    std::memcpy(descriptor + 1, "CD001", 5);
+    descriptor[6] = 1; // version
+    const QByteArray volumeId = label.leftJustified(volumeIdLength, ' ');
+    std::memcpy(descriptor + volumeIdOffset, volumeId.constData(), volumeIdLength);
+    return image;
+}
+
+} // namespace
+
+class TestDrives : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyListedDriveIsADevice();
+    void volumeLabel_data();
+    void volumeLabel();
+    void identityOfWhatIsNoDrive_data();
+    void identityOfWhatIsNoDrive();
+};
+
+// The plain list, the Qt list and the labelled list are one enumeration seen three ways.
+void TestDrives::everyListedDriveIsADevice()
+{
+    const std::vector<std::string> plain = Drives::opticalDevicePaths();
+    const QStringList paths = Drives::opticalDrivePaths();
+    QCOMPARE(paths.size(), qsizetype(plain.size()));
+    QStringList labelledPaths;
+    for (const Drives::OpticalDrive &drive : Drives::labelledOpticalDrives())
+        labelledPaths << drive.devicePath;
+    QCOMPARE(labelledPaths, paths);
+    for (const QString &path : paths)
+        QVERIFY2(QFileInfo(path).exists() && !QFileInfo(path).isFile(), qPrintable(path));
+}
+
+void TestDrives::volumeLabel_data()
+{
+    QTest::addColumn<TrackKind>("kind");
+    QTest::addColumn<QByteArray>("rawSectors");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("labelled data disc")
+        << TrackKind::Data << rawDataSectors(isoWithLabel("HOLIDAY_2024"))
+        << QStringLiteral("HOLIDAY_2024");
+    QTest::newRow("data disc without a file system")
+        << TrackKind::Data << rawDataSectors(QByteArray(20 * dataSectorSize, '\0')) << QString();
+    QTest::newRow("audio disc") << TrackKind::Audio << QByteArray(300 * rawSectorSize, '\0')
+                                << QString();
+}
+
+void TestDrives::volumeLabel()
+{
+    QFETCH(TrackKind, kind);
+    QFETCH(QByteArray, rawSectors);
+    QFETCH(QString, label);
+
+    QTemporaryDir folder;
+    const QString image = writeCueImage(folder.path(), kind, rawSectors);
+    QVERIFY(!image.isEmpty());
+    QCOMPARE(Drives::volumeLabel(image), label);
+}
+
+void TestDrives::identityOfWhatIsNoDrive_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("no path") << QString();
+    QTest::newRow("missing device") << QStringLiteral("/nonexistent/sr9");
+    QTest::newRow("not an optical drive") << QStringLiteral("/dev/null");
+}
+
+void TestDrives::identityOfWhatIsNoDrive()
+{
+    QFETCH(QString, path);
+    QCOMPARE(Drives::inquiryIdentity(path), QString());
+    QCOMPARE(Drives::volumeLabel(path), QString());
+}
+
+QTEST_GUILESS_MAIN(TestDrives)
+#include "tst_drives.moc"
