@@ -1,10 +1,8 @@
 #include "burn/systemdrives.h"
 
-#include <cdio/cdio.h>
-// Needs the types that cdio.h declares.
-#include <cdio/cd_types.h>
-#include <cstring>
-#include <memory>
+#include "drives/driveidentity.h"
+#include "drives/opticaldrives.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,33 +10,6 @@
 namespace Burn {
 
 namespace {
-
-constexpr int vendorLength = 8;
-constexpr int productLength = 16;
-constexpr int revisionLength = 4;
-
-struct DeviceListFree {
-    void operator()(char **devices) const { cdio_free_device_list(devices); }
-};
-
-struct CdioClose {
-    void operator()(CdIo_t *cdio) const { cdio_destroy(cdio); }
-};
-
-// The three inquiry fields side by side, read as text up to the first zero byte.
-QString cdioIdentity(const QString &devicePath)
-{
-    std::unique_ptr<CdIo_t, CdioClose> cdio(
-        cdio_open(devicePath.toLocal8Bit().constData(), DRIVER_UNKNOWN));
-    cdio_hwinfo_t info{};
-    if (!cdio || !cdio_get_hwinfo(cdio.get(), &info))
-        return {};
-    QByteArray identity(vendorLength + productLength + revisionLength, '\0');
-    std::memcpy(identity.data(), info.psz_vendor, vendorLength);
-    std::memcpy(identity.data() + vendorLength, info.psz_model, productLength);
-    std::memcpy(identity.data() + vendorLength + productLength, info.psz_revision, revisionLength);
-    return QString::fromLocal8Bit(identity.constData());
-}
 
 QByteArray sysfsValue(const QString &path)
 {
@@ -67,12 +38,8 @@ QString sysfsIdentity(const QString &blockFolder)
 QList<BurnDrive> opticalDrives()
 {
     QList<BurnDrive> drives;
-    const std::unique_ptr<char *, DeviceListFree> devices(
-        cdio_get_devices_with_cap(nullptr, CDIO_FS_MATCH_ALL, false));
-    for (char **device = devices.get(); device && *device; ++device) {
-        const QString path = QString::fromLocal8Bit(*device);
-        drives << BurnDrive{path, cdioIdentity(path)};
-    }
+    for (const QString &path : Drives::opticalDrivePaths())
+        drives << BurnDrive{path, Drives::inquiryIdentity(path)};
     return drives;
 }
 
