@@ -1,13 +1,12 @@
 #include "tamsel/cdiorecorders.h"
 
+#include "drives/devicepaths.h"
 #include "tamsel/mmccommands.h"
 
 #include <algorithm>
 #include <cdio/cdio.h>
 #include <cdio/logging.h>
 #include <cdio/mmc.h>
-// Needs the types that cdio.h declares.
-#include <cdio/cd_types.h>
 
 namespace Tamsel {
 
@@ -21,10 +20,6 @@ struct CdioCloser {
     void operator()(CdIo_t *cdio) const { cdio_destroy(cdio); }
 };
 using CdioHandle = std::unique_ptr<CdIo_t, CdioCloser>;
-
-struct DeviceListFree {
-    void operator()(char **devices) const { cdio_free_device_list(devices); }
-};
 
 // The caller reads only standard output, and the report must be the only thing written.
 void discardLog(cdio_log_level_t, const char[]) {}
@@ -81,14 +76,10 @@ std::vector<std::unique_ptr<Recorder>> CdioRecorders::recorders()
 {
     cdio_log_set_handler(discardLog);
     std::vector<std::unique_ptr<Recorder>> found;
-    const std::unique_ptr<char *[], DeviceListFree> devices(
-        cdio_get_devices_with_cap(nullptr, CDIO_FS_MATCH_ALL, false));
-    if (!devices)
-        return found;
-    for (char **device = devices.get(); *device; ++device) {
-        CdioHandle cdio(cdio_open(*device, DRIVER_DEVICE));
+    for (const std::string &device : Drives::opticalDevicePaths()) {
+        CdioHandle cdio(cdio_open(device.c_str(), DRIVER_DEVICE));
         if (cdio && writesCdR(cdio.get()))
-            found.push_back(std::make_unique<CdioRecorder>(*device, std::move(cdio)));
+            found.push_back(std::make_unique<CdioRecorder>(device, std::move(cdio)));
     }
     return found;
 }
