@@ -89,6 +89,11 @@ BurnJob::BurnJob(BurnRequest request, QObject *parent)
     , m_request(std::move(request))
 {}
 
+BurnJob::~BurnJob()
+{
+    stopWork();
+}
+
 Result BurnJob::work()
 {
     const BurnClaim claim;

@@ -37,6 +37,7 @@ class BurnJob : public Jobs::ThreadJob
 
 public:
     explicit BurnJob(BurnRequest request, QObject *parent = nullptr);
+    ~BurnJob() override;
 
     // Before start().
     void setSilenceLimits(const SilenceLimits &limits) { m_limits = limits; }

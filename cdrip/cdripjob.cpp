@@ -15,7 +15,10 @@ CdRipJob::CdRipJob(const QString &devicePath, const QList<int> &tracks, CdRip::D
     , m_opener(std::move(opener))
 {}
 
-CdRipJob::~CdRipJob() = default;
+CdRipJob::~CdRipJob()
+{
+    stopWork();
+}
 
 Jobs::Result CdRipJob::work()
 {

@@ -10,6 +10,11 @@ TocReadJob::TocReadJob(const QString &devicePath, DeviceOpener opener, QObject *
     , m_opener(std::move(opener))
 {}
 
+TocReadJob::~TocReadJob()
+{
+    stopWork();
+}
+
 Jobs::Result TocReadJob::work()
 {
     CAudioCD cd(m_opener);

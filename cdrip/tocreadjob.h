@@ -15,6 +15,7 @@ class TocReadJob : public Jobs::ThreadJob
 
 public:
     TocReadJob(const QString &devicePath, DeviceOpener opener, QObject *parent = nullptr);
+    ~TocReadJob() override;
 
     // Every track's length in whole seconds, in disc order; valid once finished.
     const QList<unsigned> &trackSeconds() const { return m_trackSeconds; }

@@ -58,6 +58,11 @@ ConversionJob::ConversionJob(Conversion::Request request, QObject *parent)
     , m_request(std::move(request))
 {}
 
+ConversionJob::~ConversionJob()
+{
+    stopWork();
+}
+
 QString ConversionJob::outputPath() const
 {
     QMutexLocker locker(&m_factsLock);

@@ -35,6 +35,7 @@ public:
     static constexpr int defaultSilenceLimitMs = 60000;
 
     explicit ConversionJob(Conversion::Request request, QObject *parent = nullptr);
+    ~ConversionJob() override;
 
     void setSilenceLimit(int milliseconds) { m_silenceLimitMs = milliseconds; }
     // The output's final name once the job has chosen it; empty before.

@@ -27,7 +27,10 @@ DvdRipJob::DvdRipJob(const QString &source, const QStringList &titles, const QSt
     , m_lengths(lengths)
 {}
 
-DvdRipJob::~DvdRipJob() = default;
+DvdRipJob::~DvdRipJob()
+{
+    stopWork();
+}
 
 Jobs::Result DvdRipJob::copyTitle(int index, const QString &outputPath)
 {

@@ -47,6 +47,11 @@ ProbeJob::ProbeJob(const QString &path, const QString &tempFolder, QObject *pare
     , m_tempFolder(tempFolder)
 {}
 
+ProbeJob::~ProbeJob()
+{
+    stopWork();
+}
+
 Jobs::Result ProbeJob::work()
 {
     if (Ffmpeg::program().isEmpty())

@@ -20,6 +20,7 @@ class ProbeJob : public Jobs::ThreadJob
 
 public:
     ProbeJob(const QString &path, const QString &tempFolder, QObject *parent = nullptr);
+    ~ProbeJob() override;
 
     QString path() const { return m_path; }
     // What the probe found; complete once the job has finished.

@@ -10,11 +10,15 @@ ThreadJob::ThreadJob(QObject *parent)
 
 ThreadJob::~ThreadJob()
 {
+    stopWork();
+    delete m_thread;
+}
+
+void ThreadJob::stopWork()
+{
     m_stopAsked = true;
-    if (m_thread) {
+    if (m_thread)
         m_thread->wait();
-        delete m_thread;
-    }
 }
 
 void ThreadJob::workProgress(double fraction, const QString &phase)

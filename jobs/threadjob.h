@@ -17,10 +17,13 @@ class ThreadJob : public Job
 
 public:
     explicit ThreadJob(QObject *parent = nullptr);
-    // Stops the work and waits for it: nothing it started outlives the job.
     ~ThreadJob() override;
 
 protected:
+    // Stops the work and waits for it: nothing it started outlives the job. Every class that
+    // implements work() calls this first thing in its destructor, because the work reads that
+    // class's members, which are gone by the time this base's destructor runs.
+    void stopWork();
     // Runs on the work thread and returns how the work ended.
     virtual Result work() = 0;
     // Safe on the work thread: true once the work should stop.

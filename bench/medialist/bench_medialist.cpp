@@ -64,6 +64,7 @@ public:
         : ProbeJob(path, QString())
         , m_thumbnail(thumbnail)
     {}
+    ~CannedProbe() override { stopWork(); }
 
 protected:
     Jobs::Result work() override

@@ -18,6 +18,8 @@ public:
     Result answer = Result::succeeded({QStringLiteral("/out/a.mp3")});
     bool stopsWhenAsked = true;
 
+    ~ScriptedJob() override { stopWork(); }
+
 protected:
     Result work() override
     {

@@ -1,4 +1,4 @@
-#include "fakerunjobs.h"
+#include "run/fakerunjobs.h"
 
 #include <mutex>
 #include <QFileInfo>
@@ -49,6 +49,7 @@ public:
         , m_facts(facts)
         , m_missing(missing)
     {}
+    ~FakeProbe() override { stopWork(); }
 
 protected:
     Jobs::Result work() override
@@ -79,6 +80,7 @@ public:
         : ConversionJob(request)
         , m_hold(std::move(hold))
     {}
+    ~FakeConversion() override { stopWork(); }
 
 protected:
     Jobs::Result work() override
@@ -101,6 +103,7 @@ public:
         : Burn::BurnJob(request)
         , m_hold(std::move(hold))
     {}
+    ~FakeBurn() override { stopWork(); }
 
 protected:
     Jobs::Result work() override

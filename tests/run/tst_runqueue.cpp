@@ -1,4 +1,4 @@
-#include "fakerunjobs.h"
+#include "run/fakerunjobs.h"
 #include "platform/appfolders.h"
 #include "run/outputplace.h"
 #include "run/runqueue.h"
