@@ -60,6 +60,7 @@ public:
         FailureRole,
         SelectedRole,
     };
+    Q_ENUM(Role)
 
     explicit RunQueue(std::unique_ptr<RunJobs> jobs, QObject *parent = nullptr);
     // Every job stops and is waited for: no tool outlives the list.

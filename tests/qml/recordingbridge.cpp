@@ -1,7 +1,24 @@
 #include "recordingbridge.h"
 
+#include "run/fakerunjobs.h"
+
+RecordingBridge::RecordingBridge()
+{
+    auto jobs = std::make_unique<FakeRunJobs>();
+    m_jobs = jobs.get();
+    m_queue = std::make_unique<RunQueue>(std::move(jobs));
+}
+
+RecordingBridge::~RecordingBridge() = default;
+
 void RecordingBridge::reset()
 {
+    m_queue->stopAll();
+    while (m_queue->rowCount() > 0)
+        m_queue->remove(0);
+    m_jobs->held.clear();
+    m_jobs->burns.clear();
+    m_jobs->facts.clear();
     m_calls.clear();
     m_warnings.clear();
     m_yesnoAnswer = true;
@@ -45,11 +62,37 @@ QString RecordingBridge::openOutputFolder()
     return m_chosenFolder;
 }
 
-void RecordingBridge::startNewConversion(const QString &inFile, const QString &ffmpegArgs,
-                                         const QString &aspect, const QString &outFile,
-                                         const QString &outExt)
+void RecordingBridge::probeAs(const QString &path, const QString &duration, bool video)
 {
-    record("startNewConversion", {inFile, ffmpegArgs, aspect, outFile, outExt});
+    m_jobs->facts.insert(path, {duration, video, true});
+}
+
+int RecordingBridge::jobCount() const
+{
+    return int(m_jobs->held.size());
+}
+
+bool RecordingBridge::jobRunning(int index) const
+{
+    return index < m_jobs->held.size() && m_jobs->held.at(index)->running;
+}
+
+void RecordingBridge::endJob(int index, bool succeeded, const QString &output,
+                             const QString &message)
+{
+    m_jobs->held.at(index)->end(succeeded ? Jobs::Result::succeeded({output})
+                                          : Jobs::Result::failed(message));
+}
+
+void RecordingBridge::startRun(const QString &ffmpegArgs, const QString &outExt,
+                               const QString &outputFolder, const QString &discType,
+                               const QString &burnDrive, const QString &outputCaption)
+{
+    record("startRun", {ffmpegArgs, outExt, outputFolder, discType, burnDrive, outputCaption});
+    Run::Plan plan{ffmpegArgs, outExt, outputFolder, std::nullopt, outputCaption};
+    if (const auto kind = Burn::discKindNamed(discType); kind && !burnDrive.isEmpty())
+        plan.burn = Run::BurnTarget{*kind, burnDrive};
+    m_queue->start(plan);
 }
 
 void RecordingBridge::warning(const QString &text)
@@ -77,12 +120,6 @@ QString RecordingBridge::selectBurnDisc(const QString &type, int seconds)
     return m_burnDrive;
 }
 
-void RecordingBridge::startBurnDisc(const QString &type, const QString &drive,
-                                    const QString &folder, const QString &output)
-{
-    record("startBurnDisc", {type, drive, folder, output});
-}
-
 QString RecordingBridge::selectCd()
 {
     record("selectCd");
@@ -93,10 +130,4 @@ QString RecordingBridge::selectDvd()
 {
     record("selectDvd");
     return {};
-}
-
-bool RecordingBridge::removeFile(const QString &path)
-{
-    record("removeFile", {path});
-    return true;
 }

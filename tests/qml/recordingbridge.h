@@ -1,17 +1,23 @@
 #pragma once
 
+#include "run/runqueue.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
 
+class FakeRunJobs;
+
 // Stands in for the main window's bridge in page tests: it records every call the pages make,
 // answers with what the test set, and owns the same signals so that a test can play the
-// workers' part by emitting them (a signal is callable from QML). tst_bridgecontract holds
-// what the scripts use of it against the window.
+// window's part by emitting them (a signal is callable from QML). Its run queue is the real one
+// with stand-in jobs that the test ends. tst_bridgecontract holds what the scripts use of it
+// against the window.
 class RecordingBridge : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString pathSeparator READ pathSeparator CONSTANT)
+    Q_PROPERTY(RunQueue *queue READ queue CONSTANT)
     Q_PROPERTY(QStringList calls MEMBER m_calls NOTIFY callsChanged)
     Q_PROPERTY(QStringList warnings MEMBER m_warnings NOTIFY callsChanged)
     Q_PROPERTY(bool yesnoAnswer MEMBER m_yesnoAnswer)
@@ -25,9 +31,22 @@ class RecordingBridge : public QObject
     Q_PROPERTY(QVariantMap settings MEMBER m_settings)
 
 public:
-    QString pathSeparator() const { return QStringLiteral("/"); }
+    RecordingBridge();
+    ~RecordingBridge() override;
 
+    QString pathSeparator() const { return QStringLiteral("/"); }
+    RunQueue *queue() const { return m_queue.get(); }
+
+    // Empties the record and the queue.
     Q_INVOKABLE void reset();
+    // The probe of `path` will find this much media, with or without a picture.
+    Q_INVOKABLE void probeAs(const QString &path, const QString &duration, bool video);
+    // How many conversions and burns the queue has started, and whether number `index` runs.
+    Q_INVOKABLE int jobCount() const;
+    Q_INVOKABLE bool jobRunning(int index) const;
+    // Ends the job number `index`: succeeded with `output`, or failed with `message`.
+    Q_INVOKABLE void endJob(int index, bool succeeded, const QString &output,
+                            const QString &message = {});
 
     Q_INVOKABLE void showMaximized() { record("showMaximized"); }
     Q_INVOKABLE void showNormal() { record("showNormal"); }
@@ -44,23 +63,14 @@ public:
     Q_INVOKABLE QString selectBurnDisc(const QString &type, int seconds);
     Q_INVOKABLE bool isCurrentDiscBlank(const QString &drive);
     Q_INVOKABLE void playDisc(const QString &drive) { record("playDisc", {drive}); }
-    Q_INVOKABLE void startBurnDisc(const QString &type, const QString &drive, const QString &folder,
-                                   const QString &output);
     Q_INVOKABLE QString selectDvd();
-    Q_INVOKABLE void getFileInfo(const QString &file) { record("getFileInfo", {file}); }
-    Q_INVOKABLE void startNewConversion(const QString &inFile, const QString &ffmpegArgs,
-                                        const QString &aspect, const QString &outFile,
-                                        const QString &outExt);
-    Q_INVOKABLE void stopConversion() { record("stopConversion"); }
-    Q_INVOKABLE bool removeFile(const QString &path);
+    Q_INVOKABLE void startRun(const QString &ffmpegArgs, const QString &outExt,
+                              const QString &outputFolder, const QString &discType,
+                              const QString &burnDrive, const QString &outputCaption);
     Q_INVOKABLE void openFolder(const QString &path) { record("openFolder", {path}); }
     Q_INVOKABLE void close() { record("close"); }
     Q_INVOKABLE void warning(const QString &text);
     Q_INVOKABLE bool yesno(const QString &text);
-    Q_INVOKABLE QString getTempFolder() const { return QStringLiteral("/appdata/Mivora/temp/"); }
-    Q_INVOKABLE QString getMusicFolder() const { return QStringLiteral("/home/anna/Music/"); }
-    Q_INVOKABLE QString getVideoFolder() const { return QStringLiteral("/home/anna/Videos/"); }
-    Q_INVOKABLE void makeDir(const QString &path) { record("makeDir", {path}); }
     Q_INVOKABLE QString setting(const QString &key) const
     {
         return m_settings.value(key).toString();
@@ -76,19 +86,8 @@ signals:
     // as the window's events do while its modal question is open.
     void questionAsked(const QString &text);
     void fileDropped(const QStringList &file);
-    void fileInfoReady(const QStringList &fileInfo, const QStringList &fileVideoInfo,
-                       const QStringList &fileAudioInfo);
-    void startConversion(const QString &outFileName);
-    void conversionProgress(int time);
-    void conversionComplete(bool quitOk, const QString &finalOutput, const QString &errorMsg);
-    void conversionCancelled();
     void addAudioFile();
     void addVideoFile();
-    void addAudioCD(const QStringList &filename);
-    void addDVD(const QStringList &filename, const QString &length);
-    void burnProgress(int progress);
-    void burnTextStatus(const QString &status);
-    void burnEstTime(const QString &time);
 
 private:
     void record(const QString &name, const QStringList &arguments = {});
@@ -104,4 +103,6 @@ private:
     QStringList m_formatModel;
     QVariantMap m_outputModels;
     QVariantMap m_settings;
+    FakeRunJobs *m_jobs = nullptr;
+    std::unique_ptr<RunQueue> m_queue;
 };

@@ -131,8 +131,8 @@ void TestBridgeContract::scriptNamesExistOnTheWindow_data()
     QTest::addColumn<bool>("asSignal");
     const BridgeUse use = scanScripts();
     // A scanner that finds nothing would pass everything.
-    QVERIFY(use.members.contains("getFileInfo"));
-    QVERIFY(use.signalNames.contains("fileDropped"));
+    QVERIFY(use.members.contains("startRun"));
+    QVERIFY(use.signalNames.contains("addVideoFile"));
     QStringList members = use.members.values();
     members.sort();
     for (const QString &name : std::as_const(members))

@@ -1,3 +1,4 @@
+#include "qml/pagetypes.h"
 #include "recordingbridge.h"
 
 #include <QQmlContext>
@@ -13,6 +14,7 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        registerPageTypes();
         engine->rootContext()->setContextProperty(QStringLiteral("mainwnd"), &m_bridge);
     }
 

@@ -118,9 +118,9 @@ TestCase {
 
     function test_tabRules(data) {
         for (var i = 0; i < data.items; ++i)
-            list.addFile(["/m/" + i + ".mp3"], "file")
+            mainwnd.queue.addFiles(["/m/" + i + ".mp3"])
         page.ffmpegArgs = data.args
-        page.conversionInProgress = data.running
+        tabs.conversionInProgress = data.running
         tabs.selectTab(data.click)
         compare(tabs.current, data.lands)
         compare(mainwnd.warnings, data.warning === "" ? [] : [data.warning])
@@ -133,8 +133,11 @@ TestCase {
         mainwnd.chosenFiles = ["/m/one.mp3", "/m/two.mp3"]
         add.chooseSource(0)
         compare(mainwnd.calls[0], "openInputFile(Open Audio|Audio (*.mp3))")
-        compare(list.mediaListModel.count, 2)
-        compare(list.mediaListModel.get(1).fileName, "/m/two.mp3")
+        compare(mainwnd.queue.count, 2)
+        tryVerify(function() {
+            var row = list.listView.itemAtIndex(1)
+            return row !== null && row.input === "/m/two.mp3"
+        })
         add.chooseSource(3)
         verify(mainwnd.calls.indexOf("selectCd()") >= 0)
     }
@@ -143,7 +146,7 @@ TestCase {
         add.goNext()
         compare(tabs.current, 0)
         compare(mainwnd.warnings, ["You must have items in the Media List to proceed!"])
-        list.addFile(["/m/still loading.mp3"], "file")
+        mainwnd.queue.addFiles(["/m/still loading.mp3"])
         add.goNext()
         compare(tabs.current, 1)
 
