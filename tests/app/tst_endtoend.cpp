@@ -1,5 +1,7 @@
 #include "app/mainwindow.h"
 #include "burn/selectdrive.h"
+#include "cdrip/selectcd.h"
+#include "dvdrip/selectdvd.h"
 #include "intake/droppablewidget.h"
 #include "support/dvdauthoring.h"
 #include "support/mediafixtures.h"
@@ -39,7 +41,9 @@ private:
     bool waitForRowsLoaded(int rows);
     void chooseOutput(const QString &format, const QString &output);
     void pressConvert();
-    QStringList rowStatuses();
+    QVariant role(int row, RunQueue::Role role) const;
+    QList<RunQueue::State> rowStates() const;
+    QString rowFailures() const;
 
     std::unique_ptr<TestAppData> m_appData;
     std::unique_ptr<MainWindow> m_window;
@@ -137,12 +141,35 @@ void TestEndToEnd::dropFiles(const QStringList &paths)
     QCoreApplication::sendEvent(target, &drop);
 }
 
+QVariant TestEndToEnd::role(int row, RunQueue::Role role) const
+{
+    RunQueue *queue = m_window->queue();
+    return queue->data(queue->index(row), role);
+}
+
+QList<RunQueue::State> TestEndToEnd::rowStates() const
+{
+    QList<RunQueue::State> states;
+    for (int row = 0; row < m_window->queue()->rowCount(); ++row)
+        states << role(row, RunQueue::StateRole).value<RunQueue::State>();
+    return states;
+}
+
+QString TestEndToEnd::rowFailures() const
+{
+    QStringList failures;
+    for (int row = 0; row < m_window->queue()->rowCount(); ++row)
+        failures << role(row, RunQueue::FailureRole).toString();
+    return failures.join(" | ");
+}
+
 bool TestEndToEnd::waitForRowsLoaded(int rows)
 {
+    // What the list shows, counted as the page counts it.
     return QTest::qWaitFor(
         [&] {
-            return evaluate("mediaList", "mediaListModel.count").toInt() == rows &&
-                   !evaluate("mediaList", "firstLoadingIndex() >= 0").toBool();
+            return evaluate("mediaList", "listView.count").toInt() == rows &&
+                   !rowStates().contains(RunQueue::State::Loading);
         },
         60000);
 }
@@ -165,43 +192,37 @@ void TestEndToEnd::pressConvert()
     QCOMPARE(evaluate("idTabs", "current").toInt(), 2);
     QTRY_COMPARE(item("convertButton")->opacity(), 1.0);
     click(item("convertButton"));
-    QVERIFY(evaluate("mediaList", "mainPage.conversionInProgress").toBool());
-}
-
-QStringList TestEndToEnd::rowStatuses()
-{
-    QStringList statuses;
-    const int rows = evaluate("mediaList", "mediaListModel.count").toInt();
-    for (int row = 0; row < rows; ++row)
-        statuses << evaluate("mediaList", QString("mediaListModel.get(%1).currentStatus").arg(row))
-                        .toString();
-    return statuses;
+    QVERIFY(m_window->queue()->isRunning());
+    QVERIFY(evaluate("idTabs", "conversionInProgress").toBool()); // the tabs lock while it runs
 }
 
 void TestEndToEnd::convertsDroppedFilesNextToThem()
 {
     dropFiles({m_media + "/holiday clip.mkv", m_media + "/tone – ü.wav", m_media + "/talk.mp4"});
     QVERIFY(waitForRowsLoaded(3));
-    QCOMPARE(evaluate("mediaList", "mediaListModel.get(0).wxh").toString().section(' ', 0, 0),
+    QCOMPARE(role(0, RunQueue::FrameSizeRole).toString().section(' ', 0, 0),
              QStringLiteral("640x360"));
 
     chooseOutput("MP4", "Low (360p)");
     pressConvert();
-    QTRY_VERIFY_WITH_TIMEOUT(!evaluate("mediaList", "mainPage.conversionInProgress").toBool(),
-                             120000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->queue()->isRunning(), 120000);
 
-    QCOMPARE(rowStatuses(), (QStringList{"complete", "complete", "complete"}));
-    for (const QString &output : {"holiday clip.mp4", "tone – ü.mp4", "talk (New).mp4"}) {
-        QVERIFY2(MediaFixtures::decodes(m_media + "/" + output), qPrintable(output));
+    const QList<RunQueue::State> done(3, RunQueue::State::Done);
+    QVERIFY2(rowStates() == done, qPrintable(rowFailures()));
+    const QStringList outputs{"holiday clip.mp4", "tone – ü.mp4", "talk (New).mp4"};
+    for (int row = 0; row < outputs.size(); ++row) {
+        QCOMPARE(role(row, RunQueue::OutputPathRole).toString(), m_media + "/" + outputs.at(row));
+        QVERIFY2(MediaFixtures::decodes(m_media + "/" + outputs.at(row)),
+                 qPrintable(outputs.at(row)));
     }
-    QCOMPARE(evaluate("convertTab", "currentOverallProgress").toInt(), 100);
+    QCOMPARE(item("overallProgress")->property("value").toInt(), 100);
 }
 
 void TestEndToEnd::failuresEndRowsInErrorAndTheRunGoesOn()
 {
     click(item("tabButton2"));
     QVERIFY(QMetaObject::invokeMethod(item("convertTab"), "clearFinished"));
-    QTRY_COMPARE(evaluate("mediaList", "mediaListModel.count").toInt(), 0);
+    QTRY_COMPARE(m_window->queue()->rowCount(), 0);
 
     const QString vanishing = m_media + "/vanishing.wav";
     QVERIFY(MediaFixtures::makeAudio(vanishing, 2));
@@ -220,12 +241,11 @@ void TestEndToEnd::failuresEndRowsInErrorAndTheRunGoesOn()
              QStringLiteral("-vn -c:a no_such_encoder"));
 
     pressConvert();
-    QTRY_VERIFY_WITH_TIMEOUT(!evaluate("mediaList", "mainPage.conversionInProgress").toBool(),
-                             60000);
-    QCOMPARE(rowStatuses(), (QStringList{"error", "error"}));
-    const QString missing = evaluate("mediaList", "mediaListModel.get(0).errorMsg").toString();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->queue()->isRunning(), 60000);
+    QCOMPARE(rowStates(), QList<RunQueue::State>(2, RunQueue::State::Failed));
+    const QString missing = role(0, RunQueue::FailureRole).toString();
     QVERIFY2(missing.contains("No such file or directory"), qPrintable(missing));
-    const QString encoder = evaluate("mediaList", "mediaListModel.get(1).errorMsg").toString();
+    const QString encoder = role(1, RunQueue::FailureRole).toString();
     QVERIFY2(encoder.contains("no_such_encoder"), qPrintable(encoder));
     QVERIFY(!encoder.contains('\n'));
 }
@@ -235,7 +255,7 @@ void TestEndToEnd::failuresEndRowsInErrorAndTheRunGoesOn()
 void TestEndToEnd::rippedDvdTitlesConvertLikeFiles()
 {
     QVERIFY(QMetaObject::invokeMethod(item("convertTab"), "clearFinished"));
-    QTRY_COMPARE(evaluate("mediaList", "mediaListModel.count").toInt(), 0);
+    QTRY_COMPARE(m_window->queue()->rowCount(), 0);
 
     const QString disc = m_appData->root() + "/disc";
     QVERIFY(DvdAuthoring::authorDisc(disc, {2}));
@@ -245,19 +265,16 @@ void TestEndToEnd::rippedDvdTitlesConvertLikeFiles()
     QVERIFY(QFile::copy(disc + "/VIDEO_TS/VTS_01_1.VOB", title));
 
     MessageBoxAnswerer answerer;
-    emit m_window->addDVD({title}, QStringLiteral("00:00:02"));
+    emit m_window->dvdDialog()->addDVD({title}, QStringLiteral("00:00:02"));
     QVERIFY(waitForRowsLoaded(1));
-    QCOMPARE(evaluate("mediaList", "mediaListModel.get(0).source").toString(),
-             QStringLiteral("dvd"));
-    QCOMPARE(evaluate("mediaList", "mediaListModel.get(0).duration").toString(),
-             QStringLiteral("00:00:02"));
+    QCOMPARE(role(0, RunQueue::KindRole).value<RunQueue::Kind>(), RunQueue::Kind::DvdTitle);
+    QCOMPARE(role(0, RunQueue::DurationRole).toString(), QStringLiteral("00:00:02"));
 
     chooseOutput("MP4", "Low (360p)");
     pressConvert();
-    QTRY_VERIFY_WITH_TIMEOUT(!evaluate("mediaList", "mainPage.conversionInProgress").toBool(),
-                             60000);
-    QVERIFY2(rowStatuses() == QStringList{"complete"},
-             qPrintable(evaluate("mediaList", "mediaListModel.get(0).errorMsg").toString()));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->queue()->isRunning(), 60000);
+    QVERIFY2(rowStates() == QList<RunQueue::State>{RunQueue::State::Done},
+             qPrintable(rowFailures()));
     QCOMPARE(answerer.seen().size(), 0);
     const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
     QVERIFY2(videos.startsWith(m_appData->root()), qPrintable(videos));
@@ -268,24 +285,23 @@ void TestEndToEnd::rippedDvdTitlesConvertLikeFiles()
 void TestEndToEnd::rippedCdTracksConvertIntoOneAlbumFolder()
 {
     QVERIFY(QMetaObject::invokeMethod(item("convertTab"), "clearFinished"));
-    QTRY_COMPARE(evaluate("mediaList", "mediaListModel.count").toInt(), 0);
+    QTRY_COMPARE(m_window->queue()->rowCount(), 0);
     const QString ripFolder = m_appData->temp() + "/1700000123";
     QDir().mkpath(ripFolder);
     MessageBoxAnswerer answerer;
     for (int track = 1; track <= 3; ++track) {
         const QString wav = ripFolder + QStringLiteral("/Track %1.wav").arg(track);
         QVERIFY(MediaFixtures::makeAudio(wav, track));
-        emit m_window->addAudioCD({wav});
+        emit m_window->cdDialog()->addAudioCD({wav});
     }
     QVERIFY(waitForRowsLoaded(3));
-    QCOMPARE(evaluate("mediaList", "mediaListModel.get(0).source").toString(),
-             QStringLiteral("cd"));
+    QCOMPARE(role(0, RunQueue::KindRole).value<RunQueue::Kind>(), RunQueue::Kind::CdTrack);
 
     chooseOutput("MP3", "128 kbps");
     pressConvert();
-    QTRY_VERIFY_WITH_TIMEOUT(!evaluate("mediaList", "mainPage.conversionInProgress").toBool(),
-                             60000);
-    QCOMPARE(rowStatuses(), (QStringList{"complete", "complete", "complete"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->queue()->isRunning(), 60000);
+    QVERIFY2(rowStates() == QList<RunQueue::State>(3, RunQueue::State::Done),
+             qPrintable(rowFailures()));
     QCOMPARE(answerer.seen().size(), 0);
 
     const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
@@ -306,7 +322,8 @@ void TestEndToEnd::rippedCdTracksConvertIntoOneAlbumFolder()
 void TestEndToEnd::dvdRunEndsWithADiscImage()
 {
     QVERIFY(QMetaObject::invokeMethod(item("convertTab"), "clearFinished"));
-    QTRY_COMPARE(evaluate("mediaList", "mediaListModel.count").toInt(), 0);
+    QTRY_COMPARE(m_window->queue()->rowCount(), 0);
+    const QStringList mediaBefore = QDir(m_media).entryList(QDir::Files);
     dropFiles({m_media + "/holiday clip.mkv", m_media + "/talk.mp4"});
     QVERIFY(waitForRowsLoaded(2));
     chooseOutput("DVD", "PAL 16:9");
@@ -337,13 +354,12 @@ void TestEndToEnd::dvdRunEndsWithADiscImage()
     QVERIFY(answered);
     poll.stop();
 
-    QTRY_VERIFY_WITH_TIMEOUT(!evaluate("mediaList", "mainPage.conversionInProgress").toBool(),
-                             120000);
-    QVERIFY2(rowStatuses() == (QStringList{"complete", "complete", "complete"}),
-             qPrintable(rowStatuses().join(' ') + ": " +
-                        evaluate("mediaList", "mediaListModel.get(2).errorMsg").toString()));
-    QCOMPARE(evaluate("mediaList", "mediaListModel.get(2).source").toString(),
-             QStringLiteral("burn_dvd"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->queue()->isRunning(), 120000);
+    QVERIFY2(rowStates() == QList<RunQueue::State>(3, RunQueue::State::Done),
+             qPrintable(rowFailures()));
+    QCOMPARE(role(2, RunQueue::KindRole).value<RunQueue::Kind>(), RunQueue::Kind::Burn);
+    // The clips were converted into the burn's job folder, not next to their inputs.
+    QCOMPARE(QDir(m_media).entryList(QDir::Files), mediaBefore);
     QVERIFY(QFileInfo(image + ".iso").size() > 0);
     QVERIFY(!QFileInfo::exists(image + ".iso.part"));
 }

@@ -30,7 +30,7 @@ private slots:
     void menus();
     void questions_data();
     void questions();
-    void foldersForTheScripts();
+    void logAndCursorForTheScripts();
     void closeEmptiesTempFolderOnly();
     void windowManagerCloseTakesTheSameRoad();
 
@@ -62,6 +62,8 @@ void TestMainWindow::publishesItselfToThePage()
     QCOMPARE(separator.evaluate().toString(), QString(QDir::separator()));
     QQmlExpression formats(m_window->rootContext(), nullptr, "mainwnd.getFormatModel().length");
     QVERIFY(formats.evaluate().toInt() > 0);
+    QQmlExpression queue(m_window->rootContext(), nullptr, "mainwnd.queue");
+    QCOMPARE(qvariant_cast<QObject *>(queue.evaluate()), m_window->queue());
 }
 
 void TestMainWindow::dropTargetFollowsTheWindow()
@@ -172,16 +174,8 @@ void TestMainWindow::questions()
     QCOMPARE(answerer.seen().last().textFormat, Qt::PlainText);
 }
 
-void TestMainWindow::foldersForTheScripts()
+void TestMainWindow::logAndCursorForTheScripts()
 {
-    QCOMPARE(m_window->getTempFolder(), m_appData->temp() + "/");
-    QVERIFY(m_window->getMusicFolder().endsWith('/'));
-    QVERIFY(m_window->getVideoFolder().endsWith('/'));
-
-    const QString deep = m_appData->temp() + "/1234/a b/ü";
-    m_window->makeDir(deep);
-    QVERIFY(QDir(deep).exists());
-
     m_window->log("first line");
     m_window->log("  kept as given  ");
     QFile log(m_appData->applicationData() + "/log.txt");
