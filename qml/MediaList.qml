@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Mivora.Run
+import qml
 
 // The media list: one row per input, converted from the top down, a disc burn as the last row.
 // The rows and the run through them live in the window's queue; this only shows them, follows

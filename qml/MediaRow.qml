@@ -1,5 +1,5 @@
 import QtQuick
-import Mivora.Run
+import qml
 
 // One row of the media list: a loading placeholder until the probe has answered, then the
 // thumbnail, the editable output name, the job state and the stream facts.

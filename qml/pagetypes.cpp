@@ -1,11 +1,9 @@
 #include "qml/pagetypes.h"
 
-#include "run/runqueue.h"
-
-#include <QQmlEngine>
+// Generated with the page's module; a static library keeps it only when it is named.
+extern void qml_register_types_qml();
 
 void registerPageTypes()
 {
-    qmlRegisterUncreatableType<RunQueue>("Mivora.Run", 1, 0, "RunQueue",
-                                         QStringLiteral("The window owns the run queue."));
+    qml_register_types_qml();
 }

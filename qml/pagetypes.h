@@ -1,5 +1,17 @@
 #pragma once
 
-// Makes the native types the page scripts name (the run queue's states and kinds) known to
-// QML as "import Mivora.Run"; called before a page is loaded.
+#include "run/runqueue.h"
+
+#include <QtQml/qqml.h>
+
+// The run queue as the page scripts and the script checker know it: its states, kinds and
+// roles, named from the scripts as RunQueue.Running and so on. The window owns the queue.
+struct RunQueueForeign {
+    Q_GADGET
+    QML_FOREIGN(RunQueue)
+    QML_NAMED_ELEMENT(RunQueue)
+    QML_UNCREATABLE("The window owns the run queue.")
+};
+
+// Makes the page's module, with its native types, known to QML; called before a page loads.
 void registerPageTypes();

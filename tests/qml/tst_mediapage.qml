@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import Mivora.Run
+import qml
 
 // The main page, the media list and the Convert tab working together on a recorded bridge and
 // the real run queue, whose stand-in jobs the tests end.
