@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-declarative-dev qt6-svg-dev libqt6svg6 libqt6sql6-sqlite libgl-dev
     fonts-dejavu-core
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
-    qml6-module-qttest qt6-declarative-dev-tools
+    qml6-module-qttest qt6-declarative-dev-tools qml6-module-qtqml qml6-module-qtqml-models
     ffmpeg procps
     libcdio-dev libiso9660-dev libdvdread-dev dvdauthor genisoimage
     wodim growisofs dvd+rw-tools

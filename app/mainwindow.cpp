@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/helpactions.h"
+#include "app/windowbridge.h"
 #include "burn/discplayer.h"
 #include "burn/discreadiness.h"
 #include "burn/selectdrive.h"
@@ -42,9 +43,10 @@ MainWindow::MainWindow(std::unique_ptr<RunJobs> jobs)
     : m_presets(AppFolders::database())
 {
     m_queue = new RunQueue(std::move(jobs), this);
+    m_bridge = new WindowBridge(*this);
+    PageBridge::setInstance(m_bridge);
     registerPageTypes();
     setClearColor(Qt::transparent);
-    rootContext()->setContextProperty(QStringLiteral("mainwnd"), this);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     setSource(QUrl(QStringLiteral("qrc:/qml/main.qml")));
 
@@ -71,8 +73,9 @@ MainWindow::MainWindow(std::unique_ptr<RunJobs> jobs)
     connect(m_queue, &RunQueue::ffmpegMissing, this, &MainWindow::warnFfmpegMissing);
     connect(m_queue, &RunQueue::unreadableFiles, this, &MainWindow::warnUnreadable);
     connect(m_dropTarget, &DroppableWidget::openCDRipDialog, this, &MainWindow::openCDRipper);
-    connect(m_selectCd, &SelectCD::addAudioCD, m_queue,
-            [this](const QStringList &tracks) { m_queue->addFiles(tracks, RunQueue::Kind::CdTrack); });
+    connect(m_selectCd, &SelectCD::addAudioCD, m_queue, [this](const QStringList &tracks) {
+        m_queue->addFiles(tracks, RunQueue::Kind::CdTrack);
+    });
     connect(m_selectCd, &SelectCD::minimize, this, &MainWindow::minimize);
     connect(m_selectDvd, &SelectDVD::addDVD, m_queue,
             [this](const QStringList &titles, const QString &length) {
@@ -119,11 +122,6 @@ void MainWindow::buildMenus()
     QAction *bug = m_helpMenu->addAction(tr("Report a Bug"));
     bug->setEnabled(Update::isWebAddress(addresses.support));
     connect(bug, &QAction::triggered, this, &MainWindow::reportBugAction);
-}
-
-QString MainWindow::pathSeparator() const
-{
-    return QString(QDir::separator());
 }
 
 void MainWindow::showMaximized()

@@ -16,62 +16,57 @@ class DroppableWidget;
 class QAction;
 class QMenu;
 class QQuickItem;
+class WindowBridge;
 
-// The program's only window and the one object the scripts reach, published to them as
-// "mainwnd". It draws no chrome of its own: the page is frameless, so dragging by the title
-// strip, maximising by geometry and the resize grip live here.
+// The program's only window. The scripts reach it through its page bridge (WindowBridge), whose
+// every member is one of the window's own below. It draws no chrome of its own: the page is
+// frameless, so dragging by the title strip, maximising by geometry and the resize grip live here.
 class MainWindow : public QQuickWidget
 {
     Q_OBJECT
-    // Scripts build paths with this instead of writing a separator of their own.
-    Q_PROPERTY(QString pathSeparator READ pathSeparator CONSTANT)
-    // The media list and the run through it; the page binds its list to it.
-    Q_PROPERTY(RunQueue *queue READ queue CONSTANT)
 
 public:
     // The jobs the run queue makes; a benchmark may hand in its own.
     explicit MainWindow(std::unique_ptr<RunJobs> jobs = std::make_unique<RunJobs>());
     ~MainWindow() override;
 
-    QString pathSeparator() const;
     RunQueue *queue() const { return m_queue; }
     DroppableWidget *dropTarget() const { return m_dropTarget; }
     HelpActions *helpActions() const { return m_help; }
     SelectCD *cdDialog() const { return m_selectCd; }
     SelectDVD *dvdDialog() const { return m_selectDvd; }
 
-    Q_INVOKABLE void showMaximized();
-    Q_INVOKABLE void showNormal();
-    Q_INVOKABLE QStringList getAddModel() const;
-    Q_INVOKABLE QStringList getDeviceModel() const;
-    Q_INVOKABLE QStringList getFormatModel() const;
-    Q_INVOKABLE QStringList getOutputModel(const QString &id) const;
-    Q_INVOKABLE void incrementCount(int formatId, int outputId);
-    Q_INVOKABLE void showMenu(int menu, int x);
-    Q_INVOKABLE QStringList openInputFile(const QString &title, const QString &filter);
-    Q_INVOKABLE QString openOutputFolder();
-    Q_INVOKABLE QString selectCd();
-    Q_INVOKABLE QString selectDvd();
+    void showMaximized();
+    void showNormal();
+    QStringList getAddModel() const;
+    QStringList getDeviceModel() const;
+    QStringList getFormatModel() const;
+    QStringList getOutputModel(const QString &id) const;
+    void incrementCount(int formatId, int outputId);
+    void showMenu(int menu, int x);
+    QStringList openInputFile(const QString &title, const QString &filter);
+    QString openOutputFolder();
+    QString selectCd();
+    QString selectDvd();
     // Runs the list to the chosen output. An empty folder puts outputs next to their inputs;
     // a burn drive ("dvd" or "cd" disc type) ends the run with a burn to it.
-    Q_INVOKABLE void startRun(const QString &ffmpegArgs, const QString &outExt,
-                              const QString &outputFolder, const QString &discType,
-                              const QString &burnDrive, const QString &outputCaption);
-    Q_INVOKABLE void openFolder(const QString &path);
-    Q_INVOKABLE void close();
+    void startRun(const QString &ffmpegArgs, const QString &outExt, const QString &outputFolder,
+                  const QString &discType, const QString &burnDrive, const QString &outputCaption);
+    void openFolder(const QString &path);
+    void close();
     // The same road as close(), for when nobody is there to answer a question (the session
     // ends, the terminal closes).
     void closeWithoutAsking();
-    Q_INVOKABLE void warning(const QString &text);
-    Q_INVOKABLE bool yesno(const QString &text);
-    Q_INVOKABLE void changeCursor(int shape);
-    Q_INVOKABLE void log(const QString &text);
-    Q_INVOKABLE QString selectBurnDisc(const QString &type, int seconds);
-    Q_INVOKABLE bool isCurrentDiscBlank(const QString &drive);
-    Q_INVOKABLE void playDisc(const QString &drive);
+    void warning(const QString &text);
+    bool yesno(const QString &text);
+    void changeCursor(int shape);
+    void log(const QString &text);
+    QString selectBurnDisc(const QString &type, int seconds);
+    bool isCurrentDiscBlank(const QString &drive);
+    void playDisc(const QString &drive);
     // What the user chose last, kept between launches; "" for a key never set.
-    Q_INVOKABLE QString setting(const QString &key) const;
-    Q_INVOKABLE void setSetting(const QString &key, const QString &value);
+    QString setting(const QString &key) const;
+    void setSetting(const QString &key, const QString &value);
 
 signals:
     // Files handed to the window from outside (a drop, the command line); they join the list.
@@ -110,6 +105,7 @@ private:
     void followMediaList();
 
     RunQueue *m_queue = nullptr;
+    WindowBridge *m_bridge = nullptr;
     DroppableWidget *m_dropTarget = nullptr;
     HelpActions *m_help = nullptr;
     SelectCD *m_selectCd = nullptr;

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // First tab: where media comes from. One icon per add category of the preset database, each
 // opening a file chooser with its own caption and filter, then the two disc rippers. The
@@ -23,7 +24,7 @@ Rectangle {
     color: "#686663"
 
     function addIconsToAddList() {
-        var rows = mainwnd.getAddModel()
+        var rows = Bridge.getAddModel()
         var stride = Constants.addStride
         addListModel.clear()
         for (var r = 0; (r + 1) * stride <= rows.length; ++r) {
@@ -50,13 +51,13 @@ Rectangle {
         // Whatever the chooser or dialog does, the icon must not stay highlighted.
         try {
             if (element.type === Constants.sourceFile) {
-                var files = mainwnd.openInputFile(element.gOpenTitle, element.gOpenFilter)
+                var files = Bridge.openInputFile(element.gOpenTitle, element.gOpenFilter)
                 if (files.length > 0)
                     filesChosen(files)
             } else if (element.type === Constants.sourceCd) {
-                mainwnd.selectCd()
+                Bridge.selectCd()
             } else if (element.type === Constants.sourceDvd) {
-                mainwnd.selectDvd()
+                Bridge.selectDvd()
             }
         } finally {
             busyIndex = -1
@@ -67,7 +68,7 @@ Rectangle {
         if (listHasItems)
             tabRequested(1)
         else
-            mainwnd.warning("You must have items in the Media List to proceed!")
+            Bridge.warning("You must have items in the Media List to proceed!")
     }
 
     Component.onCompleted: addIconsToAddList()

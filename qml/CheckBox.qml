@@ -9,8 +9,10 @@ Rectangle {
 
     width: 25 + caption.width
     height: 16
-    // Blend into whatever panel holds the box.
-    color: parent && parent.color !== undefined ? parent.color : "transparent"
+    // The holding panel's colour, so the box blends into it.
+    property color panelColor: "transparent"
+
+    color: panelColor
 
     Rectangle {
         id: box

@@ -1,4 +1,5 @@
 import QtQuick
+import qml
 
 // Starts, follows and cancels a run, and clears finished rows from the list.
 Rectangle {
@@ -30,13 +31,13 @@ Rectangle {
         if (isBurnFormat()) {
             discType = page.formatId === Constants.formatVideoDvd ? Constants.discDvd
                                                                   : Constants.discCd
-            drive = mainwnd.selectBurnDisc(discType, runQueue.totalSeconds)
+            drive = Bridge.selectBurnDisc(discType, runQueue.totalSeconds)
             if (drive === "")
                 return
             burnTarget = drive
         }
-        mainwnd.incrementCount(page.formatId, page.outputId)
-        mainwnd.startRun(page.ffmpegArgs, page.outExt, page.outPath, discType, drive,
+        Bridge.incrementCount(page.formatId, page.outputId)
+        Bridge.startRun(page.ffmpegArgs, page.outExt, page.outPath, discType, drive,
                          page.outputName)
     }
 
@@ -62,19 +63,19 @@ Rectangle {
     function cancelWholeConversion() {
         // A burn writing to a disc cannot be stopped: the disc would be left half-written.
         if (!runQueue.canCancel) {
-            mainwnd.warning("The disc is being burned and cannot be stopped. Please wait for it to finish.")
+            Bridge.warning("The disc is being burned and cannot be stopped. Please wait for it to finish.")
             return false
         }
-        if (!mainwnd.yesno("Are you sure you want to cancel the current conversion?"))
+        if (!Bridge.yesno("Are you sure you want to cancel the current conversion?"))
             return false
         // The run went on while the question was open and may have ended or reached the burn
         // meanwhile; the answer is about a run that is no longer there.
         if (!runQueue.running) {
-            mainwnd.warning("Conversion already finished")
+            Bridge.warning("Conversion already finished")
             return true
         }
         if (!runQueue.cancel()) {
-            mainwnd.warning("The disc is being burned and cannot be stopped. Please wait for it to finish.")
+            Bridge.warning("The disc is being burned and cannot be stopped. Please wait for it to finish.")
             return false
         }
         return true

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // Second tab: what to produce. The first page lists the makers of target devices and the
 // file formats; opening one shows its outputs (device models or quality levels) on the second
@@ -70,11 +71,11 @@ Rectangle {
     }
 
     function addIconsToDeviceList() {
-        fillCategoryModel(deviceListModel, mainwnd.getDeviceModel())
+        fillCategoryModel(deviceListModel, Bridge.getDeviceModel())
     }
 
     function addIconsToFormatList() {
-        fillCategoryModel(formatListModel, mainwnd.getFormatModel())
+        fillCategoryModel(formatListModel, Bridge.getFormatModel())
     }
 
     function addIconsToOutputPage(id, title, device) {
@@ -84,7 +85,7 @@ Rectangle {
         secondPageTitle = device ? title : title + " Quality"
         openedCategoryId = toId(id)
         openedCategoryName = title
-        var rows = mainwnd.getOutputModel(String(id))
+        var rows = Bridge.getOutputModel(String(id))
         for (var r = 0; (r + 1) * stride <= rows.length; ++r) {
             var at = r * stride
             outputListModel.append({
@@ -119,8 +120,8 @@ Rectangle {
         outputListModel.selectedNumber = i
         applyOutput(element.gFormatId, element.gOutputId, openedCategoryName, element.gIconText,
                     element.gIconImage, element.gArgList, element.gAssociatedExt)
-        mainwnd.setSetting("formatId", String(element.gFormatId))
-        mainwnd.setSetting("outputId", String(element.gOutputId))
+        Bridge.setSetting("formatId", String(element.gFormatId))
+        Bridge.setSetting("outputId", String(element.gOutputId))
     }
 
     function categoryName(id) {
@@ -136,28 +137,28 @@ Rectangle {
 
     // The output and folder of the last launch, as far as they still exist.
     function restoreChoices() {
-        var formatId = toId(mainwnd.setting("formatId"))
-        var outputId = toId(mainwnd.setting("outputId"))
+        var formatId = toId(Bridge.setting("formatId"))
+        var outputId = toId(Bridge.setting("outputId"))
         var category = categoryName(formatId)
         if (category !== "") {
             var stride = Constants.outputStride
-            var rows = mainwnd.getOutputModel(String(formatId))
+            var rows = Bridge.getOutputModel(String(formatId))
             for (var at = 0; at + stride <= rows.length; at += stride) {
                 if (toId(rows[at]) === outputId)
                     applyOutput(formatId, outputId, category, rows[at + 1], rows[at + 3],
                                 rows[at + 8], rows[at + 4])
             }
         }
-        var folder = mainwnd.setting("outputFolder")
-        if (mainwnd.setting("sameFolder") === "false" && folder !== "") {
+        var folder = Bridge.setting("outputFolder")
+        if (Bridge.setting("sameFolder") === "false" && folder !== "") {
             checkSameFolder.checked = false
             page.outPath = folder
         }
     }
 
     function rememberFolder() {
-        mainwnd.setSetting("sameFolder", String(checkSameFolder.checked))
-        mainwnd.setSetting("outputFolder", page.outPath)
+        Bridge.setSetting("sameFolder", String(checkSameFolder.checked))
+        Bridge.setSetting("outputFolder", page.outPath)
     }
 
     // Hand-edited arguments no longer match any output's caption, but the ids stay: the usage
@@ -170,8 +171,8 @@ Rectangle {
 
     // Folder paths handed around always end in the separator; a root folder already does.
     function setOutputFolder(folder) {
-        if (!folder.endsWith(mainwnd.pathSeparator))
-            folder += mainwnd.pathSeparator
+        if (!folder.endsWith(Bridge.pathSeparator))
+            folder += Bridge.pathSeparator
         page.outPath = folder
         rememberFolder()
     }
@@ -179,7 +180,7 @@ Rectangle {
     function chooseOutputFolder() {
         if (checkSameFolder.checked)
             return
-        var folder = mainwnd.openOutputFolder()
+        var folder = Bridge.openOutputFolder()
         if (folder !== "")
             setOutputFolder(folder)
     }
@@ -193,7 +194,7 @@ Rectangle {
             rememberFolder()
             return
         }
-        var folder = mainwnd.openOutputFolder()
+        var folder = Bridge.openOutputFolder()
         if (folder === "")
             checkSameFolder.checked = true
         else
@@ -271,7 +272,7 @@ Rectangle {
         if (page.ffmpegArgs !== "" && (deviceFormatPage || choiceOnThisPage))
             tabRequested(2)
         else
-            mainwnd.warning("You must select an output device or format to proceed!")
+            Bridge.warning("You must select an output device or format to proceed!")
     }
 
     Component.onCompleted: {
@@ -663,6 +664,7 @@ Rectangle {
             CheckBox {
                 id: checkSameFolder
                 objectName: "checkSameFolder"
+                panelColor: settingsPanel.color
                 // Under the fields, but never so far right that the caption leaves the panel.
                 x: Math.min(settingsPanel.width - argumentsField.width - 17,
                             settingsPanel.width - width - 17)

@@ -33,11 +33,11 @@ Item {
     // A running row is only taken away once the user agrees to stop its conversion.
     function removeFromList(index) {
         if (index === runQueue.currentRow) {
-            if (!mainwnd.yesno("Are you sure you want to stop this conversion?"))
+            if (!Bridge.yesno("Are you sure you want to stop this conversion?"))
                 return
             // The run went on while the question was open.
             if (index !== runQueue.currentRow) {
-                mainwnd.warning("Conversion already finished")
+                Bridge.warning("Conversion already finished")
                 return
             }
         }

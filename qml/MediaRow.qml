@@ -70,7 +70,7 @@ Rectangle {
         if (problem === "")
             return true
         nameEditor.text = row.outputName
-        mainwnd.warning(problem)
+        Bridge.warning(problem)
         return false
     }
 
@@ -251,11 +251,11 @@ Rectangle {
                     onEntered: row.queue.showScrollBar()
                     onClicked: {
                         if (!row.isBurn)
-                            mainwnd.openFolder(row.outputPath)
+                            Bridge.openFolder(row.outputPath)
                         else if (row.burnImage !== "")
-                            mainwnd.openFolder(row.burnImage)
+                            Bridge.openFolder(row.burnImage)
                         else
-                            mainwnd.playDisc(row.input)
+                            Bridge.playDisc(row.input)
                     }
                 }
                 ToolTip {

@@ -62,6 +62,13 @@ Item {
         scrollBar.opacity = 1.0
     }
 
+    // Runs reveal once the events in hand have been handled.
+    Timer {
+        id: revealSoon
+        interval: 0
+        onTriggered: scrollBar.reveal()
+    }
+
     width: 32
     clip: true
     anchors.top: target ? target.top : undefined
@@ -88,7 +95,7 @@ Item {
 
             anchors.fill: parent
             hoverEnabled: true
-            onEntered: Qt.callLater(scrollBar.reveal)
+            onEntered: revealSoon.restart()
             onPressed: function(mouse) {
                 pressY = mouse.y
                 pageRepeat.start()
@@ -134,7 +141,7 @@ Item {
                 acceptedButtons: Qt.LeftButton
                 hoverEnabled: true
                 preventStealing: true
-                onEntered: Qt.callLater(scrollBar.reveal)
+                onEntered: revealSoon.restart()
                 onPressed: function(mouse) { grabY = mouse.y }
                 onPositionChanged: function(mouse) {
                     if (!pressed)

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // The three-tab container of the main page. Every child declared inside becomes a page; each
 // page names its header pictures in the properties tabImage and tabImageSelected. The tab
@@ -33,21 +34,21 @@ Item {
         if (tabWidget.listEmpty || tabWidget.ffmpegArgs === "") {
             if ((tabWidget.current === 1 || tabWidget.current === 2) && tabWidget.listEmpty) {
                 tabWidget.current = 0
-                mainwnd.warning("You must have items in the Media List to proceed!")
+                Bridge.warning("You must have items in the Media List to proceed!")
             } else if (tabWidget.current === 2 && tabWidget.ffmpegArgs === "") {
                 tabWidget.current = 1
-                mainwnd.warning("You must select an output device or format to proceed!")
+                Bridge.warning("You must select an output device or format to proceed!")
             }
         }
 
         if (tabWidget.conversionInProgress) {
             if (tabWidget.current === 0) {
                 tabWidget.current = 2
-                mainwnd.warning("Please wait for the current conversion to finish before adding "
+                Bridge.warning("Please wait for the current conversion to finish before adding "
                                 + "more media.")
             } else if (tabWidget.current === 1) {
                 tabWidget.current = 2
-                mainwnd.warning("You cannot change the output format mid-conversion!")
+                Bridge.warning("You cannot change the output format mid-conversion!")
             }
         }
 

@@ -43,6 +43,13 @@ Item {
         toolTipItem.entered()
     }
 
+    // Runs reportEntered once the events in hand have been handled.
+    Timer {
+        id: reportSoon
+        interval: 0
+        onTriggered: toolTipItem.reportEntered()
+    }
+
     onShowToolTipChanged: fitToBounds()
 
     Timer {
@@ -60,7 +67,7 @@ Item {
         propagateComposedEvents: true
         onEntered: {
             delay.start()
-            Qt.callLater(toolTipItem.reportEntered)
+            reportSoon.restart()
         }
         onExited: {
             toolTipItem.showToolTip = false

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // The window face. What the user chose lives here in one place: the tabs that read and write
 // it are handed this page. The list and the run through it are the window's queue.
@@ -26,9 +27,9 @@ Rectangle {
         var model = addTab.addModel
         var title = row < model.count ? model.get(row).gOpenTitle : ""
         var filter = row < model.count ? model.get(row).gOpenFilter : ""
-        var files = mainwnd.openInputFile(title, filter)
+        var files = Bridge.openInputFile(title, filter)
         if (files.length > 0)
-            mainwnd.queue.addFiles(files)
+            Bridge.queue.addFiles(files)
     }
 
     MouseArea {
@@ -67,7 +68,7 @@ Rectangle {
                     id: menuArea
                     anchors.fill: parent
                     hoverEnabled: true
-                    onClicked: mainwnd.showMenu(menuText.index, menuText.x + 5)
+                    onClicked: Bridge.showMenu(menuText.index, menuText.x + 5)
                 }
             }
         }
@@ -84,7 +85,7 @@ Rectangle {
         WindowButton {
             anchors.bottom: parent.bottom
             source: "images/minimizeButton.png"
-            onClicked: mainwnd.showMinimized()
+            onClicked: Bridge.showMinimized()
         }
         WindowButton {
             id: maximizeButton
@@ -93,16 +94,16 @@ Rectangle {
             source: maximized ? "images/restoreButton.png" : "images/maximizeButton.png"
             onClicked: {
                 if (maximized)
-                    mainwnd.showNormal()
+                    Bridge.showNormal()
                 else
-                    mainwnd.showMaximized()
+                    Bridge.showMaximized()
                 maximized = !maximized
             }
         }
         WindowButton {
             anchors.verticalCenter: parent.verticalCenter
             source: "images/closeButton.png"
-            onClicked: mainwnd.close()
+            onClicked: Bridge.close()
         }
     }
 
@@ -116,9 +117,9 @@ Rectangle {
         anchors.leftMargin: 10
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 10
-        listEmpty: mainwnd.queue.count === 0
+        listEmpty: Bridge.queue.count === 0
         ffmpegArgs: mainPage.ffmpegArgs
-        conversionInProgress: mainwnd.queue.running
+        conversionInProgress: Bridge.queue.running
         onTouched: mediaList.clearSelections()
 
         Item {
@@ -129,10 +130,10 @@ Rectangle {
                 id: addTab
                 objectName: "addTab"
                 anchors.fill: parent
-                listHasItems: mainwnd.queue.count > 0
+                listHasItems: Bridge.queue.count > 0
                 onTouched: mediaList.clearSelections()
                 onFilesChosen: function(files) {
-                    mainwnd.queue.addFiles(files)
+                    Bridge.queue.addFiles(files)
                 }
                 onTabRequested: function(index) {
                     idTabs.current = index
@@ -175,7 +176,7 @@ Rectangle {
         id: dropHint
         anchors.fill: mediaList
         color: "#555555"
-        visible: mainwnd.queue.count === 0
+        visible: Bridge.queue.count === 0
         Image {
             anchors.centerIn: parent
             source: "images/dragDrop.png"
@@ -193,12 +194,12 @@ Rectangle {
         anchors.rightMargin: 10
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 10
-        runQueue: mainwnd.queue
+        runQueue: Bridge.queue
         onEmptied: idTabs.current = 0
     }
 
     Connections {
-        target: mainwnd
+        target: Bridge
         function onAddAudioFile() {
             mainPage.addFromCategory(0)
         }

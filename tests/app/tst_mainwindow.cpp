@@ -58,11 +58,13 @@ void TestMainWindow::cleanup()
 void TestMainWindow::publishesItselfToThePage()
 {
     QVERIFY(m_window->rootObject());
-    QQmlExpression separator(m_window->rootContext(), nullptr, "mainwnd.pathSeparator");
+    // As the page's scripts see it.
+    QQmlContext *page = qmlContext(m_window->rootObject());
+    QQmlExpression separator(page, nullptr, "Bridge.pathSeparator");
     QCOMPARE(separator.evaluate().toString(), QString(QDir::separator()));
-    QQmlExpression formats(m_window->rootContext(), nullptr, "mainwnd.getFormatModel().length");
+    QQmlExpression formats(page, nullptr, "Bridge.getFormatModel().length");
     QVERIFY(formats.evaluate().toInt() > 0);
-    QQmlExpression queue(m_window->rootContext(), nullptr, "mainwnd.queue");
+    QQmlExpression queue(page, nullptr, "Bridge.queue");
     QCOMPARE(qvariant_cast<QObject *>(queue.evaluate()), m_window->queue());
 }
 

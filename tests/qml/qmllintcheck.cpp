@@ -1,9 +1,7 @@
-// Runs qmllint over the page scripts and fails on every unqualified access except to mainwnd:
+// Runs qmllint over the page scripts and fails on every finding, of whatever kind:
 //   qmllintcheck QMLLINT [QMLLINT ARGUMENTS...] FILE.qml...
-// The window publishes the bridge as the context property "mainwnd", and qmllint has no way to
-// be told about context properties, so it reports every use of that one name. Any other
-// unqualified name is a script leaning on an id or property of some other file.
-// Other kinds of findings are qmllint's business and do not decide the result here.
+// qmllint's own exit code lets some kinds of findings pass; a page that leans on a name qmllint
+// cannot check is a page whose mistakes only a user's click would find.
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -14,8 +12,6 @@
 #include <QTextStream>
 
 namespace {
-
-const QString allowedName = QStringLiteral("mainwnd");
 
 // The name a warning points at. Offsets count UTF-16 units of the file's text, as QString does.
 QString markedText(const QString &source, const QJsonObject &warning)
@@ -76,16 +72,11 @@ int main(int argc, char **argv)
         const QString source = QString::fromUtf8(script.readAll());
         for (const QJsonValue &item : file.value(QStringLiteral("warnings")).toArray()) {
             const QJsonObject warning = item.toObject();
-            if (warning.value(QStringLiteral("message")).toString() !=
-                QLatin1String("Unqualified access"))
-                continue;
-            const QString name = markedText(source, warning);
-            if (name == allowedName)
-                continue;
             ++offences;
             err << fileName << ':' << warning.value(QStringLiteral("line")).toInt() << ':'
-                << warning.value(QStringLiteral("column")).toInt() << ": unqualified access to \""
-                << name << "\"\n";
+                << warning.value(QStringLiteral("column")).toInt() << ": "
+                << warning.value(QStringLiteral("message")).toString() << " (\""
+                << markedText(source, warning) << "\")\n";
         }
     }
     for (const QString &missing : std::as_const(expected)) {
@@ -93,8 +84,6 @@ int main(int argc, char **argv)
         ++offences;
     }
     if (offences > 0)
-        err << offences
-            << " finding(s); qualify the name with an id, or hand the value in as a "
-               "property\n";
+        err << offences << " finding(s)\n";
     return offences == 0 ? 0 : 1;
 }

@@ -108,12 +108,6 @@ bool RecordingBridge::yesno(const QString &text)
     return m_yesnoAnswer;
 }
 
-bool RecordingBridge::isCurrentDiscBlank(const QString &drive)
-{
-    record("isCurrentDiscBlank", {drive});
-    return true;
-}
-
 QString RecordingBridge::selectBurnDisc(const QString &type, int seconds)
 {
     record("selectBurnDisc", {type, QString::number(seconds)});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/runqueue.h"
+#include "qml/pagebridge.h"
 
 #include <QObject>
 #include <QStringList>
@@ -9,15 +9,12 @@
 class FakeRunJobs;
 
 // Stands in for the main window's bridge in page tests: it records every call the pages make,
-// answers with what the test set, and owns the same signals so that a test can play the
-// window's part by emitting them (a signal is callable from QML). Its run queue is the real one
-// with stand-in jobs that the test ends. tst_bridgecontract holds what the scripts use of it
-// against the window.
-class RecordingBridge : public QObject
+// answers with what the test set, and a test plays the window's part by emitting the bridge's
+// signals (a signal is callable from QML). Its run queue is the real one
+// with stand-in jobs that the test ends.
+class RecordingBridge : public PageBridge
 {
     Q_OBJECT
-    Q_PROPERTY(QString pathSeparator READ pathSeparator CONSTANT)
-    Q_PROPERTY(RunQueue *queue READ queue CONSTANT)
     Q_PROPERTY(QStringList calls MEMBER m_calls NOTIFY callsChanged)
     Q_PROPERTY(QStringList warnings MEMBER m_warnings NOTIFY callsChanged)
     Q_PROPERTY(bool yesnoAnswer MEMBER m_yesnoAnswer)
@@ -34,8 +31,7 @@ public:
     RecordingBridge();
     ~RecordingBridge() override;
 
-    QString pathSeparator() const { return QStringLiteral("/"); }
-    RunQueue *queue() const { return m_queue.get(); }
+    RunQueue *queue() const override { return m_queue.get(); }
 
     // Empties the record and the queue.
     Q_INVOKABLE void reset();
@@ -48,34 +44,30 @@ public:
     Q_INVOKABLE void endJob(int index, bool succeeded, const QString &output,
                             const QString &message = {});
 
-    Q_INVOKABLE void showMaximized() { record("showMaximized"); }
-    Q_INVOKABLE void showNormal() { record("showNormal"); }
-    Q_INVOKABLE void showMinimized() { record("showMinimized"); }
-    Q_INVOKABLE QStringList getAddModel() const { return m_addModel; }
-    Q_INVOKABLE QStringList getDeviceModel() const { return m_deviceModel; }
-    Q_INVOKABLE QStringList getFormatModel() const { return m_formatModel; }
-    Q_INVOKABLE QStringList getOutputModel(const QString &id) const;
-    Q_INVOKABLE void incrementCount(int formatId, int outputId);
-    Q_INVOKABLE void showMenu(int menu, int x);
-    Q_INVOKABLE QStringList openInputFile(const QString &title, const QString &filter);
-    Q_INVOKABLE QString openOutputFolder();
-    Q_INVOKABLE QString selectCd();
-    Q_INVOKABLE QString selectBurnDisc(const QString &type, int seconds);
-    Q_INVOKABLE bool isCurrentDiscBlank(const QString &drive);
-    Q_INVOKABLE void playDisc(const QString &drive) { record("playDisc", {drive}); }
-    Q_INVOKABLE QString selectDvd();
-    Q_INVOKABLE void startRun(const QString &ffmpegArgs, const QString &outExt,
-                              const QString &outputFolder, const QString &discType,
-                              const QString &burnDrive, const QString &outputCaption);
-    Q_INVOKABLE void openFolder(const QString &path) { record("openFolder", {path}); }
-    Q_INVOKABLE void close() { record("close"); }
-    Q_INVOKABLE void warning(const QString &text);
-    Q_INVOKABLE bool yesno(const QString &text);
-    Q_INVOKABLE QString setting(const QString &key) const
-    {
-        return m_settings.value(key).toString();
-    }
-    Q_INVOKABLE void setSetting(const QString &key, const QString &value)
+    void showMaximized() override { record("showMaximized"); }
+    void showNormal() override { record("showNormal"); }
+    void showMinimized() override { record("showMinimized"); }
+    QStringList getAddModel() const override { return m_addModel; }
+    QStringList getDeviceModel() const override { return m_deviceModel; }
+    QStringList getFormatModel() const override { return m_formatModel; }
+    QStringList getOutputModel(const QString &id) const override;
+    void incrementCount(int formatId, int outputId) override;
+    void showMenu(int menu, int x) override;
+    QStringList openInputFile(const QString &title, const QString &filter) override;
+    QString openOutputFolder() override;
+    QString selectCd() override;
+    QString selectBurnDisc(const QString &type, int seconds) override;
+    void playDisc(const QString &drive) override { record("playDisc", {drive}); }
+    QString selectDvd() override;
+    void startRun(const QString &ffmpegArgs, const QString &outExt, const QString &outputFolder,
+                  const QString &discType, const QString &burnDrive,
+                  const QString &outputCaption) override;
+    void openFolder(const QString &path) override { record("openFolder", {path}); }
+    void close() override { record("close"); }
+    void warning(const QString &text) override;
+    bool yesno(const QString &text) override;
+    QString setting(const QString &key) const override { return m_settings.value(key).toString(); }
+    void setSetting(const QString &key, const QString &value) override
     {
         m_settings.insert(key, value);
     }
@@ -85,9 +77,6 @@ signals:
     // Emitted while yesno asks, before it answers: a test can let the run move on meanwhile,
     // as the window's events do while its modal question is open.
     void questionAsked(const QString &text);
-    void fileDropped(const QStringList &file);
-    void addAudioFile();
-    void addVideoFile();
 
 private:
     void record(const QString &name, const QStringList &arguments = {});

@@ -23,13 +23,13 @@ TestCase {
     }
 
     function makePage() {
-        mainwnd.reset()
-        mainwnd.addModel = ["1", "Audio File", "audio", "images/icons/audio-file.png", "Open Audio", "Audio (*.mp3)",
+        Bridge.reset()
+        Bridge.addModel = ["1", "Audio File", "audio", "images/icons/audio-file.png", "Open Audio", "Audio (*.mp3)",
                             "2", "Video File", "video", "images/icons/video-file.png", "Open Video", "Video (*.mp4)"]
-        mainwnd.deviceModel = []
-        mainwnd.formatModel = ["20", "MP3", "0", "images/icons/mp3.png", "0", "1", "",
+        Bridge.deviceModel = []
+        Bridge.formatModel = ["20", "MP3", "0", "images/icons/mp3.png", "0", "1", "",
                                "7", "DVD", "0", "images/icons/dvd.png", "0", "2", ""]
-        mainwnd.outputModels = {
+        Bridge.outputModels = {
             "20": ["2001", "128 kbps", "20", "images/icons/mp3-128.png", "mp3", "0", "1", "", "-vn -b:a 128k"],
             "7": ["701", "PAL 16:9", "7", "images/icons/dvd-pal.png", "mpg", "0", "1", "", "-s 720x576 -aspect 16:9"]
         }
@@ -46,9 +46,9 @@ TestCase {
 
     // A row added whose probe finds this much media, once it has its facts.
     function addProbed(path, duration, video) {
-        mainwnd.probeAs(path, duration, video)
-        mainwnd.queue.addFiles([path])
-        var row = mainwnd.queue.count - 1
+        Bridge.probeAs(path, duration, video)
+        Bridge.queue.addFiles([path])
+        var row = Bridge.queue.count - 1
         tryVerify(function() { return role(row, "itemState") === RunQueue.Waiting }, 5000, path)
     }
 
@@ -61,12 +61,12 @@ TestCase {
             "outputPath": RunQueue.OutputPathRole, "failure": RunQueue.FailureRole,
             "selected": RunQueue.SelectedRole
         }
-        var queue = mainwnd.queue
+        var queue = Bridge.queue
         return queue.data(queue.index(row, 0), roles[name])
     }
 
     function callsNamed(name) {
-        return mainwnd.calls.filter(function(call) { return call.indexOf(name + "(") === 0 })
+        return Bridge.calls.filter(function(call) { return call.indexOf(name + "(") === 0 })
     }
 
     // An element of the first row, once the list view has made the row and laid it out.
@@ -80,7 +80,7 @@ TestCase {
     }
 
     function waitForJob(index) {
-        tryVerify(function() { return mainwnd.jobRunning(index) }, 5000, "job " + index)
+        tryVerify(function() { return Bridge.jobRunning(index) }, 5000, "job " + index)
     }
 
     function startMp3Run() {
@@ -89,16 +89,16 @@ TestCase {
     }
 
     function test_probeResultsFillRows() {
-        mainwnd.probeAs("/m/a.mp3", "00:01:00", false)
-        mainwnd.probeAs("/m/b b.mkv", "00:00:10", true)
-        mainwnd.queue.addFiles(["/m/a.mp3", "/m/b b.mkv"])
-        compare(mainwnd.queue.count, 2)
+        Bridge.probeAs("/m/a.mp3", "00:01:00", false)
+        Bridge.probeAs("/m/b b.mkv", "00:00:10", true)
+        Bridge.queue.addFiles(["/m/a.mp3", "/m/b b.mkv"])
+        compare(Bridge.queue.count, 2)
         compare(convert.convertButton.enabled, false)
         tryVerify(function() { return role(1, "itemState") === RunQueue.Waiting })
         compare(role(0, "outputName"), "a")
         compare(role(1, "frameSize"), "640x360")
         compare(role(1, "duration"), "00:00:10")
-        compare(mainwnd.queue.totalSeconds, 70)
+        compare(Bridge.queue.totalSeconds, 70)
         compare(convert.convertButton.enabled, true)
     }
 
@@ -112,11 +112,11 @@ TestCase {
         tryVerify(function() { return role(0, "outputName") === "a.mp3" })
         // Half of the first minute of four.
         tryCompare(findChild(convert, "percentage"), "text", "13%")
-        mainwnd.endJob(0, true, "/m/a.mp3")
+        Bridge.endJob(0, true, "/m/a.mp3")
         waitForJob(1)
         tryCompare(findChild(convert, "percentage"), "text", "63%")
-        mainwnd.endJob(1, false, "", "Conversion failed!")
-        tryVerify(function() { return !mainwnd.queue.running })
+        Bridge.endJob(1, false, "", "Conversion failed!")
+        tryVerify(function() { return !Bridge.queue.running })
         compare(role(0, "itemState"), RunQueue.Done)
         compare(role(1, "itemState"), RunQueue.Failed)
         compare(role(1, "failure"), "Conversion failed!")
@@ -131,14 +131,14 @@ TestCase {
         addProbed("/m/b.mp3", "00:01:00", false)
         startMp3Run()
 
-        mainwnd.yesnoAnswer = false
+        Bridge.yesnoAnswer = false
         list.removeFromList(0)
-        compare(mainwnd.queue.count, 2)
+        compare(Bridge.queue.count, 2)
         compare(role(0, "itemState"), RunQueue.Running)
 
-        mainwnd.yesnoAnswer = true
+        Bridge.yesnoAnswer = true
         list.removeFromList(0)
-        compare(mainwnd.queue.count, 1)
+        compare(Bridge.queue.count, 1)
         waitForJob(1)
         compare(role(0, "itemState"), RunQueue.Running)
         compare(callsNamed("yesno").length, 2)
@@ -149,7 +149,7 @@ TestCase {
         addProbed("/m/b.mp3", "00:01:00", false)
         startMp3Run()
         list.removeFromList(1)
-        compare(mainwnd.queue.count, 1)
+        compare(Bridge.queue.count, 1)
         compare(callsNamed("yesno").length, 0)
     }
 
@@ -157,20 +157,20 @@ TestCase {
         addProbed("/m/a.mp3", "00:01:00", false)
         addProbed("/m/b.long.mp3", "00:01:00", false)
         startMp3Run()
-        mainwnd.endJob(0, true, "/m/a.mp3")
+        Bridge.endJob(0, true, "/m/a.mp3")
         waitForJob(1)
         tryVerify(function() { return role(1, "outputName") === "b.long.mp3" })
 
-        mainwnd.yesnoAnswer = false
+        Bridge.yesnoAnswer = false
         verify(!convert.cancelWholeConversion())
-        compare(mainwnd.queue.running, true)
+        compare(Bridge.queue.running, true)
 
-        mainwnd.yesnoAnswer = true
+        Bridge.yesnoAnswer = true
         verify(convert.cancelWholeConversion())
         compare(role(0, "itemState"), RunQueue.Done)
         compare(role(1, "itemState"), RunQueue.Waiting)
         compare(role(1, "outputName"), "b.long")
-        compare(mainwnd.queue.running, false)
+        compare(Bridge.queue.running, false)
         compare(convert.convertButton.enabled, true)
     }
 
@@ -181,15 +181,15 @@ TestCase {
         startMp3Run()
         tabs.current = 2
 
-        mainwnd.yesnoAnswer = false
+        Bridge.yesnoAnswer = false
         back.activated()
         compare(tabs.current, 2)
-        compare(mainwnd.queue.running, true)
+        compare(Bridge.queue.running, true)
 
-        mainwnd.yesnoAnswer = true
+        Bridge.yesnoAnswer = true
         back.activated()
         compare(tabs.current, 1)
-        compare(mainwnd.queue.running, false)
+        compare(Bridge.queue.running, false)
         compare(callsNamed("yesno").length, 2)
     }
 
@@ -198,11 +198,11 @@ TestCase {
         addProbed("/m/b.mp3", "00:00:10", false)
         startMp3Run()
         compare(convert.clearCompleted.opacity, 0.2)
-        mainwnd.endJob(0, true, "/m/a.mp3")
+        Bridge.endJob(0, true, "/m/a.mp3")
         waitForJob(1)
         tryCompare(convert.clearCompleted, "opacity", 1.0)
         convert.clearFinished()
-        compare(mainwnd.queue.count, 1)
+        compare(Bridge.queue.count, 1)
         compare(role(0, "input"), "/m/b.mp3")
     }
 
@@ -215,24 +215,24 @@ TestCase {
         page.outputName = "PAL 16:9"
 
         convert.startRun() // no drive chosen: nothing starts
-        compare(mainwnd.queue.count, 1)
+        compare(Bridge.queue.count, 1)
         compare(callsNamed("startRun").length, 0)
 
-        mainwnd.burnDrive = "/dev/sr0"
+        Bridge.burnDrive = "/dev/sr0"
         convert.startRun()
         compare(callsNamed("selectBurnDisc"), ["selectBurnDisc(dvd|60)", "selectBurnDisc(dvd|60)"])
-        compare(mainwnd.queue.count, 2)
+        compare(Bridge.queue.count, 2)
         compare(role(1, "outputName"), "Burning Phase")
         compare(role(1, "duration"), "Waiting to burn...")
         compare(role(1, "kind"), RunQueue.Burn)
         waitForJob(0)
-        mainwnd.endJob(0, true, "/t/a.mpg")
+        Bridge.endJob(0, true, "/t/a.mpg")
         waitForJob(1)
         tryVerify(function() { return role(1, "outputName") === "Writing the image" })
         // While the disc burns, a cancel is refused with an explanation and touches nothing.
         verify(!convert.cancelWholeConversion())
-        compare(mainwnd.queue.count, 2)
-        compare(mainwnd.warnings.length, 1)
+        compare(Bridge.queue.count, 2)
+        compare(Bridge.warnings.length, 1)
         compare(callsNamed("yesno").length, 0)
     }
 
@@ -240,11 +240,11 @@ TestCase {
         failOnWarning(/TypeError/)
         addProbed("/m/a.mkv", "00:01:00", true)
         page.formatId = 36
-        mainwnd.burnDrive = "/dev/sr0"
+        Bridge.burnDrive = "/dev/sr0"
         convert.startRun()
         compare(callsNamed("selectBurnDisc"), ["selectBurnDisc(cd|60)"])
-        compare(mainwnd.queue.running, true)
-        compare(mainwnd.queue.count, 2)
+        compare(Bridge.queue.running, true)
+        compare(Bridge.queue.count, 2)
     }
 
     function test_finishedBurnRowPlaysItsDisc_data() {
@@ -260,13 +260,13 @@ TestCase {
         failOnWarning(/TypeError/)
         addProbed("/m/a.mkv", "00:01:00", true)
         page.formatId = 7
-        mainwnd.burnDrive = data.drive
+        Bridge.burnDrive = data.drive
         convert.startRun()
         waitForJob(0)
-        mainwnd.endJob(0, true, "/t/a.mpg")
+        Bridge.endJob(0, true, "/t/a.mpg")
         waitForJob(1)
-        mainwnd.endJob(1, true, "")
-        tryVerify(function() { return !mainwnd.queue.running })
+        Bridge.endJob(1, true, "")
+        tryVerify(function() { return !Bridge.queue.running })
         var row = list.listView.itemAtIndex(1)
         var mark = findChild(row, "completeMark")
         tryVerify(function() { return mark.visible && mark.width > 0 })
@@ -279,7 +279,7 @@ TestCase {
     function test_rowTipStaysInsideTheList() {
         addProbed("/m/a.mp3", "00:00:10", false)
         startMp3Run()
-        mainwnd.endJob(0, false, "", "Conversion failed: the encoder gave up on this input file")
+        Bridge.endJob(0, false, "", "Conversion failed: the encoder gave up on this input file")
         var tip = rowElement("errorTip")
         mouseMove(tip)
         tryCompare(tip, "showToolTip", true)
@@ -306,10 +306,10 @@ TestCase {
     }
 
     function test_fileMenuUsesTheAddCategories() {
-        mainwnd.chosenFiles = ["/m/x.mp4", "/m/y.mp4"]
-        mainwnd.addVideoFile()
+        Bridge.chosenFiles = ["/m/x.mp4", "/m/y.mp4"]
+        Bridge.addVideoFile()
         compare(callsNamed("openInputFile"), ["openInputFile(Open Video|Video (*.mp4))"])
-        compare(mainwnd.queue.count, 2)
+        compare(Bridge.queue.count, 2)
         compare(role(1, "input"), "/m/y.mp4")
     }
 
@@ -329,7 +329,7 @@ TestCase {
         page.formatId = 7
         compare(destination.text, "Saved to: Burned to a disc")
         addProbed("/m/a.mkv", "00:01:00", true)
-        mainwnd.burnDrive = "image:/home/anna/Holiday <i>DVD.iso"
+        Bridge.burnDrive = "image:/home/anna/Holiday <i>DVD.iso"
         convert.startRun()
         compare(destination.text, "Saved to: /home/anna/Holiday <i>DVD.iso")
     }
@@ -346,16 +346,16 @@ TestCase {
         startMp3Run()
         for (var done = 0; done < 8; ++done) {
             waitForJob(done)
-            mainwnd.endJob(done, true, "/m/" + done + ".mp3")
+            Bridge.endJob(done, true, "/m/" + done + ".mp3")
         }
         waitForJob(8)
-        compare(mainwnd.queue.currentRow, 8)
+        compare(Bridge.queue.currentRow, 8)
         tryVerify(function() { return rowIsShown(8) }, 5000, "the running row is in view")
 
         // A user who has just scrolled away is not pulled back.
         list.listView.positionViewAtBeginning()
         list.lastUserScroll = Date.now()
-        mainwnd.endJob(8, true, "/m/8.mp3")
+        Bridge.endJob(8, true, "/m/8.mp3")
         waitForJob(9)
         compare(list.listView.contentY, list.listView.originY)
         verify(!rowIsShown(9))
@@ -365,10 +365,10 @@ TestCase {
         addProbed("/m/a.mp3", "00:01:00", false)
         addProbed("/m/b.mp3", "00:01:00", false)
         startMp3Run()
-        mainwnd.endJob(0, false, "", "Conversion failed!")
+        Bridge.endJob(0, false, "", "Conversion failed!")
         waitForJob(1)
-        mainwnd.endJob(1, false, "", "Conversion failed!")
-        tryVerify(function() { return !mainwnd.queue.running })
+        Bridge.endJob(1, false, "", "Conversion failed!")
+        tryVerify(function() { return !Bridge.queue.running })
         compare(findChild(convert, "percentage").text, "0%")
         compare(findChild(convert, "progressNote").text, "Every conversion failed")
         // Rows added after the run are not counted as done.
@@ -381,7 +381,7 @@ TestCase {
         var tip = findChild(rowElement("rowTitle"), "nameTip")
         compare(tip.toolTip, "and an even longer file name\nInput: /media/anna/a rather long folder name/and an even longer file name.mp3")
         startMp3Run()
-        mainwnd.endJob(0, true, "/out/and an even longer file name.mp3")
+        Bridge.endJob(0, true, "/out/and an even longer file name.mp3")
         tryCompare(tip, "toolTip", "and an even longer file name.mp3\nInput: /media/anna/a rather long folder name/and an even longer file name.mp3"
                    + "\nOutput: /out/and an even longer file name.mp3")
         mouseMove(tip)
@@ -423,16 +423,16 @@ TestCase {
         addProbed("/m/a.mp3", "00:01:00", false)
         startMp3Run()
         var finishRun = function() {
-            mainwnd.endJob(0, true, "/m/a.mp3")
-            tryVerify(function() { return !mainwnd.queue.running })
+            Bridge.endJob(0, true, "/m/a.mp3")
+            tryVerify(function() { return !Bridge.queue.running })
         }
-        mainwnd.questionAsked.connect(finishRun)
+        Bridge.questionAsked.connect(finishRun)
         var cancelled = convert.cancelWholeConversion()
-        mainwnd.questionAsked.disconnect(finishRun)
+        Bridge.questionAsked.disconnect(finishRun)
         verify(cancelled)
         compare(role(0, "itemState"), RunQueue.Done)
         compare(role(0, "outputPath"), "/m/a.mp3")
-        compare(mainwnd.warnings, ["Conversion already finished"])
+        compare(Bridge.warnings, ["Conversion already finished"])
     }
 
     function test_namesAreNeverMarkup() {
@@ -460,7 +460,7 @@ TestCase {
         for (var k = 0; k < data.keys.length; ++k)
             keyClick(data.keys[k])
         keyClick(Qt.Key_Return)
-        compare(mainwnd.warnings, [data.warning])
+        compare(Bridge.warnings, [data.warning])
         compare(role(0, "outputName"), "a")
         compare(role(0, "selected"), true) // still editing, with the name it had
 
@@ -468,6 +468,6 @@ TestCase {
         keyClick(Qt.Key_Space)
         list.clearSelections()
         compare(role(0, "outputName"), "a")
-        compare(mainwnd.warnings.length, 2)
+        compare(Bridge.warnings.length, 2)
     }
 }

@@ -14,8 +14,9 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        Q_UNUSED(engine)
+        PageBridge::setInstance(&m_bridge);
         registerPageTypes();
-        engine->rootContext()->setContextProperty(QStringLiteral("mainwnd"), &m_bridge);
     }
 
 private:

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import qml
 
 // The tab rules and the Add and Format tabs on a recorded bridge.
 TestCase {
@@ -23,17 +24,17 @@ TestCase {
 
     // settings: what the previous launch left behind.
     function makePage(devices, formats, settings) {
-        mainwnd.reset()
-        mainwnd.settings = settings || {}
-        mainwnd.addModel = ["1", "Audio File", "audio", "a.png", "Open Audio", "Audio (*.mp3)",
+        Bridge.reset()
+        Bridge.settings = settings || {}
+        Bridge.addModel = ["1", "Audio File", "audio", "a.png", "Open Audio", "Audio (*.mp3)",
                             "2", "Video File", "video", "v.png", "Open Video", "Video (*.mp4)",
                             "3", "Playlist", "list", "p.png", "Open List", "Lists (*.m3u)"]
         var deviceRows = []
         for (var i = 0; i < devices; ++i)
             deviceRows = deviceRows.concat(category(101 + i, "maker" + i, true))
-        mainwnd.deviceModel = deviceRows
-        mainwnd.formatModel = formats || category(20, "MP3", false).concat(category(1, "MP4", false))
-        mainwnd.outputModels = {
+        Bridge.deviceModel = deviceRows
+        Bridge.formatModel = formats || category(20, "MP3", false).concat(category(1, "MP4", false))
+        Bridge.outputModels = {
             "20": ["2001", "128 kbps", "20", "x.png", "mp3", "0", "1", "", "-vn -b:a 128k",
                    "2002", "320 kbps", "20", "y.png", "mp3", "0", "2", "", "-vn -b:a 320k"],
             "101": ["10101", "Phone X", "101", "p.png", "mp4", "0", "1", "", "-s 1280x720 -c:v libx264"]
@@ -84,10 +85,10 @@ TestCase {
         var calls = ["selectCd()", "selectDvd()"]
         for (var i = 0; i < icons.length; ++i) {
             clickPicture(icons[i])
-            verify(mainwnd.calls.indexOf(calls[i]) >= 0, calls[i])
+            verify(Bridge.calls.indexOf(calls[i]) >= 0, calls[i])
             compare(add.busyIndex, -1)
         }
-        compare(mainwnd.warnings, [])
+        compare(Bridge.warnings, [])
 
         var formats = findChild(format, "formatView")
         var burnFormats = [iconCaptioned(formats, "DVD"), iconCaptioned(formats, "Audio CD")]
@@ -118,41 +119,41 @@ TestCase {
 
     function test_tabRules(data) {
         for (var i = 0; i < data.items; ++i)
-            mainwnd.queue.addFiles(["/m/" + i + ".mp3"])
+            Bridge.queue.addFiles(["/m/" + i + ".mp3"])
         page.ffmpegArgs = data.args
         tabs.conversionInProgress = data.running
         tabs.selectTab(data.click)
         compare(tabs.current, data.lands)
-        compare(mainwnd.warnings, data.warning === "" ? [] : [data.warning])
+        compare(Bridge.warnings, data.warning === "" ? [] : [data.warning])
     }
 
     function test_addTabOffersCategoriesThenDiscs() {
         compare(add.addModel.count, 5)
         compare(add.addModel.get(3).gIconText, "CD")
         compare(add.addModel.get(4).type, "dvd")
-        mainwnd.chosenFiles = ["/m/one.mp3", "/m/two.mp3"]
+        Bridge.chosenFiles = ["/m/one.mp3", "/m/two.mp3"]
         add.chooseSource(0)
-        compare(mainwnd.calls[0], "openInputFile(Open Audio|Audio (*.mp3))")
-        compare(mainwnd.queue.count, 2)
+        compare(Bridge.calls[0], "openInputFile(Open Audio|Audio (*.mp3))")
+        compare(Bridge.queue.count, 2)
         tryVerify(function() {
             var row = list.listView.itemAtIndex(1)
             return row !== null && row.input === "/m/two.mp3"
         })
         add.chooseSource(3)
-        verify(mainwnd.calls.indexOf("selectCd()") >= 0)
+        verify(Bridge.calls.indexOf("selectCd()") >= 0)
     }
 
     function test_nextButtons() {
         add.goNext()
         compare(tabs.current, 0)
-        compare(mainwnd.warnings, ["You must have items in the Media List to proceed!"])
-        mainwnd.queue.addFiles(["/m/still loading.mp3"])
+        compare(Bridge.warnings, ["You must have items in the Media List to proceed!"])
+        Bridge.queue.addFiles(["/m/still loading.mp3"])
         add.goNext()
         compare(tabs.current, 1)
 
         format.goNext()
         compare(tabs.current, 1)
-        compare(mainwnd.warnings[1], "You must select an output device or format to proceed!")
+        compare(Bridge.warnings[1], "You must select an output device or format to proceed!")
         format.addIconsToOutputPage(20, "MP3", false)
         format.chooseOutput(1)
         format.goNext()
@@ -186,17 +187,17 @@ TestCase {
 
     function test_outputFolder() {
         compare(format.outputSameFolder.checked, true)
-        mainwnd.chosenFolder = ""
+        Bridge.chosenFolder = ""
         format.toggleSameFolder()
         compare(format.outputSameFolder.checked, true) // chooser cancelled
         compare(page.outPath, "")
 
-        mainwnd.chosenFolder = "/home/anna/Converted"
+        Bridge.chosenFolder = "/home/anna/Converted"
         format.toggleSameFolder()
         compare(format.outputSameFolder.checked, false)
         compare(page.outPath, "/home/anna/Converted/")
 
-        mainwnd.chosenFolder = "/"
+        Bridge.chosenFolder = "/"
         format.chooseOutputFolder()
         compare(page.outPath, "/")
 
@@ -241,7 +242,7 @@ TestCase {
         compare(args.readOnly, true)
         format.goNext()
         compare(tabs.current, 1)
-        compare(mainwnd.warnings, ["You must select an output device or format to proceed!"])
+        compare(Bridge.warnings, ["You must select an output device or format to proceed!"])
 
         format.chooseOutput(0)
         compare(args.text, "-s 1280x720 -c:v libx264")
@@ -254,9 +255,9 @@ TestCase {
     function test_choicesLastBetweenLaunches() {
         format.addIconsToOutputPage(20, "MP3", false)
         format.chooseOutput(1)
-        mainwnd.chosenFolder = "/home/anna/Converted"
+        Bridge.chosenFolder = "/home/anna/Converted"
         format.toggleSameFolder()
-        var kept = mainwnd.settings
+        var kept = Bridge.settings
         page.destroy()
         makePage(4, undefined, kept)
         compare(page.ffmpegArgs, "-vn -b:a 320k")
@@ -269,7 +270,7 @@ TestCase {
         compare(page.outPath, "/home/anna/Converted/")
 
         format.toggleSameFolder()
-        kept = mainwnd.settings
+        kept = Bridge.settings
         page.destroy()
         makePage(4, undefined, kept)
         compare(format.outputSameFolder.checked, true)
