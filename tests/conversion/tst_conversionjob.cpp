@@ -81,6 +81,8 @@ private slots:
     void ffmpegThatCannotStartFails();
     void fakeFfmpegRuns_data();
     void fakeFfmpegRuns();
+    void endsOnce_data();
+    void endsOnce();
 
 private:
     std::unique_ptr<TestAppData> m_appData;
@@ -394,6 +396,69 @@ void TestConversionJob::fakeFfmpegRuns()
     QCOMPARE(QFile::exists(m_appData->root() + "/fake.mp3"), quitOk);
     QFile::remove(m_appData->root() + "/fake.mp3");
     QCOMPARE(run.percents(), progress);
+}
+
+// The contract's moments on a stand-in FFmpeg that can be made to hang: whatever happens, the
+// job ends once, as what happened, and leaves no output unless it succeeded.
+void TestConversionJob::endsOnce_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QStringList>("scenario");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("succeeds") << "run" << QStringList{"touchlast"} << int(Jobs::Outcome::Succeeded);
+    QTest::newRow("FFmpeg fails") << "run"
+                                  << QStringList{"touchlast", "write [error] Invalid data found",
+                                                 "exit 1"}
+                                  << int(Jobs::Outcome::Failed);
+    QTest::newRow("FFmpeg stops responding")
+        << "run" << QStringList{"touchlast", "write working", "sleep 30000"}
+        << int(Jobs::Outcome::StoppedResponding);
+    QTest::newRow("cancel before start")
+        << "cancel first" << QStringList{"touchlast"} << int(Jobs::Outcome::Cancelled);
+    QTest::newRow("cancel midway")
+        << "cancel midway" << QStringList{"touchlast", "write working", "sleep 30000"}
+        << int(Jobs::Outcome::Cancelled);
+    QTest::newRow("second start while running")
+        << "start twice" << QStringList{"touchlast", "sleep 300"} << int(Jobs::Outcome::Succeeded);
+}
+
+void TestConversionJob::endsOnce()
+{
+    QFETCH(QString, step);
+    QFETCH(QStringList, scenario);
+    QFETCH(int, outcome);
+    // Facts known beforehand keep the stand-in from being asked to probe.
+    const QString input = m_appData->root() + "/contract input.wav";
+    QVERIFY(QFile::copy(m_tone, input) || QFile::exists(input));
+    Ffmpeg::rememberFacts(input, Ffmpeg::sourceFactsFrom(Ffmpeg::probe(m_tone).diagnostic));
+    FakeTools tools;
+    tools.add("ffmpeg", scenario);
+    const QString base = m_appData->root() + "/contract";
+
+    ConversionJob job({input, "-vn", base, "mp3"});
+    job.setSilenceLimit(500);
+    QSignalSpy named(&job, &ConversionJob::outputNamed);
+    QSignalSpy finished(&job, &Jobs::Job::finished);
+    if (step == "cancel first")
+        job.cancel();
+    QCOMPARE(job.start(), step != "cancel first");
+    if (step == "start twice")
+        QVERIFY(!job.start());
+    if (step == "cancel midway") {
+        QVERIFY(named.wait(5000));
+        job.cancel();
+    }
+    QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 10000));
+    QTest::qWait(50);
+    QCOMPARE(finished.size(), 1);
+    const auto result = finished.first().first().value<Jobs::Result>();
+    QCOMPARE(Jobs::outcomeName(result.outcome), Jobs::outcomeName(Jobs::Outcome(outcome)));
+    const bool succeeded = result.isSuccess();
+    QCOMPARE(QFile::exists(base + ".mp3"), succeeded);
+    QCOMPARE(result.files, succeeded ? QStringList{base + ".mp3"} : QStringList());
+    if (!succeeded && Jobs::Outcome(outcome) != Jobs::Outcome::Cancelled)
+        QVERIFY(!result.message.isEmpty());
+    QFile::remove(base + ".mp3");
 }
 
 QTEST_GUILESS_MAIN(TestConversionJob)

@@ -57,6 +57,8 @@ private slots:
     void probesLikeFfprobe();
     void missingFfmpegCannotStart();
     void closingStopsAHungProbeAtOnce();
+    void endsOnce_data();
+    void endsOnce();
 
 private:
     QList<QStringList> probe(const QString &path);
@@ -164,6 +166,55 @@ void TestProbeJob::closingStopsAHungProbeAtOnce()
     job.reset();
     QVERIFY2(clock.elapsed() < 3000, "the window waited on a hung probe");
     QVERIFY(Processes::noneRunning(Processes::idsIn(pidFile)));
+}
+
+// A file FFmpeg cannot read is still a probe that succeeded: its report names no stream, and
+// the list says so. A cancel, before or while FFmpeg runs, ends the probe as cancelled.
+void TestProbeJob::endsOnce_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QStringList>("scenario");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<bool>("streams");
+    const QStringList describes{"write   Duration: 00:00:04.00, start: 0.000000, bitrate: 1 kb/s",
+                                "write   Stream #0:0: Audio: mp3, 44100 Hz, stereo", "exit 1"};
+    QTest::newRow("succeeds") << "run" << describes << int(Jobs::Outcome::Succeeded) << true;
+    QTest::newRow("unreadable file")
+        << "run" << QStringList{"write x.avi: Invalid data found", "exit 1"}
+        << int(Jobs::Outcome::Succeeded) << false;
+    QTest::newRow("cancel before start")
+        << "cancel first" << describes << int(Jobs::Outcome::Cancelled) << false;
+    QTest::newRow("cancel midway")
+        << "cancel midway" << QStringList{"sleep 30000"} << int(Jobs::Outcome::Cancelled) << false;
+    QTest::newRow("second start while running")
+        << "start twice" << QStringList{"sleep 200"} + describes << int(Jobs::Outcome::Succeeded)
+        << true;
+}
+
+void TestProbeJob::endsOnce()
+{
+    QFETCH(QString, step);
+    QFETCH(QStringList, scenario);
+    QFETCH(int, outcome);
+    QFETCH(bool, streams);
+    FakeTools tools;
+    tools.add("ffmpeg", scenario);
+    ProbeJob job(m_media + "/tone.mp3", m_appData->temp());
+    QSignalSpy finished(&job, &Jobs::Job::finished);
+    if (step == "cancel first")
+        job.cancel();
+    QCOMPARE(job.start(), step != "cancel first");
+    if (step == "start twice")
+        QVERIFY(!job.start());
+    if (step == "cancel midway") {
+        QTest::qWait(300);
+        job.cancel();
+    }
+    QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 10000));
+    QTest::qWait(50);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(Jobs::outcomeName(job.result().outcome), Jobs::outcomeName(Jobs::Outcome(outcome)));
+    QCOMPARE(!job.report().audioInfo.isEmpty(), streams);
 }
 
 QTEST_GUILESS_MAIN(TestProbeJob)
