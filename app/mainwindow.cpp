@@ -8,7 +8,6 @@
 #include "cdrip/selectcd.h"
 #include "dvdrip/selectdvd.h"
 #include "intake/droppablewidget.h"
-#include "intake/probereport.h"
 #include "platform/appfolders.h"
 #include "platform/desktopactions.h"
 #include "platform/logfile.h"
@@ -26,7 +25,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QScreen>
 #include <QSizeGrip>
@@ -275,7 +273,10 @@ bool MainWindow::agreeToClose()
         if (m_askBeforeClosing && !yesno(question))
             return false;
     }
-    // Every tool is stopped and waited for: none outlives Mivora or holds files in temp.
+    // Every tool is stopped and waited for: none outlives Mivora or holds files in temp. A rip
+    // in the dialogs writes into temp too.
+    m_selectCd->stopJobs();
+    m_selectDvd->stopJobs();
     m_queue->stopAll();
     Platform::emptyFolder(AppFolders::temp());
     if (AppFolders::tempIsRunFolder())

@@ -75,7 +75,8 @@ void logEnd(bool succeeded)
              (succeeded ? QStringLiteral("false") : QStringLiteral("true")));
 }
 
-// A run that did not get as far as writing anything: another attempt would end the same way.
+// Runs another attempt must not follow: a tool that is missing or went silent would do the same
+// again, and a cancel means the user wants no more writing.
 bool endedBeforeWriting(ToolOutcome outcome)
 {
     return outcome == ToolOutcome::CouldNotStart || outcome == ToolOutcome::Hung ||

@@ -165,9 +165,10 @@ Jobs::Result ConversionJob::work()
         !Ffmpeg::refusedExistingOutput(result.diagnostic))
         QFile::remove(output); // a broken file must not sit under a finished-looking name
 
-    if (result.outcome == Platform::ToolOutcome::Cancelled || stopAsked())
-        return Jobs::Result::cancelled();
     const bool succeeded = result.outcome == Platform::ToolOutcome::Succeeded;
+    // A cancel that came as FFmpeg finished does not undo the file it made.
+    if (!succeeded && (result.outcome == Platform::ToolOutcome::Cancelled || stopAsked()))
+        return Jobs::Result::cancelled();
     if (result.outcome != Platform::ToolOutcome::CouldNotStart)
         writeLog(QStringLiteral("Conversion finished: quitOK=") +
                  (succeeded ? QStringLiteral("true") : QStringLiteral("false")));

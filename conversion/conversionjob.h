@@ -30,8 +30,8 @@ class ConversionJob : public Jobs::ThreadJob
     Q_OBJECT
 
 public:
-    // Beyond this long without a word from FFmpeg, which reports its progress every half
-    // second however slow the encoder, the run is taken for hung.
+    // Beyond this long without a word from FFmpeg, which the job runs at the info level with
+    // its progress line every half second however slow the encoder, the run is taken for hung.
     static constexpr int defaultSilenceLimitMs = 60000;
 
     explicit ConversionJob(Conversion::Request request, QObject *parent = nullptr);

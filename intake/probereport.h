@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -28,5 +27,3 @@ int thumbnailSeekSeconds(const QString &duration);
 QString freeThumbnailPath(const QString &tempFolder, qint64 secondsSinceEpoch);
 
 } // namespace Intake
-
-Q_DECLARE_METATYPE(Intake::ProbeReport)

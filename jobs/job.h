@@ -28,7 +28,6 @@ public:
     void cancel();
 
     State state() const { return m_state; }
-    bool isCancelRequested() const { return m_cancelRequested; }
     double progress() const { return m_progress; }
     QString phase() const { return m_phase; }
     // Meaningful once finished() has been emitted.

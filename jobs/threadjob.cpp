@@ -4,6 +4,26 @@
 
 namespace Jobs {
 
+namespace {
+
+// A plain thread around the work. QThread::create would run it inside std::call_once, whose
+// synchronisation the race checker does not follow.
+class WorkThread : public QThread
+{
+public:
+    explicit WorkThread(std::function<void()> body)
+        : m_body(std::move(body))
+    {}
+
+protected:
+    void run() override { m_body(); }
+
+private:
+    std::function<void()> m_body;
+};
+
+} // namespace
+
 ThreadJob::ThreadJob(QObject *parent)
     : Job(parent)
 {}
@@ -17,8 +37,12 @@ ThreadJob::~ThreadJob()
 void ThreadJob::stopWork()
 {
     m_stopAsked = true;
-    if (m_thread)
-        m_thread->wait();
+    if (!m_thread)
+        return;
+    m_thread->wait();
+    // The work's last act took this lock; taking it once more orders all it did before what
+    // the destructors do now.
+    const std::lock_guard lock(m_handOver);
 }
 
 void ThreadJob::workProgress(double fraction, const QString &phase)
@@ -28,14 +52,45 @@ void ThreadJob::workProgress(double fraction, const QString &phase)
 
 void ThreadJob::onJobThread(std::function<void()> step)
 {
-    QMetaObject::invokeMethod(this, std::move(step), Qt::QueuedConnection);
+    {
+        const std::lock_guard lock(m_handOver);
+        m_postedSteps.push_back(std::move(step));
+    }
+    QMetaObject::invokeMethod(this, "runPostedSteps", Qt::QueuedConnection);
+}
+
+void ThreadJob::runPostedSteps()
+{
+    std::deque<std::function<void()>> steps;
+    {
+        const std::lock_guard lock(m_handOver);
+        steps.swap(m_postedSteps);
+    }
+    for (const std::function<void()> &step : steps)
+        step();
 }
 
 void ThreadJob::begin()
 {
-    m_thread = QThread::create([this] { m_workResult = work(); });
-    connect(m_thread, &QThread::finished, this, [this] { finish(std::move(m_workResult)); });
+    m_thread = new WorkThread([this] {
+        Result result = work();
+        const std::lock_guard lock(m_handOver);
+        m_workResult = std::move(result);
+    });
+    connect(m_thread, &QThread::finished, this, &ThreadJob::onWorkEnded);
     m_thread->start();
+}
+
+void ThreadJob::onWorkEnded()
+{
+    // Steps posted last still come before the end.
+    runPostedSteps();
+    Result result;
+    {
+        const std::lock_guard lock(m_handOver);
+        result = std::move(m_workResult);
+    }
+    finish(std::move(result));
 }
 
 void ThreadJob::stopRequested()

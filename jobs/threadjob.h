@@ -3,6 +3,9 @@
 #include "jobs/job.h"
 
 #include <atomic>
+#include <deque>
+#include <functional>
+#include <mutex>
 
 class QThread;
 
@@ -34,13 +37,23 @@ protected:
     // thread, for the signals a job has beside the contract's.
     void onJobThread(std::function<void()> step);
 
+private slots:
+    // Runs the steps the work thread posted, in order.
+    void runPostedSteps();
+
 private:
     void begin() override;
     void stopRequested() override;
+    void onWorkEnded();
 
     std::atomic<bool> m_stopAsked{false};
     QThread *m_thread = nullptr;
-    Result m_workResult; // written by the work thread before it ends, read after
+    // Everything the two threads hand each other passes under this lock: Qt's own hand-over
+    // (its event queue, a thread's end) is invisible to the race checker, since Debian's Qt is
+    // not built for it, so the lock is what orders the work's writes before the job's reads.
+    std::mutex m_handOver;
+    std::deque<std::function<void()>> m_postedSteps;
+    Result m_workResult;
 };
 
 } // namespace Jobs

@@ -21,11 +21,6 @@ void confineToOwnGroup(QProcess &process)
     });
 }
 
-bool groupAlive(qint64 leader)
-{
-    return leader > 0 && (::kill(-pid_t(leader), 0) == 0 || errno == EPERM);
-}
-
 void signalGroup(qint64 leader, int signal)
 {
     if (leader > 0)

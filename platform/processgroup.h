@@ -10,9 +10,6 @@ namespace Platform {
 // started it, so neither a stop nor the death of Mivora can leave it or its children behind.
 void confineToOwnGroup(QProcess &process);
 
-// True while any process of the group that `leader` started is still alive.
-bool groupAlive(qint64 leader);
-
 // Sends the signal to every process of the group that `leader` started.
 void signalGroup(qint64 leader, int signal);
 

@@ -189,9 +189,21 @@ void RipDialog::dropJob()
     // waits for a drive that is slow to let go.
     Jobs::Job *const dropped = m_job.release();
     disconnect(dropped, nullptr, this, nullptr);
+    // Still the dialog's: should the dialog go first, its end waits for this one too.
+    dropped->setParent(this);
     connect(dropped, &Jobs::Job::finished, dropped, &QObject::deleteLater);
     dropped->cancel();
     m_activity = Activity::Idle;
+}
+
+void RipDialog::stopJobs()
+{
+    m_job.reset();
+    qDeleteAll(findChildren<Jobs::Job *>(Qt::FindDirectChildrenOnly));
+    m_activity = Activity::Idle;
+    m_progressBar->setRange(0, 100);
+    setStatus({});
+    updateControls();
 }
 
 void RipDialog::reject()

@@ -34,6 +34,9 @@ public:
     ~RipDialog() override;
 
     bool isBusy() const { return m_activity != Activity::Idle; }
+    // Stops every job the dialog started, a rip too, and waits for them: Mivora is closing, and
+    // the temp folder they write into goes with it.
+    void stopJobs();
 
 public slots:
     // Closing the window stops whatever runs: a rip nobody watches would fill the media list

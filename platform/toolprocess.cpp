@@ -61,11 +61,18 @@ void ToolProcess::start()
             finishUnstarted(m_process.errorString());
     });
     m_process.start();
+    // Known from the fork on, so a stop asked for before the tool is under way still reaches it.
+    m_leader = m_process.processId();
 }
 
 void ToolProcess::onStarted()
 {
     m_leader = m_process.processId();
+    if (m_stoppedAs) {
+        // The stop came before the tool had its group; it has one now.
+        signalGroup(m_leader, SIGTERM);
+        return;
+    }
     if (m_timeLimitMs > 0)
         m_limitTimer.start(m_timeLimitMs);
     if (m_silenceLimitMs > 0)

@@ -38,7 +38,6 @@ public:
     void start();
     // Stops the tool as cancelled; nothing happens once it has ended.
     void cancel() { stop(ToolOutcome::Cancelled); }
-    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
 
 signals:
     void started();

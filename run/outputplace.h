@@ -5,9 +5,6 @@
 
 namespace Run {
 
-// Where an item came from; it decides where its output goes when the user chose no folder.
-enum class Origin { File, CdTrack, DvdTitle };
-
 // The folder of ripped CD tracks: "Album 2026-12-17 9-05-03", a new one for every rip.
 QString albumFolderName(const QDateTime &when);
 

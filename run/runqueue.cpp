@@ -1,5 +1,6 @@
 #include "run/runqueue.h"
 
+#include "burn/imagetarget.h"
 #include "conversion/outputnames.h"
 #include "ffmpeg/optionwords.h"
 #include "ffmpeg/progressoutput.h"
@@ -20,11 +21,6 @@ constexpr double imageShare = 0.05;
 constexpr double discShare = 0.5;
 const QString burnRowName = QStringLiteral("Burning Phase");
 
-bool isImageAddress(const QString &address)
-{
-    return address.startsWith(QLatin1String("image:"));
-}
-
 // What a DVD row's words ask the disc to be: "-target pal-dvd" or "ntsc-dvd", "-aspect 16:9".
 Burn::BurnRequest dvdRequest(const QString &presetArguments)
 {
@@ -37,12 +33,6 @@ Burn::BurnRequest dvdRequest(const QString &presetArguments)
     request.widescreen =
         Ffmpeg::optionValue(words, QStringLiteral("-aspect")) == QLatin1String("16:9");
     return request;
-}
-
-QString baseName(const QString &fileName)
-{
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? fileName : fileName.left(dot);
 }
 
 } // namespace
@@ -209,24 +199,29 @@ void RunQueue::probeNext()
         probeNext();
         return;
     }
-    Jobs::Job *job = m_jobs->probe(m_items.at(row).input.trimmed());
+    ProbeJob *job = m_jobs->probe(m_items.at(row).input.trimmed());
     job->setParent(this);
     m_probe = job;
+    m_probeKey = key;
     connect(job, &Jobs::Job::finished, this, [this, job, key] { onProbed(job, key); });
     job->start();
 }
 
-void RunQueue::onProbed(Jobs::Job *job, quint64 key)
+void RunQueue::onProbed(ProbeJob *job, quint64 key)
 {
     job->deleteLater();
     m_probe = nullptr;
+    m_probeKey = 0;
     if (job->result().outcome == Jobs::Outcome::CouldNotStart) {
-        // The rows wait for their probes; the next add tries again.
+        // The rows wait for their probes; the next add tries again. A run that waits for one
+        // of them cannot go on without FFmpeg.
         emit ffmpegMissing();
+        if (m_waitingForProbe)
+            cancel();
         return;
     }
     m_toProbe.removeAll(key);
-    const Intake::ProbeReport &report = static_cast<ProbeJob *>(job)->report();
+    const Intake::ProbeReport &report = job->report();
     const QString thumbnail = report.fileInfo.value(4);
     const int row = rowOf(key);
     if (row < 0) {
@@ -238,6 +233,7 @@ void RunQueue::onProbed(Jobs::Job *job, quint64 key)
         Item &item = m_items[row];
         item.state = State::Waiting;
         item.outputName = report.fileInfo.value(2);
+        item.plannedName = item.outputName;
         if (item.kind != Kind::DvdTitle) {
             item.duration = report.fileInfo.value(3);
             item.durationSeconds = qMax(0, Ffmpeg::clockSeconds(item.duration));
@@ -249,15 +245,20 @@ void RunQueue::onProbed(Jobs::Job *job, quint64 key)
         changed(row);
         emit contentChanged();
     }
-    if (m_toProbe.isEmpty() && !m_unreadable.isEmpty()) {
-        emit unreadableFiles(m_unreadable);
-        m_unreadable.clear();
-    }
+    tellUnreadable();
     if (m_waitingForProbe) {
         m_waitingForProbe = false;
         startNext();
     }
     probeNext();
+}
+
+void RunQueue::tellUnreadable()
+{
+    if (!m_toProbe.isEmpty() || m_unreadable.isEmpty())
+        return;
+    emit unreadableFiles(m_unreadable);
+    m_unreadable.clear();
 }
 
 QString RunQueue::rename(int row, const QString &name)
@@ -267,6 +268,7 @@ QString RunQueue::rename(int row, const QString &name)
     const QString problem = Run::outputNameProblem(name);
     if (problem.isEmpty()) {
         m_items[row].outputName = name;
+        m_items[row].plannedName = name;
         changed(row);
     }
     return problem;
@@ -277,16 +279,27 @@ void RunQueue::removeRow(int row)
     const Item &item = m_items.at(row);
     if (item.kind != Kind::Burn)
         Platform::removeInsideFolder(item.thumbnail, AppFolders::temp());
+    // Its probe, done or waiting, tells nobody anything any more.
+    m_toProbe.removeAll(item.key);
+    if (m_probe && m_probeKey == item.key)
+        m_probe->cancel();
+    const bool aboveTheRunningRow = row < currentRow();
     beginRemoveRows({}, row, row);
     m_items.removeAt(row);
     endRemoveRows();
     emit countChanged();
     emit contentChanged();
+    if (aboveTheRunningRow)
+        emit currentRowChanged();
+    tellUnreadable();
 }
 
 void RunQueue::remove(int row)
 {
     if (row < 0 || row >= m_items.size())
+        return;
+    // A burn row goes with its run, never on its own: stopping a disc write would ruin the disc.
+    if (m_items.at(row).kind == Kind::Burn && m_running)
         return;
     const bool wasRunning = m_items.at(row).key == m_jobKey && m_job;
     if (wasRunning) {
@@ -295,20 +308,26 @@ void RunQueue::remove(int row)
         m_jobKey = 0;
     }
     removeRow(row);
-    emit currentRowChanged();
-    if (wasRunning)
+    if (wasRunning) {
+        emit currentRowChanged();
         startNext();
-    else
+    } else {
         updateProgress();
+    }
 }
 
 void RunQueue::clearFinished()
 {
     for (int row = int(m_items.size()) - 1; row >= 0; --row) {
-        const State state = m_items.at(row).state;
-        if (state == State::Done || state == State::Failed)
-            removeRow(row);
+        const Item &item = m_items.at(row);
+        if (item.state != State::Done && item.state != State::Failed)
+            continue;
+        // Rows this run finished still count as done for its bar.
+        if (item.inRun)
+            m_clearedSeconds += qMax(item.durationSeconds, 1.0);
+        removeRow(row);
     }
+    updateProgress();
 }
 
 void RunQueue::clearSelection()
@@ -353,7 +372,8 @@ int RunQueue::currentRow() const
 bool RunQueue::canCancel() const
 {
     const int row = currentRow();
-    return row < 0 || m_items.at(row).kind != Kind::Burn || isImageAddress(m_items.at(row).input);
+    return row < 0 || m_items.at(row).kind != Kind::Burn ||
+           Burn::isImageAddress(m_items.at(row).input);
 }
 
 void RunQueue::setRunning(bool running)
@@ -389,6 +409,7 @@ void RunQueue::start(const Run::Plan &plan)
         appendItems({burn});
     }
     m_runStarted = QDateTime::currentDateTime();
+    m_clearedSeconds = 0;
     m_overallProgress = 0;
     m_progressNote.clear();
     emit progressChanged();
@@ -404,7 +425,9 @@ void RunQueue::startNext()
         if (!item.inRun || (item.state != State::Waiting && item.state != State::Loading))
             continue;
         if (item.state == State::Loading) {
+            // A probe that could not start before is tried again: the run waits for it.
             m_waitingForProbe = true;
+            probeNext();
             return;
         }
         startConversion(row);
@@ -453,6 +476,7 @@ void RunQueue::startConversion(int row)
         {item.input, m_plan.presetArguments, outputBaseFor(item), m_plan.extension});
     job->setParent(this);
     m_job = job;
+    m_conversion = job;
     m_jobKey = key;
     item.state = State::Running;
     item.progress = 0;
@@ -480,7 +504,7 @@ void RunQueue::startConversion(int row)
 
 void RunQueue::onConversionFinished(const Jobs::Result &result, quint64 key)
 {
-    auto *job = static_cast<ConversionJob *>(m_job.data());
+    ConversionJob *job = m_conversion;
     job->deleteLater();
     m_job = nullptr;
     m_jobKey = 0;
@@ -546,7 +570,7 @@ void RunQueue::onBurnFinished(const Jobs::Result &result, quint64 key)
     const int row = rowOf(key);
     if (row >= 0) {
         Item &item = m_items[row];
-        const bool image = isImageAddress(item.input);
+        const bool image = Burn::isImageAddress(item.input);
         item.state = result.isSuccess() ? State::Done : State::Failed;
         item.progress = result.isSuccess() ? 1 : 0;
         item.failure = result.message;
@@ -584,14 +608,22 @@ bool RunQueue::cancel()
     if (!canCancel())
         return false;
     const int row = currentRow();
+    // A conversion that made its file just before the cancel keeps it: its end is only on its
+    // way here.
+    const bool converted = m_conversion && m_conversion->state() == Jobs::Job::State::Finished &&
+                           m_conversion->result().isSuccess();
+    const QStringList made = converted ? m_conversion->result().files : QStringList();
     letGo(m_job);
     m_job = nullptr;
     m_jobKey = 0;
     if (row >= 0 && m_items.at(row).kind != Kind::Burn) {
         Item &item = m_items[row];
-        item.state = State::Waiting;
-        item.progress = 0;
-        item.outputName = baseName(QFileInfo(item.input.trimmed()).fileName());
+        item.state = converted ? State::Done : State::Waiting;
+        item.progress = converted ? 1 : 0;
+        if (converted)
+            item.outputPath = made.value(0);
+        else
+            item.outputName = item.plannedName;
         changed(row);
     }
     for (int at = int(m_items.size()) - 1; at >= 0; --at) {
@@ -615,20 +647,30 @@ void RunQueue::finishRun()
 {
     int converted = 0;
     int failed = 0;
+    const Item *burn = nullptr;
     for (Item &item : m_items) {
         if (item.inRun && item.state == State::Done)
             ++converted;
         else if (item.inRun && item.state == State::Failed)
             ++failed;
         item.inRun = false;
+        if (item.kind == Kind::Burn && item.state != State::Waiting)
+            burn = &item;
     }
     m_waitingForProbe = false;
     setRunning(false);
-    // A run in which nothing was converted does not leave a full bar behind.
-    m_overallProgress = converted > 0 ? 1 : 0;
-    if (converted == 0)
+    const bool burnFailed = burn && burn->state == State::Failed;
+    // A run in which nothing was made does not leave a full bar behind.
+    m_overallProgress = converted > 0 && !burnFailed ? 1 : 0;
+    if (converted == 0 && failed == 0)
+        m_progressNote.clear(); // every row it had was taken away
+    else if (converted == 0)
         m_progressNote = failed == 1 ? QStringLiteral("The conversion failed")
                                      : QStringLiteral("Every conversion failed");
+    else if (burnFailed)
+        m_progressNote = Burn::isImageAddress(burn->input)
+                             ? QStringLiteral("The disc image could not be written")
+                             : QStringLiteral("The disc could not be burned");
     else if (failed > 0)
         m_progressNote = QStringLiteral("Done: %1 converted, %2 failed").arg(converted).arg(failed);
     else
@@ -642,9 +684,9 @@ void RunQueue::updateProgress()
 {
     if (!m_running)
         return;
-    double total = 0;
-    double done = 0;
-    double conversions = 0;
+    double total = m_clearedSeconds;
+    double done = m_clearedSeconds;
+    double conversions = m_clearedSeconds;
     for (const Item &item : m_items) {
         if (!item.inRun)
             continue;
@@ -660,7 +702,8 @@ void RunQueue::updateProgress()
     for (const Item &item : m_items) {
         if (item.kind != Kind::Burn || item.state == State::Done || item.state == State::Failed)
             continue;
-        const double weight = conversions * (isImageAddress(item.input) ? imageShare : discShare);
+        const double weight =
+            conversions * (Burn::isImageAddress(item.input) ? imageShare : discShare);
         total += weight;
         if (item.state == State::Running)
             done += weight * item.progress;

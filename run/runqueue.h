@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QPointer>
 
+class ConversionJob;
+class ProbeJob;
 class RunJobs;
 namespace Jobs {
 class Job;
@@ -104,8 +106,8 @@ signals:
     void contentChanged();
     void currentRowChanged();
     void progressChanged();
-    // Files that FFmpeg found nothing in and that left the list: once for each group of files
-    // added together, when the last of their probes has answered.
+    // Files that FFmpeg found nothing in and that left the list, told together once no probe
+    // is left to answer: files added while others were still being probed share one message.
     void unreadableFiles(const QStringList &names);
     void ffmpegMissing();
     void runFinished();
@@ -117,6 +119,8 @@ private:
         State state = State::Loading;
         QString input;
         QString outputName;
+        // The name the output gets when the row next runs: the probe's, or the user's own.
+        QString plannedName;
         QString duration;
         double durationSeconds = 0;
         QString videoCodec;
@@ -135,7 +139,8 @@ private:
     void appendItems(QList<Item> items);
     void removeRow(int row);
     void probeNext();
-    void onProbed(Jobs::Job *job, quint64 key);
+    void tellUnreadable();
+    void onProbed(ProbeJob *job, quint64 key);
     void startNext();
     void startConversion(int row);
     void startBurn(int row);
@@ -152,18 +157,22 @@ private:
     QList<Item> m_items;
     quint64 m_nextKey = 1;
     QList<quint64> m_toProbe;
-    QPointer<Jobs::Job> m_probe;
+    QPointer<ProbeJob> m_probe;
+    quint64 m_probeKey = 0;
     QStringList m_unreadable;
 
     Run::Plan m_plan;
     bool m_running = false;
-    QPointer<Jobs::Job> m_job; // the running conversion or burn
+    QPointer<Jobs::Job> m_job;            // the running conversion or burn
+    QPointer<ConversionJob> m_conversion; // m_job while it is a conversion
     quint64 m_jobKey = 0;
     QPointer<Jobs::Job> m_stopping; // a job let go that has not ended yet
     bool m_waitingForProbe = false;
     QString m_jobFolder;
     QHash<QString, QString> m_albumFolders; // rip folder -> album folder of this run
     QDateTime m_runStarted;
+    // The media time of this run's finished rows that were cleared away while it went on.
+    double m_clearedSeconds = 0;
     double m_overallProgress = 0;
     QString m_progressNote;
 };

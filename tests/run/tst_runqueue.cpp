@@ -1,5 +1,5 @@
-#include "run/fakerunjobs.h"
 #include "platform/appfolders.h"
+#include "run/fakerunjobs.h"
 #include "run/outputplace.h"
 #include "run/runqueue.h"
 #include "run/timeleft.h"
@@ -94,6 +94,11 @@ private slots:
     void renameOnlyWhileWaiting();
     void timeLeft_data();
     void timeLeft();
+    void removedRowsDoNotHoldBackTheWarning();
+    void aRunWaitingForAProbeStopsWithoutFfmpeg();
+    void clearingFinishedRowsDuringARun();
+    void endOfARun_data();
+    void endOfARun();
 
 private:
     std::unique_ptr<TestAppData> m_appData;
@@ -393,6 +398,102 @@ void TestRunQueue::timeLeft()
     QFETCH(double, share);
     QFETCH(QString, text);
     QCOMPARE(Run::timeLeftText(elapsed, share), text);
+}
+
+// Rows taken away before their probe leave the others' news to be told at once.
+void TestRunQueue::removedRowsDoNotHoldBackTheWarning()
+{
+    Fixture f;
+    QSignalSpy told(f.queue.get(), &RunQueue::unreadableFiles);
+    f.jobs->facts.insert("/in/a.mkv", {});
+    f.queue->addFiles({"/in/garbage.avi", "/in/a.mkv", "/in/b.mkv"});
+    f.queue->remove(2);
+    f.queue->remove(1);
+    QVERIFY(told.wait(5000));
+    QCOMPARE(told.first().first().toStringList(), QStringList{"garbage.avi"});
+    QCOMPARE(f.queue->rowCount(), 0);
+    QCOMPARE(f.jobs->probed, QStringList{"/in/garbage.avi"});
+}
+
+void TestRunQueue::aRunWaitingForAProbeStopsWithoutFfmpeg()
+{
+    Fixture f;
+    QVERIFY(f.addReady({"/in/a.wav"}));
+    f.jobs->ffmpegMissing = true;
+    f.jobs->facts.insert("/in/b.wav", {});
+    f.queue->addFiles({"/in/b.wav"});
+    f.queue->start(mp3Plan());
+    QVERIFY(f.running(0));
+    f.jobs->held.at(0)->end(Jobs::Result::succeeded({"/in/a.mp3"}));
+    QVERIFY(waitFor([&] { return !f.queue->isRunning(); }));
+    QCOMPARE(f.state(0), State::Done);
+    QCOMPARE(f.state(1), State::Loading);
+}
+
+void TestRunQueue::clearingFinishedRowsDuringARun()
+{
+    Fixture f;
+    QVERIFY(f.addReady({"/in/a.wav", "/in/b.wav"}));
+    f.queue->start(mp3Plan());
+    QVERIFY(f.running(0));
+    f.jobs->held.at(0)->end(Jobs::Result::succeeded({"/in/a.mp3"}));
+    QVERIFY(f.running(1));
+    QVERIFY(waitFor([&] { return f.queue->overallProgress() > 0.7; }));
+    const double before = f.queue->overallProgress();
+    QSignalSpy moved(f.queue.get(), &RunQueue::currentRowChanged);
+    f.queue->clearFinished();
+    QCOMPARE(f.queue->currentRow(), 0);
+    QVERIFY(!moved.isEmpty());
+    // The cleared row stays done for the bar.
+    QCOMPARE(f.queue->overallProgress(), before);
+}
+
+void TestRunQueue::endOfARun_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<double>("bar");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("nameAfter");
+    QTest::newRow("the only row taken away") << "remove" << 0.0 << ""
+                                             << "";
+    QTest::newRow("cancelled after a rename") << "cancel" << 0.0 << ""
+                                              << "Holiday";
+    QTest::newRow("image not written")
+        << "burn fails" << 0.0 << "The disc image could not be written"
+        << "";
+}
+
+void TestRunQueue::endOfARun()
+{
+    QFETCH(QString, how);
+    QFETCH(double, bar);
+    QFETCH(QString, note);
+    QFETCH(QString, nameAfter);
+    Fixture f;
+    QVERIFY(f.addReady({"/in/a.wav"}));
+    QVERIFY(f.queue->rename(0, "Holiday").isEmpty());
+    Run::Plan plan = mp3Plan();
+    if (how == "burn fails")
+        plan.burn = Run::BurnTarget{Burn::DiscKind::AudioCd, "image:/out/disc.cue"};
+    f.queue->start(plan);
+    QVERIFY(f.running(0));
+    if (how == "remove") {
+        f.queue->remove(0);
+    } else if (how == "cancel") {
+        QVERIFY(f.queue->cancel());
+    } else {
+        // A burn row goes with its run, never alone.
+        f.queue->remove(1);
+        QCOMPARE(f.queue->rowCount(), 2);
+        f.jobs->held.at(0)->end(Jobs::Result::succeeded({"/t/a.wav"}));
+        QVERIFY(f.running(1));
+        f.jobs->held.at(1)->end(Jobs::Result::failed("No space left on device"));
+    }
+    QVERIFY(waitFor([&] { return !f.queue->isRunning(); }));
+    QCOMPARE(f.queue->overallProgress(), bar);
+    QCOMPARE(f.queue->progressNote(), note);
+    if (!nameAfter.isEmpty())
+        QCOMPARE(f.role(0, RunQueue::OutputNameRole).toString(), nameAfter);
 }
 
 QTEST_GUILESS_MAIN(TestRunQueue)
