@@ -22,8 +22,6 @@ Item {
 
     // A tab button was pressed: the user has turned away from whatever was being edited.
     signal touched
-    // Where a tab button press has landed, once the rules and their warnings are through.
-    signal tabChosen(int index)
 
     // What a click on tab button i does. Warnings come after current has moved, so the
     // page the user is sent to is already showing behind the message box.
@@ -51,8 +49,6 @@ Item {
                 Bridge.warning("You cannot change the output format mid-conversion!")
             }
         }
-
-        tabWidget.tabChosen(tabWidget.current)
     }
 
     // Pages lie on top of each other. Opacity alone would leave the hidden pages' mouse areas
