@@ -243,12 +243,12 @@ void MainWindow::warnUnreadable(const QStringList &names)
 }
 
 void MainWindow::startRun(const QString &ffmpegArgs, const QString &outExt,
-                          const QString &outputFolder, const QString &discType,
-                          const QString &burnDrive, const QString &outputCaption)
+                          const QString &outputFolder, const QString &burnDrive,
+                          Burn::DiscKind kind, const QString &outputCaption)
 {
     Run::Plan plan{ffmpegArgs, outExt, outputFolder, std::nullopt, outputCaption};
-    if (const auto kind = Burn::discKindNamed(discType); kind && !burnDrive.isEmpty())
-        plan.burn = Run::BurnTarget{*kind, burnDrive};
+    if (!burnDrive.isEmpty())
+        plan.burn = Run::BurnTarget{kind, burnDrive};
     m_queue->start(plan);
 }
 
@@ -342,9 +342,9 @@ void MainWindow::followMediaList()
     changeDroppableSize();
 }
 
-QString MainWindow::selectBurnDisc(const QString &type, int seconds)
+QString MainWindow::selectBurnDisc(Burn::DiscKind kind, int seconds)
 {
-    return m_selectDrive->selectBurnDisc(type, seconds);
+    return m_selectDrive->selectBurnDisc(kind, seconds);
 }
 
 bool MainWindow::isCurrentDiscBlank(const QString &drive)
@@ -357,7 +357,7 @@ bool MainWindow::isCurrentDiscBlank(const QString &drive)
 void MainWindow::playDisc(const QString &)
 {
     // The burn item names the tools' address; the player wants the drive chosen with it.
-    Burn::playDisc(m_selectDrive->driveRoot(), m_selectDrive->discType());
+    Burn::playDisc(m_selectDrive->driveRoot(), m_selectDrive->discKind());
 }
 
 void MainWindow::changeDroppableSize()

@@ -49,9 +49,9 @@ public:
     QString selectCd();
     QString selectDvd();
     // Runs the list to the chosen output. An empty folder puts outputs next to their inputs;
-    // a burn drive ("dvd" or "cd" disc type) ends the run with a burn to it.
+    // a burn drive ends the run with a burn of that kind to it.
     void startRun(const QString &ffmpegArgs, const QString &outExt, const QString &outputFolder,
-                  const QString &discType, const QString &burnDrive, const QString &outputCaption);
+                  const QString &burnDrive, Burn::DiscKind kind, const QString &outputCaption);
     void openFolder(const QString &path);
     void close();
     // The same road as close(), for when nobody is there to answer a question (the session
@@ -61,7 +61,7 @@ public:
     bool yesno(const QString &text);
     void changeCursor(int shape);
     void log(const QString &text);
-    QString selectBurnDisc(const QString &type, int seconds);
+    QString selectBurnDisc(Burn::DiscKind kind, int seconds);
     bool isCurrentDiscBlank(const QString &drive);
     void playDisc(const QString &drive);
     // What the user chose last, kept between launches; "" for a key never set.

@@ -85,9 +85,9 @@ QString WindowBridge::selectDvd()
     return m_window.selectDvd();
 }
 
-QString WindowBridge::selectBurnDisc(const QString &type, int seconds)
+QString WindowBridge::selectBurnDisc(Burn::DiscKind kind, int seconds)
 {
-    return m_window.selectBurnDisc(type, seconds);
+    return m_window.selectBurnDisc(kind, seconds);
 }
 
 void WindowBridge::warning(const QString &text)
@@ -101,10 +101,10 @@ bool WindowBridge::yesno(const QString &text)
 }
 
 void WindowBridge::startRun(const QString &ffmpegArgs, const QString &outExt,
-                            const QString &outputFolder, const QString &discType,
-                            const QString &burnDrive, const QString &outputCaption)
+                            const QString &outputFolder, const QString &burnDrive,
+                            Burn::DiscKind kind, const QString &outputCaption)
 {
-    m_window.startRun(ffmpegArgs, outExt, outputFolder, discType, burnDrive, outputCaption);
+    m_window.startRun(ffmpegArgs, outExt, outputFolder, burnDrive, kind, outputCaption);
 }
 
 void WindowBridge::openFolder(const QString &path)

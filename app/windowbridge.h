@@ -27,11 +27,11 @@ public:
     QString openOutputFolder() override;
     QString selectCd() override;
     QString selectDvd() override;
-    QString selectBurnDisc(const QString &type, int seconds) override;
+    QString selectBurnDisc(Burn::DiscKind kind, int seconds) override;
     void warning(const QString &text) override;
     bool yesno(const QString &text) override;
     void startRun(const QString &ffmpegArgs, const QString &outExt, const QString &outputFolder,
-                  const QString &discType, const QString &burnDrive,
+                  const QString &burnDrive, Burn::DiscKind kind,
                   const QString &outputCaption) override;
     void openFolder(const QString &path) override;
     void playDisc(const QString &drive) override;

@@ -1,17 +1,15 @@
 #pragma once
 
-#include <optional>
-#include <QString>
+#include <QObject>
 
 namespace Burn {
+Q_NAMESPACE
 
-// What a burn makes: a DVD that players play, or an audio CD.
+// What a burn makes: a DVD that players play, or an audio CD. The page names it too.
 enum class DiscKind { VideoDvd, AudioCd };
+Q_ENUM_NS(DiscKind)
 
 // The television standard a video DVD declares; the converted files were made for it.
 enum class TvStandard { Pal, Ntsc };
-
-// The names the page uses for the two kinds ("dvd", "cd"); nothing for any other name.
-std::optional<DiscKind> discKindNamed(const QString &name);
 
 } // namespace Burn

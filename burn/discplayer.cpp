@@ -6,18 +6,17 @@
 
 namespace Burn {
 
-QUrl discPlayerUrl(const QString &devicePath, const QString &discType)
+QUrl discPlayerUrl(const QString &devicePath, DiscKind kind)
 {
     // The empty authority keeps the "//" that players expect before the device path.
-    QUrl url(discKindNamed(discType) == DiscKind::VideoDvd ? QStringLiteral("dvd://")
-                                                           : QStringLiteral("cdda://"));
+    QUrl url(kind == DiscKind::VideoDvd ? QStringLiteral("dvd://") : QStringLiteral("cdda://"));
     url.setPath(devicePath);
     return url;
 }
 
-void playDisc(const QString &devicePath, const QString &discType)
+void playDisc(const QString &devicePath, DiscKind kind)
 {
-    QDesktopServices::openUrl(discPlayerUrl(devicePath, discType));
+    QDesktopServices::openUrl(discPlayerUrl(devicePath, kind));
 }
 
 } // namespace Burn

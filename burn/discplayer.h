@@ -1,5 +1,7 @@
 #pragma once
 
+#include "burn/disckind.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -7,9 +9,9 @@ namespace Burn {
 
 // The address a desktop disc player opens: dvd:///dev/sr0 for a video DVD, cdda:///dev/sr0 for
 // an audio CD.
-QUrl discPlayerUrl(const QString &devicePath, const QString &discType);
+QUrl discPlayerUrl(const QString &devicePath, DiscKind kind);
 
 // Hands the disc in the drive to the desktop's player; nothing is reported when none takes it.
-void playDisc(const QString &devicePath, const QString &discType);
+void playDisc(const QString &devicePath, DiscKind kind);
 
 } // namespace Burn

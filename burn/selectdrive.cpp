@@ -26,9 +26,9 @@ constexpr int devicePathRole = Qt::UserRole + 1;
 // Set on the entry that writes an image file instead of a disc.
 constexpr int imageEntryRole = Qt::UserRole + 2;
 
-QString askForImage(QWidget *parent, const QString &discType)
+QString askForImage(QWidget *parent, Burn::DiscKind kind)
 {
-    const bool dvd = Burn::discKindNamed(discType) == Burn::DiscKind::VideoDvd;
+    const bool dvd = kind == Burn::DiscKind::VideoDvd;
     // Replacing is refused afterwards, so the file dialog need not offer it.
     return QFileDialog::getSaveFileName(
         parent, QStringLiteral("Disc Image File"), AppFolders::homeFolder(),
@@ -81,9 +81,9 @@ SelectDrive::SelectDrive(DriveSource drives, QWidget *parent)
     connect(m_driveCombo, &QComboBox::currentIndexChanged, this, &SelectDrive::onComboChange);
 }
 
-QString SelectDrive::selectBurnDisc(const QString &discType, int overallDuration)
+QString SelectDrive::selectBurnDisc(Burn::DiscKind kind, int overallDuration)
 {
-    m_discType = discType;
+    m_discKind = kind;
     m_overallDuration = overallDuration;
     fillBurnDrives();
     return exec() == QDialog::Accepted ? m_burnDevice : QString();
@@ -187,14 +187,9 @@ void SelectDrive::done(int result)
     QDialog::done(result);
 }
 
-Burn::DiscKind SelectDrive::discKind() const
-{
-    return Burn::discKindNamed(m_discType).value_or(Burn::DiscKind::AudioCd);
-}
-
 QString SelectDrive::chooseImage()
 {
-    QString path = m_imageChooser(this, m_discType);
+    QString path = m_imageChooser(this, m_discKind);
     if (path.isEmpty())
         return {};
     const bool dvd = discKind() == Burn::DiscKind::VideoDvd;

@@ -24,7 +24,7 @@ class SelectDrive : public QDialog
 public:
     using DriveSource = std::function<QList<Burn::BurnDrive>()>;
     // Asks for the name of a new image file for a "dvd" or "cd" burn; "" when the user gives up.
-    using ImageChooser = std::function<QString(QWidget *parent, const QString &discType)>;
+    using ImageChooser = std::function<QString(QWidget *parent, Burn::DiscKind kind)>;
 
     // This machine's drives.
     explicit SelectDrive(QWidget *parent = nullptr);
@@ -32,13 +32,13 @@ public:
 
     // Runs the dialog for a "dvd" or "cd" burn of overallDuration seconds; the chosen address, or
     // "" when the user gives up.
-    QString selectBurnDisc(const QString &discType, int overallDuration);
+    QString selectBurnDisc(Burn::DiscKind kind, int overallDuration);
     void setImageChooser(ImageChooser chooser) { m_imageChooser = std::move(chooser); }
 
     // The device path of the entry chosen last; kept after the dialog closes.
     QString driveRoot() const { return m_driveRoot; }
     QString burnDevice() const { return m_burnDevice; }
-    QString discType() const { return m_discType; }
+    Burn::DiscKind discKind() const { return m_discKind; }
     int overallDuration() const { return m_overallDuration; }
 
     void done(int result) override;
@@ -58,7 +58,6 @@ private:
     void abandon(QPointer<Jobs::ToolJob> &job);
     // The image the user names, as an image address; "" when there is none to write.
     QString chooseImage();
-    Burn::DiscKind discKind() const;
 
     QString m_driveRoot;
     QComboBox *m_driveCombo;
@@ -68,7 +67,7 @@ private:
     QLabel *m_waiting;
     QString m_burnDevice;
     int m_overallDuration = 0;
-    QString m_discType;
+    Burn::DiscKind m_discKind = Burn::DiscKind::AudioCd;
     DriveSource m_drives;
     ImageChooser m_imageChooser;
     QPointer<Jobs::ToolJob> m_scan;

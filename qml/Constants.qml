@@ -10,9 +10,6 @@ QtObject {
     readonly property string sourceCd: "cd"
     readonly property string sourceDvd: "dvd"
 
-    // The disc kind the bridge's burn calls take.
-    readonly property string discDvd: "dvd"
-    readonly property string discCd: "cd"
     // A burn address that names a disc image file to write instead of a drive.
     readonly property string imageAddressPrefix: "image:"
 

@@ -26,19 +26,16 @@ Rectangle {
     }
 
     function startRun() {
-        var discType = ""
+        var kind = page.formatId === Constants.formatVideoDvd ? Disc.VideoDvd : Disc.AudioCd
         var drive = ""
         if (isBurnFormat()) {
-            discType = page.formatId === Constants.formatVideoDvd ? Constants.discDvd
-                                                                  : Constants.discCd
-            drive = Bridge.selectBurnDisc(discType, runQueue.totalSeconds)
+            drive = Bridge.selectBurnDisc(kind, runQueue.totalSeconds)
             if (drive === "")
                 return
             burnTarget = drive
         }
         Bridge.incrementCount(page.formatId, page.outputId)
-        Bridge.startRun(page.ffmpegArgs, page.outExt, page.outPath, discType, drive,
-                         page.outputName)
+        Bridge.startRun(page.ffmpegArgs, page.outExt, page.outPath, drive, kind, page.outputName)
     }
 
     // What the chosen output is, for the summary above the bar.

@@ -48,17 +48,17 @@ public:
     Q_INVOKABLE virtual QString openOutputFolder() = 0;
     Q_INVOKABLE virtual QString selectCd() = 0;
     Q_INVOKABLE virtual QString selectDvd() = 0;
-    // A drive address or image address for a "dvd" or "cd" burn of that many seconds; "" when
-    // the user gave up.
-    Q_INVOKABLE virtual QString selectBurnDisc(const QString &type, int seconds) = 0;
+    // A drive address or image address for a burn of that many seconds; "" when the user gave
+    // up.
+    Q_INVOKABLE virtual QString selectBurnDisc(Burn::DiscKind kind, int seconds) = 0;
     Q_INVOKABLE virtual void warning(const QString &text) = 0;
     Q_INVOKABLE virtual bool yesno(const QString &text) = 0;
 
     // Runs the list to the chosen output. An empty folder puts outputs next to their inputs;
-    // a burn drive ("dvd" or "cd" disc type) ends the run with a burn to it.
+    // a burn drive ends the run with a burn of that kind to it.
     Q_INVOKABLE virtual void startRun(const QString &ffmpegArgs, const QString &outExt,
-                                      const QString &outputFolder, const QString &discType,
-                                      const QString &burnDrive, const QString &outputCaption) = 0;
+                                      const QString &outputFolder, const QString &burnDrive,
+                                      Burn::DiscKind kind, const QString &outputCaption) = 0;
     Q_INVOKABLE virtual void openFolder(const QString &path) = 0;
     Q_INVOKABLE virtual void playDisc(const QString &drive) = 0;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "burn/disckind.h"
 #include "run/runqueue.h"
 
 #include <QtQml/qqml.h>
@@ -12,6 +13,13 @@ struct RunQueueForeign {
     QML_NAMED_ELEMENT(RunQueue)
     QML_UNCREATABLE("The window owns the run queue.")
 };
+
+// The disc kinds of a burn, named from the scripts as Disc.VideoDvd and Disc.AudioCd.
+namespace DiscForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(Burn)
+QML_NAMED_ELEMENT(Disc)
+} // namespace DiscForeign
 
 // Makes the page's module, with its native types, known to QML; called before a page loads.
 void registerPageTypes();

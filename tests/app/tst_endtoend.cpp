@@ -331,8 +331,8 @@ void TestEndToEnd::dvdRunEndsWithADiscImage()
     auto *drives = m_window->findChild<SelectDrive *>();
     QVERIFY(drives);
     const QString image = m_appData->root() + "/Holiday DVD";
-    drives->setImageChooser([&](QWidget *, const QString &discType) {
-        return discType == QLatin1String("dvd") ? image : QString();
+    drives->setImageChooser([&](QWidget *, Burn::DiscKind kind) {
+        return kind == Burn::DiscKind::VideoDvd ? image : QString();
     });
     // The drive dialog is modal: answer it as a user would, with its last entry and OK.
     bool answered = false;

@@ -235,8 +235,10 @@ void TestDiscReadiness::discReportGoesToTheDebugOutput()
 
 void TestDiscReadiness::discPlayerUrl()
 {
-    QCOMPARE(Burn::discPlayerUrl("/dev/sr0", "dvd").toString(), QStringLiteral("dvd:///dev/sr0"));
-    QCOMPARE(Burn::discPlayerUrl("/dev/sr1", "cd").toString(), QStringLiteral("cdda:///dev/sr1"));
+    QCOMPARE(Burn::discPlayerUrl("/dev/sr0", Burn::DiscKind::VideoDvd).toString(),
+             QStringLiteral("dvd:///dev/sr0"));
+    QCOMPARE(Burn::discPlayerUrl("/dev/sr1", Burn::DiscKind::AudioCd).toString(),
+             QStringLiteral("cdda:///dev/sr1"));
 }
 
 QTEST_GUILESS_MAIN(TestDiscReadiness)

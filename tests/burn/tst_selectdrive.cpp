@@ -15,6 +15,7 @@
 #include <QTimer>
 
 using Burn::BurnDrive;
+using Burn::DiscKind;
 using Burn::DriveEntry;
 
 namespace {
@@ -55,11 +56,10 @@ private:
 };
 
 // Runs the dialog modally while the test plays the user with the given steps.
-QString runDialog(SelectDrive &dialog, const QString &discType, int duration,
-                  std::function<void()> user)
+QString runDialog(SelectDrive &dialog, DiscKind kind, int duration, std::function<void()> user)
 {
     QTimer::singleShot(0, &dialog, std::move(user));
-    return dialog.selectBurnDisc(discType, duration);
+    return dialog.selectBurnDisc(kind, duration);
 }
 
 // A burncd whose bus scan lists the two recorders after delayMs, each run recorded.
@@ -201,7 +201,7 @@ void TestSelectDrive::entriesOfTheDialog()
     auto *combo = driveBox(dialog);
 
     QTimer::singleShot(0, &dialog, &SelectDrive::onCancel);
-    dialog.selectBurnDisc("dvd", 60);
+    dialog.selectBurnDisc(DiscKind::VideoDvd, 60);
     QCOMPARE(combo->count(), 3);
     QCOMPARE(combo->itemText(0), "/dev/sr0 [" + writerA + "]");
     QCOMPARE(combo->itemText(1), QStringLiteral("/dev/sdb []"));
@@ -213,7 +213,7 @@ void TestSelectDrive::entriesOfTheDialog()
 
     // Rebuilt per request: the CD list holds only what the bus scan pairs, once it answers.
     QStringList whileScanning;
-    runDialog(dialog, "cd", 60, [&] {
+    runDialog(dialog, DiscKind::AudioCd, 60, [&] {
         whileScanning << combo->currentText() << QString::number(combo->isEnabled())
                       << QString::number(button(dialog, "OK")->isEnabled());
         if (waitForDrives(dialog))
@@ -235,7 +235,7 @@ void TestSelectDrive::enterCancels()
     SelectDrive dialog([] { return QList<BurnDrive>{{"/dev/sr0", writerA}}; });
     // Should Enter reach OK, the check's warning must not leave the test waiting.
     WarningAnswerer answerer;
-    const QString chosen = runDialog(dialog, "dvd", 60, [&] {
+    const QString chosen = runDialog(dialog, DiscKind::VideoDvd, 60, [&] {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog,
                         Qt::Key_Return);
     });
@@ -254,7 +254,7 @@ void TestSelectDrive::okReturnsTheChosenAddress()
     const QList<BurnDrive> drives{{"/dev/sr0", writerA}, {"/dev/sr1", writerB}};
     SelectDrive dialog([&] { return drives; });
     WarningAnswerer answerer;
-    const QString chosen = runDialog(dialog, "cd", 4796, [&] {
+    const QString chosen = runDialog(dialog, DiscKind::AudioCd, 4796, [&] {
         QVERIFY(waitForDrives(dialog));
         driveBox(dialog)->setCurrentIndex(1);
         button(dialog, "OK")->click();
@@ -273,7 +273,7 @@ void TestSelectDrive::warningKeepsTheDialogOpen()
     SelectDrive dialog([] { return QList<BurnDrive>{{"/dev/sr0", writerA}}; });
     WarningAnswerer answerer;
     bool openAfterWarning = false;
-    const QString chosen = runDialog(dialog, "cd", 60, [&] {
+    const QString chosen = runDialog(dialog, DiscKind::AudioCd, 60, [&] {
         QVERIFY(waitForDrives(dialog));
         button(dialog, "OK")->click();
         QTRY_COMPARE(answerer.seen.size(), 1);
@@ -303,7 +303,7 @@ void TestSelectDrive::checkNeverHoldsUpTheWindow()
     });
     bool busyShown = false;
     bool choiceLocked = false;
-    const QString chosen = runDialog(dialog, "dvd", 60, [&] {
+    const QString chosen = runDialog(dialog, DiscKind::VideoDvd, 60, [&] {
         clock.start();
         ticks.start(10);
         button(dialog, "OK")->click();
@@ -330,13 +330,13 @@ void TestSelectDrive::noDrivesSaidPlainly()
     fakes.add("dvdinfo", {"exit 1"});
     SelectDrive dialog([] { return QList<BurnDrive>(); });
     int asked = 0;
-    dialog.setImageChooser([&](QWidget *, const QString &) {
+    dialog.setImageChooser([&](QWidget *, DiscKind) {
         ++asked;
         return QString();
     });
     WarningAnswerer answerer;
     bool saidSo = false;
-    const QString chosen = runDialog(dialog, "dvd", 60, [&] {
+    const QString chosen = runDialog(dialog, DiscKind::VideoDvd, 60, [&] {
         for (QLabel *label : dialog.findChildren<QLabel *>())
             saidSo |= label->isVisible() && label->text().contains("No optical or removable");
         // Only the image entry is left; giving up its file dialog keeps this one open.
@@ -351,33 +351,27 @@ void TestSelectDrive::noDrivesSaidPlainly()
 
 void TestSelectDrive::imageTarget_data()
 {
-    QTest::addColumn<QString>("discType");
+    QTest::addColumn<DiscKind>("kind");
     QTest::addColumn<QString>("named");
     QTest::addColumn<QString>("expected"); // "" when refused
     QTest::addColumn<int>("warnings");
-    QTest::newRow("dvd, suffix added") << "dvd"
-                                       << "holiday"
+    QTest::newRow("dvd, suffix added") << DiscKind::VideoDvd << "holiday"
                                        << "image:%1/holiday.iso" << 0;
-    QTest::newRow("dvd, suffix kept") << "dvd"
-                                      << "holiday.ISO"
+    QTest::newRow("dvd, suffix kept") << DiscKind::VideoDvd << "holiday.ISO"
                                       << "image:%1/holiday.ISO" << 0;
-    QTest::newRow("cd") << "cd"
-                        << "songs.cue"
+    QTest::newRow("cd") << DiscKind::AudioCd << "songs.cue"
                         << "image:%1/songs.cue" << 0;
-    QTest::newRow("existing iso") << "dvd"
-                                  << "taken.iso"
+    QTest::newRow("existing iso") << DiscKind::VideoDvd << "taken.iso"
                                   << "" << 1;
-    QTest::newRow("existing bin beside the cue") << "cd"
-                                                 << "taken"
+    QTest::newRow("existing bin beside the cue") << DiscKind::AudioCd << "taken"
                                                  << "" << 1;
-    QTest::newRow("given up") << "cd"
-                              << ""
+    QTest::newRow("given up") << DiscKind::AudioCd << ""
                               << "" << 0;
 }
 
 void TestSelectDrive::imageTarget()
 {
-    QFETCH(QString, discType);
+    QFETCH(DiscKind, kind);
     QFETCH(QString, named);
     QFETCH(QString, expected);
     QFETCH(int, warnings);
@@ -392,13 +386,13 @@ void TestSelectDrive::imageTarget()
     fakes.add("Tamsel", {"record " + fakes.file("args")});
     addBusScan(fakes);
     SelectDrive dialog([] { return QList<BurnDrive>{{"/dev/sr0", writerA}}; });
-    QString askedFor;
-    dialog.setImageChooser([&](QWidget *, const QString &type) {
-        askedFor = type;
+    std::optional<DiscKind> askedFor;
+    dialog.setImageChooser([&](QWidget *, DiscKind asked) {
+        askedFor = asked;
         return named.isEmpty() ? QString() : folder.filePath(named);
     });
     WarningAnswerer answerer;
-    const QString chosen = runDialog(dialog, discType, 60, [&] {
+    const QString chosen = runDialog(dialog, kind, 60, [&] {
         QVERIFY(waitForDrives(dialog));
         auto *combo = driveBox(dialog);
         combo->setCurrentIndex(combo->count() - 1);
@@ -406,7 +400,7 @@ void TestSelectDrive::imageTarget()
         if (dialog.isVisible())
             dialog.reject();
     });
-    QCOMPARE(askedFor, discType);
+    QVERIFY(askedFor == kind);
     QCOMPARE(chosen, expected.isEmpty() ? QString() : expected.arg(folder.path()));
     QCOMPARE(answerer.seen.size(), warnings);
     // No disc to check, and nothing there replaced.

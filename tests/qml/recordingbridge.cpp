@@ -2,6 +2,17 @@
 
 #include "run/fakerunjobs.h"
 
+#include <QMetaEnum>
+
+namespace {
+
+QString kindName(Burn::DiscKind kind)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<Burn::DiscKind>().valueToKey(int(kind)));
+}
+
+} // namespace
+
 RecordingBridge::RecordingBridge()
 {
     auto jobs = std::make_unique<FakeRunJobs>();
@@ -85,13 +96,14 @@ void RecordingBridge::endJob(int index, bool succeeded, const QString &output,
 }
 
 void RecordingBridge::startRun(const QString &ffmpegArgs, const QString &outExt,
-                               const QString &outputFolder, const QString &discType,
-                               const QString &burnDrive, const QString &outputCaption)
+                               const QString &outputFolder, const QString &burnDrive,
+                               Burn::DiscKind kind, const QString &outputCaption)
 {
-    record("startRun", {ffmpegArgs, outExt, outputFolder, discType, burnDrive, outputCaption});
+    record("startRun",
+           {ffmpegArgs, outExt, outputFolder, burnDrive, kindName(kind), outputCaption});
     Run::Plan plan{ffmpegArgs, outExt, outputFolder, std::nullopt, outputCaption};
-    if (const auto kind = Burn::discKindNamed(discType); kind && !burnDrive.isEmpty())
-        plan.burn = Run::BurnTarget{*kind, burnDrive};
+    if (!burnDrive.isEmpty())
+        plan.burn = Run::BurnTarget{kind, burnDrive};
     m_queue->start(plan);
 }
 
@@ -108,9 +120,9 @@ bool RecordingBridge::yesno(const QString &text)
     return m_yesnoAnswer;
 }
 
-QString RecordingBridge::selectBurnDisc(const QString &type, int seconds)
+QString RecordingBridge::selectBurnDisc(Burn::DiscKind kind, int seconds)
 {
-    record("selectBurnDisc", {type, QString::number(seconds)});
+    record("selectBurnDisc", {kindName(kind), QString::number(seconds)});
     return m_burnDrive;
 }
 

@@ -56,11 +56,11 @@ public:
     QStringList openInputFile(const QString &title, const QString &filter) override;
     QString openOutputFolder() override;
     QString selectCd() override;
-    QString selectBurnDisc(const QString &type, int seconds) override;
+    QString selectBurnDisc(Burn::DiscKind kind, int seconds) override;
     void playDisc(const QString &drive) override { record("playDisc", {drive}); }
     QString selectDvd() override;
     void startRun(const QString &ffmpegArgs, const QString &outExt, const QString &outputFolder,
-                  const QString &discType, const QString &burnDrive,
+                  const QString &burnDrive, Burn::DiscKind kind,
                   const QString &outputCaption) override;
     void openFolder(const QString &path) override { record("openFolder", {path}); }
     void close() override { record("close"); }

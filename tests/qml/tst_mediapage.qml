@@ -107,7 +107,7 @@ TestCase {
         addProbed("/m/b.mp3", "00:03:00", false)
         startMp3Run()
         compare(callsNamed("incrementCount"), ["incrementCount(20|2001)"])
-        compare(callsNamed("startRun"), ["startRun(-vn -b:a 128k|mp3||||)"])
+        compare(callsNamed("startRun"), ["startRun(-vn -b:a 128k|mp3|||AudioCd|)"])
         tryCompare(rowElement("rowPercent"), "text", "50%")
         tryVerify(function() { return role(0, "outputName") === "a.mp3" })
         // Half of the first minute of four.
@@ -220,7 +220,7 @@ TestCase {
 
         Bridge.burnDrive = "/dev/sr0"
         convert.startRun()
-        compare(callsNamed("selectBurnDisc"), ["selectBurnDisc(dvd|60)", "selectBurnDisc(dvd|60)"])
+        compare(callsNamed("selectBurnDisc"), ["selectBurnDisc(VideoDvd|60)", "selectBurnDisc(VideoDvd|60)"])
         compare(Bridge.queue.count, 2)
         compare(role(1, "outputName"), "Burning Phase")
         compare(role(1, "duration"), "Waiting to burn...")
@@ -242,7 +242,7 @@ TestCase {
         page.formatId = 36
         Bridge.burnDrive = "/dev/sr0"
         convert.startRun()
-        compare(callsNamed("selectBurnDisc"), ["selectBurnDisc(cd|60)"])
+        compare(callsNamed("selectBurnDisc"), ["selectBurnDisc(AudioCd|60)"])
         compare(Bridge.queue.running, true)
         compare(Bridge.queue.count, 2)
     }
