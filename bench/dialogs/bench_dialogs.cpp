@@ -104,7 +104,7 @@ Figures checkDisc(FakeTools &tools, int delayMs)
         ok->click();
     });
     QTimer::singleShot(giveUpMs, &dialog, &SelectDrive::onCancel);
-    const QString chosen = dialog.selectBurnDisc(QStringLiteral("dvd"), 60);
+    const QString chosen = dialog.selectBurnDisc(Burn::DiscKind::VideoDvd, 60);
     figures.wallMs = clock.nsecsElapsed() / 1e6;
     figures.stallMs = stalls ? stalls->longestMs() : 0;
     figures.ok = chosen == QLatin1String("/dev/sr0");

@@ -113,7 +113,7 @@ bool TestEngineBridge::startSlowConversionInto(const QString &folder)
     emit m_window->fileDropped({m_clip});
     if (!waitForRowsLoaded(1))
         return false;
-    m_window->startRun(slowVideo, "mp4", folder, "", "", "");
+    m_window->startRun(slowVideo, "mp4", folder, "", Burn::DiscKind::AudioCd, "");
     return m_window->queue()->isRunning() &&
            QTest::qWaitFor([&] { return !isEmptyFolder(folder); }, 10000);
 }
@@ -170,7 +170,8 @@ void TestEngineBridge::audioOnlyInputWithVideoPresetDropsVideo()
     emit m_window->fileDropped({m_tone});
     QVERIFY(waitForRowsLoaded(1));
     QSignalSpy finished(m_window->queue(), &RunQueue::runFinished);
-    m_window->startRun("-s 640x480 -c:v mpeg4 -c:a aac", "mp4", folder, "", "", "");
+    m_window->startRun("-s 640x480 -c:v mpeg4 -c:a aac", "mp4", folder, "", Burn::DiscKind::AudioCd,
+                       "");
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
     QVERIFY2(state(0) == RunQueue::State::Done,
              qPrintable(role(0, RunQueue::FailureRole).toString()));
