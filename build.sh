@@ -51,7 +51,9 @@ run)
     ;;
 test)
     install_missing
-    build_dir="$root/build-test${MIVORA_SANITIZE:+-$MIVORA_SANITIZE}"
+    # Qt splits some of its generated file lists at commas: "address,undefined" names a folder
+    # "address-undefined".
+    build_dir="$root/build-test${MIVORA_SANITIZE:+-${MIVORA_SANITIZE//,/-}}"
     configure "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIVORA_SANITIZE="${MIVORA_SANITIZE:-}"
     cmake --build "$build_dir"
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure \
