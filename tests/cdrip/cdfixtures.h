@@ -2,6 +2,7 @@
 
 #include "cdrip/cddevice.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -9,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QThread>
 
 namespace CdFixtures {
 
@@ -42,6 +44,24 @@ struct FakeDisc {
     mutable std::mutex lock;
     QList<bool> recordedLockCalls;
     QList<QPair<std::uint32_t, std::uint32_t>> recordedReads;
+};
+
+// Holds the reading at one sector of a fake disc until the test lets it go, so the test can act
+// while a rip or a reading runs.
+struct Gate {
+    std::atomic<bool> reached{false};
+    std::atomic<bool> open{false};
+
+    void holdAt(FakeDisc &disc, std::uint32_t lba)
+    {
+        disc.beforeRead = [this, lba](std::uint32_t at) {
+            if (at != lba)
+                return;
+            reached = true;
+            while (!open)
+                QThread::msleep(2);
+        };
+    }
 };
 
 // Opens the fake disc for `devicePath` and nothing for any other path.

@@ -19,23 +19,6 @@ namespace {
 
 enum class Step { Run, ReadFails, NoDisc, RefusedLock, CancelFirst, CancelMidway, StartTwice };
 
-// Holds the rip at one read until the test lets it go, so the test can act while it runs.
-struct Gate {
-    std::atomic<bool> reached{false};
-    std::atomic<bool> open{false};
-
-    void holdAt(FakeDisc &disc, std::uint32_t lba)
-    {
-        disc.beforeRead = [this, lba](std::uint32_t at) {
-            if (at != lba)
-                return;
-            reached = true;
-            while (!open)
-                QThread::msleep(2);
-        };
-    }
-};
-
 QStringList ripFolders(const TestAppData &appData)
 {
     return QDir(appData.temp()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -127,7 +110,7 @@ void TestCdRipJob::endsOnce()
         m_disc->trackSectors.clear();
     if (step == Step::RefusedLock)
         m_disc->refuseLock = true;
-    Gate gate;
+    CdFixtures::Gate gate;
     if (step == Step::CancelMidway || step == Step::StartTwice)
         gate.holdAt(*m_disc, inTrack4);
 

@@ -23,26 +23,7 @@ using namespace CdRip;
 using Drives::OpticalDrive;
 using namespace CdFixtures;
 
-namespace {
-
-// Holds the work at one read of the disc until the test lets it go.
-struct Gate {
-    std::atomic<bool> reached{false};
-    std::atomic<bool> open{false};
-
-    void holdAt(FakeDisc &disc, std::uint32_t lba)
-    {
-        disc.beforeRead = [this, lba](std::uint32_t at) {
-            if (at != lba)
-                return;
-            reached = true;
-            while (!open)
-                QThread::msleep(2);
-        };
-    }
-};
-
-} // namespace
+namespace {} // namespace
 
 class TestSelectCD : public QObject
 {
@@ -261,7 +242,7 @@ void TestSelectCD::ripFailureWarnsAndKeepsTheTracksBefore()
 
 void TestSelectCD::cancelledRipClosesWithoutABox()
 {
-    Gate gate;
+    CdFixtures::Gate gate;
     gate.holdAt(*m_disc, 45 + 20);
     SelectCD dialog(nullptr, m_sources);
     QSignalSpy added(&dialog, &SelectCD::addAudioCD);
