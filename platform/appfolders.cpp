@@ -64,6 +64,11 @@ QString database()
     return join(applicationData(), QStringLiteral("data.db"));
 }
 
+QString listJournal()
+{
+    return join(applicationData(), QStringLiteral("list.db"));
+}
+
 QString threadLog()
 {
     return join(temp(), QStringLiteral("log.txt"));

@@ -16,6 +16,8 @@ QString temp();
 bool tempIsRunFolder();
 QString tempWithSeparator();
 QString database();
+// The media list as last kept, for the next start.
+QString listJournal();
 QString threadLog();
 QString diagnosticLog();
 QString musicWithSeparator();

@@ -6,12 +6,16 @@
 #include "ffmpeg/progressoutput.h"
 #include "platform/appfolders.h"
 #include "platform/tempfileremoval.h"
+#include "run/jobcount.h"
 #include "run/runjobs.h"
+#include "run/runjournal.h"
 #include "run/timeleft.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
+#include <QThread>
 
 namespace {
 
@@ -45,22 +49,98 @@ RunQueue::RunQueue(std::unique_ptr<RunJobs> jobs, QObject *parent)
 RunQueue::~RunQueue()
 {
     stopAll();
+    const bool allConverted = std::all_of(m_items.cbegin(), m_items.cend(), [](const Item &item) {
+        return item.kind == Kind::Burn || item.state == State::Done;
+    });
+    if (m_journal && allConverted && m_kept.isEmpty())
+        m_journal->clear();
 }
 
 void RunQueue::stopAll()
 {
     delete m_probe.data();
-    delete m_job.data();
-    delete m_stopping.data();
-    m_jobKey = 0;
+    const auto conversions = m_conversions;
+    m_conversions.clear();
+    for (const QPointer<ConversionJob> &job : conversions)
+        delete job.data();
+    delete m_burn.data();
+    m_burnKey = 0;
+    for (const QPointer<Jobs::Job> &job : std::as_const(m_stopping))
+        delete job.data();
+    m_stopping.clear();
     if (m_running) {
-        for (Item &item : m_items) {
-            if (item.state == State::Running)
+        QList<int> rows;
+        for (int row = 0; row < m_items.size(); ++row) {
+            Item &item = m_items[row];
+            if (item.state == State::Running && item.kind != Kind::Burn) {
                 item.state = State::Waiting;
+                item.outputName = item.plannedName;
+                item.partialPath.clear();
+                rows << row;
+            }
             item.inRun = false;
         }
+        recordRows(rows);
+        m_paused = false;
+        m_stopAfterCurrent = false;
         setRunning(false);
     }
+}
+
+void RunQueue::setJournal(std::unique_ptr<Run::Journal> journal)
+{
+    m_journal = std::move(journal);
+    m_kept = Run::recoveredItems(m_journal->items());
+    m_journal->write(m_kept);
+    for (const Item &item : std::as_const(m_kept))
+        m_nextKey = qMax(m_nextKey, item.key + 1);
+}
+
+void RunQueue::restoreKept()
+{
+    // Written under their new keys before the old records go, so no moment lacks them.
+    const QList<Item> kept = std::exchange(m_kept, {});
+    appendItems(kept);
+    forgetKeys(kept);
+}
+
+void RunQueue::discardKept()
+{
+    forgetKeys(std::exchange(m_kept, {}));
+}
+
+void RunQueue::forgetKeys(const QList<Item> &items)
+{
+    if (!m_journal)
+        return;
+    QList<quint64> keys;
+    for (const Item &item : items)
+        keys << item.key;
+    m_journal->erase(keys);
+}
+
+void RunQueue::record(const Item &item)
+{
+    if (m_journal && item.kind != Kind::Burn)
+        m_journal->write({item});
+}
+
+void RunQueue::recordRows(const QList<int> &rows)
+{
+    if (!m_journal || rows.isEmpty())
+        return;
+    QList<Item> items;
+    for (int row : rows) {
+        if (m_items.at(row).kind != Kind::Burn)
+            items << m_items.at(row);
+    }
+    m_journal->write(items);
+}
+
+void RunQueue::forget(quint64 key)
+{
+    if (m_journal)
+        m_journal->erase({key});
 }
 
 int RunQueue::rowCount(const QModelIndex &parent) const
@@ -149,11 +229,14 @@ void RunQueue::appendItems(QList<Item> items)
     for (Item &item : items) {
         item.key = m_nextKey++;
         // A row added while a run goes on is converted by it too.
-        item.inRun = m_running && item.kind != Kind::Burn;
+        item.inRun = m_running && !m_stopAfterCurrent && item.kind != Kind::Burn &&
+                     (item.state == State::Loading || item.state == State::Waiting);
         if (item.state == State::Loading)
             m_toProbe << item.key;
-        m_items << item;
     }
+    if (m_journal)
+        m_journal->write(items);
+    m_items << items;
     endInsertRows();
     // A finished run's full bar says nothing about the rows that came after it.
     if (!m_running && !m_progressNote.isEmpty()) {
@@ -164,6 +247,7 @@ void RunQueue::appendItems(QList<Item> items)
     emit countChanged();
     emit contentChanged();
     probeNext();
+    startNext();
 }
 
 void RunQueue::addFiles(const QStringList &paths, Kind kind)
@@ -242,14 +326,13 @@ void RunQueue::onProbed(ProbeJob *job, quint64 key)
         item.videoCodec = report.videoInfo.value(0);
         item.frameSize = report.videoInfo.value(2);
         item.audioCodec = report.audioInfo.value(0);
+        record(item);
         changed(row);
         emit contentChanged();
     }
     tellUnreadable();
-    if (m_waitingForProbe) {
-        m_waitingForProbe = false;
-        startNext();
-    }
+    m_waitingForProbe = false;
+    startNext();
     probeNext();
 }
 
@@ -263,12 +346,14 @@ void RunQueue::tellUnreadable()
 
 QString RunQueue::rename(int row, const QString &name)
 {
-    if (row < 0 || row >= m_items.size() || m_items.at(row).state != State::Waiting)
+    if (row < 0 || row >= m_items.size() || m_items.at(row).state != State::Waiting ||
+        isActive(m_items.at(row).key))
         return QStringLiteral("Only a waiting item can be renamed.");
     const QString problem = Run::outputNameProblem(name);
     if (problem.isEmpty()) {
         m_items[row].outputName = name;
         m_items[row].plannedName = name;
+        record(m_items.at(row));
         changed(row);
     }
     return problem;
@@ -279,6 +364,7 @@ void RunQueue::removeRow(int row)
     const Item &item = m_items.at(row);
     if (item.kind != Kind::Burn)
         Platform::removeInsideFolder(item.thumbnail, AppFolders::temp());
+    forget(item.key);
     // Its probe, done or waiting, tells nobody anything any more.
     m_toProbe.removeAll(item.key);
     if (m_probe && m_probeKey == item.key)
@@ -301,12 +387,10 @@ void RunQueue::remove(int row)
     // A burn row goes with its run, never on its own: stopping a disc write would ruin the disc.
     if (m_items.at(row).kind == Kind::Burn && m_running)
         return;
-    const bool wasRunning = m_items.at(row).key == m_jobKey && m_job;
-    if (wasRunning) {
-        letGo(m_job);
-        m_job = nullptr;
-        m_jobKey = 0;
-    }
+    const quint64 key = m_items.at(row).key;
+    const bool wasRunning = isActive(key);
+    if (wasRunning)
+        letGo(m_conversions.take(key));
     removeRow(row);
     if (wasRunning) {
         emit currentRowChanged();
@@ -314,6 +398,36 @@ void RunQueue::remove(int row)
     } else {
         updateProgress();
     }
+}
+
+bool RunQueue::canRetry() const
+{
+    return m_havePlan && !m_plan.burn && !m_stopAfterCurrent;
+}
+
+bool RunQueue::retry(int row)
+{
+    if (!canRetry() || row < 0 || row >= m_items.size() ||
+        m_items.at(row).state != State::Failed || m_items.at(row).kind == Kind::Burn)
+        return false;
+    Item &item = m_items[row];
+    item.state = State::Waiting;
+    item.failure.clear();
+    item.outputPath.clear();
+    item.outputName = item.plannedName;
+    item.progress = 0;
+    record(item);
+    changed(row);
+    if (m_running) {
+        item.inRun = true;
+        emit contentChanged();
+        updateProgress();
+        startNext();
+        return true;
+    }
+    emit contentChanged();
+    beginRun({item.key});
+    return true;
 }
 
 void RunQueue::clearFinished()
@@ -343,7 +457,8 @@ void RunQueue::clearSelection()
 bool RunQueue::canStart() const
 {
     return std::any_of(m_items.cbegin(), m_items.cend(), [](const Item &item) {
-        return item.kind != Kind::Burn && item.state == State::Waiting;
+        return item.kind != Kind::Burn && item.state != State::Loading &&
+               item.state != State::Running;
     });
 }
 
@@ -364,16 +479,28 @@ int RunQueue::totalSeconds() const
     return int(seconds);
 }
 
+bool RunQueue::isActive(quint64 key) const
+{
+    return (m_conversions.contains(key) && m_conversions.value(key)) || (m_burn && key == m_burnKey);
+}
+
+int RunQueue::conversionsGoing() const
+{
+    return int(m_conversions.size());
+}
+
 int RunQueue::currentRow() const
 {
-    return m_job ? rowOf(m_jobKey) : -1;
+    for (int row = 0; row < m_items.size(); ++row) {
+        if (isActive(m_items.at(row).key))
+            return row;
+    }
+    return -1;
 }
 
 bool RunQueue::canCancel() const
 {
-    const int row = currentRow();
-    return row < 0 || m_items.at(row).kind != Kind::Burn ||
-           Burn::isImageAddress(m_items.at(row).input);
+    return !m_burn || Burn::isImageAddress(m_plan.burn ? m_plan.burn->address : QString());
 }
 
 void RunQueue::setRunning(bool running)
@@ -384,56 +511,177 @@ void RunQueue::setRunning(bool running)
     emit runningChanged();
 }
 
+void RunQueue::setJobLimit(int jobs)
+{
+    jobs = qBound(0, jobs, Run::maximumJobCount);
+    if (m_jobLimit == jobs)
+        return;
+    m_jobLimit = jobs;
+    emit jobLimitChanged();
+    startNext();
+}
+
+int RunQueue::jobCount() const
+{
+    if (m_jobLimit > 0)
+        return m_jobLimit;
+    return Run::automaticJobCount(m_plan.presetArguments, QThread::idealThreadCount());
+}
+
+bool RunQueue::canPause() const
+{
+    return m_running && !m_burn;
+}
+
+void RunQueue::setPaused(bool paused)
+{
+    if (paused == m_paused || (paused && !canPause()))
+        return;
+    m_paused = paused;
+    if (paused) {
+        m_pausedSince = QDateTime::currentDateTime();
+    } else {
+        m_pausedMs += m_pausedSince.msecsTo(QDateTime::currentDateTime());
+        m_pausedSince = {};
+    }
+    for (const QPointer<ConversionJob> &job : std::as_const(m_conversions)) {
+        if (job)
+            job->setPaused(paused);
+    }
+    emit runningChanged();
+    updateProgress();
+    startNext();
+}
+
+void RunQueue::stopAfterCurrent()
+{
+    if (!m_running || m_stopAfterCurrent || m_burn)
+        return;
+    m_stopAfterCurrent = true;
+    for (Item &item : m_items) {
+        if (!isActive(item.key) && (item.state == State::Waiting || item.state == State::Loading))
+            item.inRun = false;
+    }
+    emit runningChanged();
+    updateProgress();
+    startNext();
+}
+
 void RunQueue::start(const Run::Plan &plan)
 {
     if (m_running || !canStart())
         return;
+    QList<quint64> keys;
+    const auto pick = [&](const std::function<bool(const Item &)> &wanted) {
+        for (const Item &item : std::as_const(m_items)) {
+            if (item.kind != Kind::Burn && wanted(item))
+                keys << item.key;
+        }
+    };
+    pick([](const Item &item) {
+        return item.state == State::Waiting || item.state == State::Loading;
+    });
+    const auto finished = [](const Item &item) {
+        return item.state == State::Done || item.state == State::Failed;
+    };
+    if (keys.isEmpty())
+        pick([&](const Item &item) { return finished(item) && item.selected; });
+    if (keys.isEmpty())
+        pick(finished);
+    // An earlier run's burn row says nothing about this one.
+    for (int row = int(m_items.size()) - 1; row >= 0; --row) {
+        if (m_items.at(row).kind == Kind::Burn)
+            removeRow(row);
+    }
     m_plan = plan;
+    m_havePlan = true;
+    beginRun(keys);
+    emit runningChanged(); // whether failed rows can be retried follows the plan
+}
+
+void RunQueue::beginRun(const QList<quint64> &keys)
+{
     m_albumFolders.clear();
     m_jobFolder.clear();
-    for (Item &item : m_items)
-        item.inRun = item.kind != Kind::Burn &&
-                     (item.state == State::Waiting || item.state == State::Loading);
+    m_paused = false;
+    m_pausedMs = 0;
+    m_stopAfterCurrent = false;
+    m_runStarted = QDateTime::currentDateTime();
+    m_clearedSeconds = 0;
+    m_overallProgress = 0;
+    m_progressNote.clear();
+    const QSet<quint64> chosen(keys.cbegin(), keys.cend());
+    QList<int> again;
+    for (int row = 0; row < m_items.size(); ++row) {
+        Item &item = m_items[row];
+        item.inRun = chosen.contains(item.key);
+        if (!item.inRun)
+            continue;
+        item.outputCaption = m_plan.outputCaption;
+        if (item.state == State::Done || item.state == State::Failed) {
+            item.state = State::Waiting;
+            item.outputName = item.plannedName;
+            item.outputPath.clear();
+            item.failure.clear();
+            item.progress = 0;
+            changed(row);
+        }
+        again << row;
+    }
+    recordRows(again);
     setRunning(true);
-    if (plan.burn) {
+    emit progressChanged();
+    emit contentChanged();
+    if (m_plan.burn) {
         m_jobFolder = AppFolders::tempWithSeparator() +
                       QString::number(QRandomGenerator::global()->bounded(1000000000));
         QDir().mkpath(m_jobFolder);
         Item burn;
         burn.kind = Kind::Burn;
         burn.state = State::Waiting;
-        burn.input = plan.burn->address;
+        burn.input = m_plan.burn->address;
         burn.outputName = burnRowName;
         burn.duration = QStringLiteral("Waiting to burn...");
-        burn.outputPath = plan.outputCaption;
-        appendItems({burn});
+        burn.outputPath = m_plan.outputCaption;
+        appendItems({burn}); // which starts the run
+        return;
     }
-    m_runStarted = QDateTime::currentDateTime();
-    m_clearedSeconds = 0;
-    m_overallProgress = 0;
-    m_progressNote.clear();
-    emit progressChanged();
     startNext();
+}
+
+int RunQueue::nextRowToConvert() const
+{
+    bool probing = false;
+    for (int row = 0; row < m_items.size(); ++row) {
+        const Item &item = m_items.at(row);
+        if (!item.inRun || isActive(item.key))
+            continue;
+        if (item.state == State::Waiting)
+            return row;
+        probing = probing || item.state == State::Loading;
+    }
+    return probing ? -2 : -1;
 }
 
 void RunQueue::startNext()
 {
-    if (!m_running || m_job || m_stopping)
+    if (!m_running || m_burn)
         return;
-    for (int row = 0; row < m_items.size(); ++row) {
-        const Item &item = m_items.at(row);
-        if (!item.inRun || (item.state != State::Waiting && item.state != State::Loading))
-            continue;
-        if (item.state == State::Loading) {
+    while (!m_paused && conversionsGoing() + int(m_stopping.size()) < jobCount()) {
+        const int row = nextRowToConvert();
+        if (row == -2 && conversionsGoing() == 0 && m_stopping.isEmpty()) {
             // A probe that could not start before is tried again: the run waits for it.
             m_waitingForProbe = true;
             probeNext();
-            return;
         }
+        if (row < 0)
+            break;
         startConversion(row);
-        return;
     }
-    for (int row = 0; row < m_items.size(); ++row) {
+    // A paused run ends only once it goes on again: its end would speak for the user.
+    if (m_paused || conversionsGoing() > 0 || !m_stopping.isEmpty() || nextRowToConvert() != -1)
+        return;
+    for (int row = 0; row < m_items.size() && !m_stopAfterCurrent; ++row) {
         if (m_items.at(row).kind == Kind::Burn && m_items.at(row).state == State::Waiting) {
             startBurn(row);
             return;
@@ -472,14 +720,17 @@ void RunQueue::startConversion(int row)
 {
     Item &item = m_items[row];
     const quint64 key = item.key;
-    ConversionJob *job = m_jobs->convert(
-        {item.input, m_plan.presetArguments, outputBaseFor(item), m_plan.extension});
-    job->setParent(this);
-    m_job = job;
-    m_conversion = job;
-    m_jobKey = key;
+    Conversion::Request request{item.input, m_plan.presetArguments, outputBaseFor(item),
+                                m_plan.extension};
+    request.partialPath = Conversion::partialOutputPath(request.outputBase, request.extension);
     item.state = State::Running;
     item.progress = 0;
+    item.partialPath = request.partialPath;
+    // On disk before FFmpeg runs, so a crash leaves a record of what to clean up.
+    record(item);
+    ConversionJob *job = m_jobs->convert(request);
+    job->setParent(this);
+    m_conversions.insert(key, job);
     changed(row);
     connect(job, &ConversionJob::outputNamed, this, [this, key](const QString &path) {
         const int at = rowOf(key);
@@ -504,17 +755,19 @@ void RunQueue::startConversion(int row)
 
 void RunQueue::onConversionFinished(const Jobs::Result &result, quint64 key)
 {
-    ConversionJob *job = m_conversion;
+    ConversionJob *job = m_conversions.take(key);
     job->deleteLater();
-    m_job = nullptr;
-    m_jobKey = 0;
     const int row = rowOf(key);
     if (row >= 0) {
         Item &item = m_items[row];
         item.state = result.isSuccess() ? State::Done : State::Failed;
         item.progress = result.isSuccess() ? 1 : 0;
         item.outputPath = result.files.value(0, job->outputPath());
+        if (result.isSuccess())
+            item.outputName = Conversion::fileNamePart(item.outputPath);
+        item.partialPath.clear();
         item.failure = result.message;
+        record(item);
         changed(row);
         emit contentChanged();
     }
@@ -534,11 +787,11 @@ void RunQueue::startBurn(int row)
     request.jobFolder = m_jobFolder;
     Burn::BurnJob *job = m_jobs->burn(request);
     job->setParent(this);
-    m_job = job;
-    m_jobKey = key;
+    m_burn = job;
+    m_burnKey = key;
     m_items[row].state = State::Running;
     changed(row);
-    emit runningChanged(); // whether the run can be cancelled changes with the burn
+    emit runningChanged(); // whether the run can be cancelled or paused changes with the burn
     connect(job, &Jobs::Job::progressChanged, this,
             [this, key](double fraction, const QString &phase) {
                 const int at = rowOf(key);
@@ -564,9 +817,9 @@ void RunQueue::startBurn(int row)
 
 void RunQueue::onBurnFinished(const Jobs::Result &result, quint64 key)
 {
-    m_job->deleteLater();
-    m_job = nullptr;
-    m_jobKey = 0;
+    m_burn->deleteLater();
+    m_burn = nullptr;
+    m_burnKey = 0;
     const int row = rowOf(key);
     if (row >= 0) {
         Item &item = m_items[row];
@@ -591,12 +844,13 @@ void RunQueue::letGo(Jobs::Job *job)
     if (!job)
         return;
     job->disconnect(this);
+    if (auto *conversion = qobject_cast<ConversionJob *>(job))
+        conversion->setPaused(false);
     job->cancel();
-    m_stopping = job;
+    m_stopping << job;
     connect(job, &Jobs::Job::finished, this, [this, job] {
         job->deleteLater();
-        if (m_stopping == job)
-            m_stopping = nullptr;
+        m_stopping.removeAll(job);
         startNext();
     });
 }
@@ -607,25 +861,35 @@ bool RunQueue::cancel()
         return true;
     if (!canCancel())
         return false;
-    const int row = currentRow();
-    // A conversion that made its file just before the cancel keeps it: its end is only on its
-    // way here.
-    const bool converted = m_conversion && m_conversion->state() == Jobs::Job::State::Finished &&
-                           m_conversion->result().isSuccess();
-    const QStringList made = converted ? m_conversion->result().files : QStringList();
-    letGo(m_job);
-    m_job = nullptr;
-    m_jobKey = 0;
-    if (row >= 0 && m_items.at(row).kind != Kind::Burn) {
+    QList<int> rows;
+    const auto conversions = std::exchange(m_conversions, {});
+    for (auto at = conversions.cbegin(); at != conversions.cend(); ++at) {
+        ConversionJob *job = at.value();
+        // A conversion that made its file just before the cancel keeps it: its end is only on
+        // its way here.
+        const bool converted = job && job->state() == Jobs::Job::State::Finished &&
+                               job->result().isSuccess();
+        const QStringList made = converted ? job->result().files : QStringList();
+        letGo(job);
+        const int row = rowOf(at.key());
+        if (row < 0)
+            continue;
         Item &item = m_items[row];
         item.state = converted ? State::Done : State::Waiting;
         item.progress = converted ? 1 : 0;
-        if (converted)
+        item.partialPath.clear();
+        if (converted) {
             item.outputPath = made.value(0);
-        else
+            item.outputName = Conversion::fileNamePart(item.outputPath);
+        } else {
             item.outputName = item.plannedName;
+        }
         changed(row);
+        rows << row;
     }
+    recordRows(rows);
+    letGo(std::exchange(m_burn, nullptr));
+    m_burnKey = 0;
     for (int at = int(m_items.size()) - 1; at >= 0; --at) {
         if (m_items.at(at).kind == Kind::Burn && m_items.at(at).state != State::Done &&
             m_items.at(at).state != State::Failed)
@@ -634,6 +898,8 @@ bool RunQueue::cancel()
     for (Item &item : m_items)
         item.inRun = false;
     m_waitingForProbe = false;
+    m_paused = false;
+    m_stopAfterCurrent = false;
     setRunning(false);
     m_overallProgress = 0;
     m_progressNote.clear();
@@ -647,22 +913,35 @@ void RunQueue::finishRun()
 {
     int converted = 0;
     int failed = 0;
+    int left = 0;
     const Item *burn = nullptr;
     for (Item &item : m_items) {
         if (item.inRun && item.state == State::Done)
             ++converted;
         else if (item.inRun && item.state == State::Failed)
             ++failed;
+        else if (item.kind != Kind::Burn && item.state == State::Waiting)
+            ++left;
         item.inRun = false;
         if (item.kind == Kind::Burn && item.state != State::Waiting)
             burn = &item;
     }
+    const bool stoppedEarly = m_stopAfterCurrent;
+    // A disc of part of the list is not what was asked for: its burn waits for the next run.
+    for (int row = int(m_items.size()) - 1; row >= 0 && stoppedEarly; --row) {
+        if (m_items.at(row).kind == Kind::Burn && m_items.at(row).state == State::Waiting)
+            removeRow(row);
+    }
     m_waitingForProbe = false;
+    m_paused = false;
+    m_stopAfterCurrent = false;
     setRunning(false);
     const bool burnFailed = burn && burn->state == State::Failed;
     // A run in which nothing was made does not leave a full bar behind.
-    m_overallProgress = converted > 0 && !burnFailed ? 1 : 0;
-    if (converted == 0 && failed == 0)
+    m_overallProgress = converted > 0 && !burnFailed && !stoppedEarly ? 1 : 0;
+    if (stoppedEarly)
+        m_progressNote = QStringLiteral("Stopped: %1 converted, %2 waiting").arg(converted).arg(left);
+    else if (converted == 0 && failed == 0)
         m_progressNote.clear(); // every row it had was taken away
     else if (converted == 0)
         m_progressNote = failed == 1 ? QStringLiteral("The conversion failed")
@@ -678,6 +957,15 @@ void RunQueue::finishRun()
     emit progressChanged();
     emit contentChanged();
     emit runFinished();
+}
+
+double RunQueue::runSeconds() const
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    qint64 paused = m_pausedMs;
+    if (m_paused)
+        paused += m_pausedSince.msecsTo(now);
+    return (m_runStarted.msecsTo(now) - paused) / 1000.0;
 }
 
 void RunQueue::updateProgress()
@@ -709,7 +997,7 @@ void RunQueue::updateProgress()
             done += weight * item.progress;
     }
     m_overallProgress = total > 0 ? qBound(0.0, done / total, 1.0) : 0;
-    m_progressNote = Run::timeLeftText(m_runStarted.msecsTo(QDateTime::currentDateTime()) / 1000.0,
-                                       m_overallProgress);
+    m_progressNote = m_paused ? QStringLiteral("Paused")
+                              : Run::timeLeftText(runSeconds(), m_overallProgress);
     emit progressChanged();
 }

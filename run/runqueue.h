@@ -16,24 +16,29 @@ namespace Jobs {
 class Job;
 struct Result;
 } // namespace Jobs
+namespace Run {
+class Journal;
+}
 
-// The media list and the run through it: one row per input, converted from the top down, and
-// for a disc output a last row for the burn. It owns every job: the probe of each new row, the
-// conversion of the running row, the burn. Rows are known by a key of their own, never by their
-// place, so results find their row whatever was added or removed meanwhile. The page binds to
-// it and calls it; it opens no window, and says what the window should tell through signals.
+// The media list and the run through it: one row per input, converted from the top down with up
+// to jobCount conversions at once, and for a disc output a last row for the burn once every
+// conversion has ended. It owns every job: the probe of each new row, the running conversions,
+// the burn. Rows are known by a key of their own, never by their place, so results find their
+// row whatever was added or removed meanwhile. With a journal, every change of a row is written
+// down before the job it describes starts, so a list outlives a crash. The page binds to it and
+// calls it; it opens no window, and says what the window should tell through signals.
 class RunQueue : public QAbstractListModel
 {
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
     Q_PROPERTY(bool running READ isRunning NOTIFY runningChanged)
-    // Some row waits to be converted.
+    // Some row can be converted: one that waits, or a finished one to convert again.
     Q_PROPERTY(bool canStart READ canStart NOTIFY contentChanged)
     // Some row is converted or failed, so clearing finished rows would take something away.
     Q_PROPERTY(bool hasFinished READ hasFinished NOTIFY contentChanged)
     // The media time of every row, in seconds: what a disc must hold.
     Q_PROPERTY(int totalSeconds READ totalSeconds NOTIFY contentChanged)
-    // The running row, -1 between runs.
+    // The topmost running row, -1 between runs.
     Q_PROPERTY(int currentRow READ currentRow NOTIFY currentRowChanged)
     // The run's share done, 0 to 1; after a run, 1 when anything was converted.
     Q_PROPERTY(double overallProgress READ overallProgress NOTIFY progressChanged)
@@ -41,6 +46,17 @@ class RunQueue : public QAbstractListModel
     Q_PROPERTY(QString progressNote READ progressNote NOTIFY progressChanged)
     // False while a burn writes to a real disc, which stopping would ruin.
     Q_PROPERTY(bool canCancel READ canCancel NOTIFY runningChanged)
+    // Conversions at once: 0 leaves it to Mivora (see Run::automaticJobCount), else 1 to 8.
+    Q_PROPERTY(int jobLimit READ jobLimit WRITE setJobLimit NOTIFY jobLimitChanged)
+    // The running conversions are held still; nothing new starts.
+    Q_PROPERTY(bool paused READ isPaused WRITE setPaused NOTIFY runningChanged)
+    // Only while conversions run: a burn cannot be held.
+    Q_PROPERTY(bool canPause READ canPause NOTIFY runningChanged)
+    // The run ends once the running conversions have; the rest wait for the next run.
+    Q_PROPERTY(bool stoppingAfterCurrent READ isStoppingAfterCurrent NOTIFY runningChanged)
+    // Failed rows can be tried again now: once a run has chosen an output, unless it goes on a
+    // disc (whose rows go on it together) or is winding down.
+    Q_PROPERTY(bool canRetry READ canRetry NOTIFY runningChanged)
 
 public:
     enum class State { Loading, Waiting, Running, Done, Failed };
@@ -64,55 +80,7 @@ public:
     };
     Q_ENUM(Role)
 
-    explicit RunQueue(std::unique_ptr<RunJobs> jobs, QObject *parent = nullptr);
-    // Every job stops and is waited for: no tool outlives the list.
-    ~RunQueue() override;
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
-    QHash<int, QByteArray> roleNames() const override;
-
-    // New rows, probed one after another in the order they came.
-    Q_INVOKABLE void addFiles(const QStringList &paths, RunQueue::Kind kind = Kind::File);
-    // A ripped DVD title; its length comes from the disc, which knows it better than the file.
-    void addDvdTitle(const QString &path, const QString &length);
-    // Why the name was refused, or nothing when the row took it.
-    Q_INVOKABLE QString rename(int row, const QString &name);
-    // A running row's job is stopped; the next row starts once it has ended.
-    Q_INVOKABLE void remove(int row);
-    Q_INVOKABLE void clearFinished();
-    Q_INVOKABLE void clearSelection();
-
-    void start(const Run::Plan &plan);
-    // Stops the run: the running row waits again and the burn row goes. Refused (false) while a
-    // burn writes to a disc.
-    Q_INVOKABLE bool cancel();
-    // Stops every job at once, a burn to a disc too, and waits for them: Mivora is closing.
-    void stopAll();
-
-    bool isRunning() const { return m_running; }
-    bool canStart() const;
-    bool hasFinished() const;
-    int totalSeconds() const;
-    int currentRow() const;
-    double overallProgress() const { return m_overallProgress; }
-    QString progressNote() const { return m_progressNote; }
-    bool canCancel() const;
-
-signals:
-    void countChanged();
-    void runningChanged();
-    void contentChanged();
-    void currentRowChanged();
-    void progressChanged();
-    // Files that FFmpeg found nothing in and that left the list, told together once no probe
-    // is left to answer: files added while others were still being probed share one message.
-    void unreadableFiles(const QStringList &names);
-    void ffmpegMissing();
-    void runFinished();
-
-private:
+    // One row as the queue and its journal know it.
     struct Item {
         quint64 key = 0;
         Kind kind = Kind::File;
@@ -128,12 +96,93 @@ private:
         QString frameSize;
         QString thumbnail;
         QString outputPath;
+        // Where FFmpeg writes while the row runs; known before FFmpeg starts.
+        QString partialPath;
         QString failure;
+        // The output chosen when the row last joined a run.
+        QString outputCaption;
         double progress = 0;
         bool selected = false;
         bool inRun = false;
     };
 
+    explicit RunQueue(std::unique_ptr<RunJobs> jobs, QObject *parent = nullptr);
+    // Every job stops and is waited for: no tool outlives the list. A journal keeps the list
+    // for the next start only while something in it is not converted yet.
+    ~RunQueue() override;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // From now on every change of a row is written to it first. What it kept of a list that
+    // was not emptied is taken out at once: rows that were converting wait again and their
+    // partial outputs are removed, whether or not the user wants the rows back.
+    void setJournal(std::unique_ptr<Run::Journal> journal);
+    // The rows kept from the last list, as they would come back; empty when none are.
+    const QList<Item> &keptItems() const { return m_kept; }
+    // Brings the kept rows back after the list's own (rows without facts are probed again), or
+    // lets them go.
+    void restoreKept();
+    void discardKept();
+
+    // New rows, probed one after another in the order they came.
+    Q_INVOKABLE void addFiles(const QStringList &paths, RunQueue::Kind kind = Kind::File);
+    // A ripped DVD title; its length comes from the disc, which knows it better than the file.
+    void addDvdTitle(const QString &path, const QString &length);
+    // Why the name was refused, or nothing when the row took it.
+    Q_INVOKABLE QString rename(int row, const QString &name);
+    // A running row's job is stopped; the next row starts once it has ended.
+    Q_INVOKABLE void remove(int row);
+    // A failed row waits again: a run going on takes it in, else it runs alone with the last
+    // run's output. False when it cannot (see canRetry), or the row has not failed.
+    Q_INVOKABLE bool retry(int row);
+    bool canRetry() const;
+    Q_INVOKABLE void clearFinished();
+    Q_INVOKABLE void clearSelection();
+
+    // Converts the waiting rows; with none, the selected finished rows, or else every finished
+    // row again, for another output.
+    void start(const Run::Plan &plan);
+    // Stops the run: the running rows wait again and the burn row goes. Refused (false) while a
+    // burn writes to a disc.
+    Q_INVOKABLE bool cancel();
+    Q_INVOKABLE void stopAfterCurrent();
+    // Stops every job at once, a burn to a disc too, and waits for them: Mivora is closing.
+    void stopAll();
+
+    bool isRunning() const { return m_running; }
+    bool canStart() const;
+    bool hasFinished() const;
+    int totalSeconds() const;
+    int currentRow() const;
+    double overallProgress() const { return m_overallProgress; }
+    QString progressNote() const { return m_progressNote; }
+    bool canCancel() const;
+    int jobLimit() const { return m_jobLimit; }
+    void setJobLimit(int jobs);
+    // How many conversions this run may have going at once.
+    int jobCount() const;
+    bool isPaused() const { return m_paused; }
+    void setPaused(bool paused);
+    bool canPause() const;
+    bool isStoppingAfterCurrent() const { return m_stopAfterCurrent; }
+
+signals:
+    void countChanged();
+    void runningChanged();
+    void contentChanged();
+    void currentRowChanged();
+    void progressChanged();
+    void jobLimitChanged();
+    // Files that FFmpeg found nothing in and that left the list, told together once no probe
+    // is left to answer: files added while others were still being probed share one message.
+    void unreadableFiles(const QStringList &names);
+    void ffmpegMissing();
+    void runFinished();
+
+private:
     int rowOf(quint64 key) const;
     void changed(int row);
     void appendItems(QList<Item> items);
@@ -141,7 +190,11 @@ private:
     void probeNext();
     void tellUnreadable();
     void onProbed(ProbeJob *job, quint64 key);
+    // Every row of these keys converts in a run with the plan last chosen.
+    void beginRun(const QList<quint64> &keys);
     void startNext();
+    // The next row a run should convert: -1 when none, -2 when only rows still probed are left.
+    int nextRowToConvert() const;
     void startConversion(int row);
     void startBurn(int row);
     void onConversionFinished(const Jobs::Result &result, quint64 key);
@@ -150,6 +203,13 @@ private:
     void letGo(Jobs::Job *job);
     void finishRun();
     void updateProgress();
+    double runSeconds() const;
+    void record(const Item &item);
+    void recordRows(const QList<int> &rows);
+    void forget(quint64 key);
+    void forgetKeys(const QList<Item> &items);
+    bool isActive(quint64 key) const;
+    int conversionsGoing() const;
     QString outputBaseFor(const Item &item);
     void setRunning(bool running);
 
@@ -161,16 +221,24 @@ private:
     quint64 m_probeKey = 0;
     QStringList m_unreadable;
 
+    std::unique_ptr<Run::Journal> m_journal;
+    QList<Item> m_kept;
     Run::Plan m_plan;
+    bool m_havePlan = false;
     bool m_running = false;
-    QPointer<Jobs::Job> m_job;            // the running conversion or burn
-    QPointer<ConversionJob> m_conversion; // m_job while it is a conversion
-    quint64 m_jobKey = 0;
-    QPointer<Jobs::Job> m_stopping; // a job let go that has not ended yet
+    int m_jobLimit = 0;
+    bool m_paused = false;
+    bool m_stopAfterCurrent = false;
+    QHash<quint64, QPointer<ConversionJob>> m_conversions; // by the key of their row
+    QPointer<Jobs::Job> m_burn;
+    quint64 m_burnKey = 0;
+    QList<QPointer<Jobs::Job>> m_stopping; // jobs let go that have not ended yet
     bool m_waitingForProbe = false;
     QString m_jobFolder;
     QHash<QString, QString> m_albumFolders; // rip folder -> album folder of this run
     QDateTime m_runStarted;
+    qint64 m_pausedMs = 0; // paused time of this run before the pause going on
+    QDateTime m_pausedSince;
     // The media time of this run's finished rows that were cleared away while it went on.
     double m_clearedSeconds = 0;
     double m_overallProgress = 0;

@@ -1,5 +1,5 @@
 #include "platform/appfolders.h"
-#include "run/fakerunjobs.h"
+#include "run/queuefixture.h"
 #include "run/outputplace.h"
 #include "run/runqueue.h"
 #include "run/timeleft.h"
@@ -9,69 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using State = RunQueue::State;
-using Kind = RunQueue::Kind;
 
-namespace {
-
-// A queue with stand-in jobs, and ways to look at it as the page does.
-struct Fixture {
-    Fixture()
-    {
-        auto owned = std::make_unique<FakeRunJobs>();
-        jobs = owned.get();
-        queue = std::make_unique<RunQueue>(std::move(owned));
-    }
-
-    QVariant role(int row, RunQueue::Role role) const { return queue->index(row).data(role); }
-    State state(int row) const { return role(row, RunQueue::StateRole).value<State>(); }
-    QString input(int row) const { return role(row, RunQueue::InputRole).toString(); }
-    QStringList inputs() const
-    {
-        QStringList all;
-        for (int row = 0; row < queue->rowCount(); ++row)
-            all << input(row);
-        return all;
-    }
-    // Adds files that probe well and waits until every row has its facts.
-    bool addReady(const QStringList &paths, Kind kind = Kind::File)
-    {
-        for (const QString &path : paths)
-            jobs->facts.insert(path, {});
-        queue->addFiles(paths, kind);
-        return QTest::qWaitFor(
-            [&] {
-                for (int row = 0; row < queue->rowCount(); ++row) {
-                    if (state(row) == State::Loading)
-                        return false;
-                }
-                return true;
-            },
-            5000);
-    }
-    // Waits until the held job number `index` runs.
-    bool running(int index) const
-    {
-        return QTest::qWaitFor(
-            [&] { return jobs->held.size() > index && jobs->held.at(index)->running.load(); },
-            5000);
-    }
-
-    FakeRunJobs *jobs = nullptr;
-    std::unique_ptr<RunQueue> queue;
-};
-
-Run::Plan mp3Plan()
-{
-    return {QStringLiteral("-vn -b:a 128k"), QStringLiteral("mp3"), {}, {}, {}};
-}
-
-bool waitFor(const std::function<bool()> &condition)
-{
-    return QTest::qWaitFor(condition, 5000);
-}
-
-} // namespace
 
 class TestRunQueue : public QObject
 {
@@ -196,7 +134,7 @@ void TestRunQueue::runWalksTheListInOrder()
     QCOMPARE(f.queue->overallProgress(), 1.0);
     QCOMPARE(f.queue->progressNote(), QStringLiteral("Done: 2 converted, 1 failed"));
     QVERIFY(f.queue->hasFinished());
-    QVERIFY(!f.queue->canStart());
+    QVERIFY(f.queue->canStart()); // the finished rows can be converted again
     f.queue->clearFinished();
     QCOMPARE(f.queue->rowCount(), 0);
 }

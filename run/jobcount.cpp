@@ -1,0 +1,54 @@
+#include "run/jobcount.h"
+
+#include "ffmpeg/optionwords.h"
+
+#include <QSet>
+#include <QStringList>
+
+namespace Run {
+
+namespace {
+
+// Encoders that thread within one conversion: by frames, rows, tiles or slices.
+bool usesEveryCore(const QString &encoder)
+{
+    static const QSet<QString> threaded = {
+        QStringLiteral("libx264"),   QStringLiteral("libx265"),    QStringLiteral("libvpx-vp9"),
+        QStringLiteral("libvpx"),    QStringLiteral("libaom-av1"), QStringLiteral("libsvtav1"),
+        QStringLiteral("librav1e"),  QStringLiteral("mpeg2video"), QStringLiteral("mpeg4"),
+    };
+    return threaded.contains(encoder);
+}
+
+// The video encoder a row asks for; empty for rows without video or that copy it.
+QString videoEncoder(const QStringList &words)
+{
+    if (words.contains(QStringLiteral("-vn")))
+        return {};
+    for (const QString &option :
+         {QStringLiteral("-c:v"), QStringLiteral("-codec:v"), QStringLiteral("-vcodec")}) {
+        const QString encoder = Ffmpeg::optionValue(words, option);
+        if (!encoder.isEmpty())
+            return encoder == QLatin1String("copy") ? QString() : encoder;
+    }
+    for (const QString &option : {QStringLiteral("-c"), QStringLiteral("-codec")}) {
+        if (Ffmpeg::optionValue(words, option) == QLatin1String("copy"))
+            return {};
+    }
+    // A disc target picks its own encoder.
+    if (!Ffmpeg::optionValue(words, QStringLiteral("-target")).isEmpty())
+        return QStringLiteral("mpeg2video");
+    return {};
+}
+
+} // namespace
+
+int automaticJobCount(const QString &presetArguments, int cores)
+{
+    const QStringList words = presetArguments.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (usesEveryCore(videoEncoder(words)))
+        return 1;
+    return qBound(1, cores, maximumJobCount);
+}
+
+} // namespace Run
