@@ -15,6 +15,7 @@
 #include "platform/usersettings.h"
 #include "qml/pagetypes.h"
 #include "run/runjobs.h"
+#include "run/runjournal.h"
 #include "run/runqueue.h"
 
 #include <QAction>
@@ -34,6 +35,7 @@
 namespace {
 
 constexpr int titleStripHeight = 30;
+const QString jobLimitSetting = QStringLiteral("JobsAtOnce");
 
 } // namespace
 
@@ -41,6 +43,10 @@ MainWindow::MainWindow(std::unique_ptr<RunJobs> jobs)
     : m_presets(AppFolders::database())
 {
     m_queue = new RunQueue(std::move(jobs), this);
+    m_queue->setJournal(std::make_unique<Run::Journal>(AppFolders::listJournal()));
+    m_queue->setJobLimit(setting(jobLimitSetting).toInt());
+    connect(m_queue, &RunQueue::jobLimitChanged, this,
+            [this] { setSetting(jobLimitSetting, QString::number(m_queue->jobLimit())); });
     m_bridge = new WindowBridge(*this);
     PageBridge::setInstance(m_bridge);
     registerPageTypes();
@@ -89,6 +95,28 @@ MainWindow::~MainWindow()
     // them, so none outlives the window.
     setSource({});
     delete m_queue;
+}
+
+void MainWindow::offerKeptList()
+{
+    const QList<RunQueue::Item> &kept = m_queue->keptItems();
+    if (kept.isEmpty())
+        return;
+    const auto waiting = std::count_if(kept.cbegin(), kept.cend(), [](const RunQueue::Item &item) {
+        return item.state != RunQueue::State::Done;
+    });
+    const QString question =
+        kept.size() == 1
+            ? QStringLiteral("Mivora was closed with one item in the media list that was not "
+                             "converted yet. Put it back in the list?")
+            : QStringLiteral("Mivora was closed with %1 items in the media list, %2 of them not "
+                             "converted yet. Put them back in the list?")
+                  .arg(kept.size())
+                  .arg(waiting);
+    if (yesno(question))
+        m_queue->restoreKept();
+    else
+        m_queue->discardKept();
 }
 
 void MainWindow::buildMenus()

@@ -36,6 +36,9 @@ public:
     SelectCD *cdDialog() const { return m_selectCd; }
     SelectDVD *dvdDialog() const { return m_selectDvd; }
 
+    // Asks whether the rows kept from the last list should come back, when some were kept.
+    void offerKeptList();
+
     void showMaximized();
     void showNormal();
     QStringList getAddModel() const;

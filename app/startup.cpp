@@ -130,5 +130,7 @@ int runMivora(QApplication &application)
     }
     dressMainWindow(window);
     window.show();
+    // After the first frame, so that the question has a window to stand in front of.
+    QTimer::singleShot(0, &window, [&window] { window.offerKeptList(); });
     return application.exec();
 }

@@ -176,6 +176,27 @@ Rectangle {
             }
         }
 
+        Row {
+            objectName: "runControls"
+            anchors.horizontalCenter: parent.horizontalCenter
+            topPadding: 8
+            spacing: 24
+            visible: convertTabRoot.runQueue.running
+            TextButton {
+                objectName: "pauseButton"
+                text: convertTabRoot.runQueue.paused ? "Resume" : "Pause"
+                enabled: convertTabRoot.runQueue.canPause
+                onActivated: convertTabRoot.runQueue.paused = !convertTabRoot.runQueue.paused
+            }
+            TextButton {
+                objectName: "stopAfterCurrentButton"
+                text: "Stop after the current items"
+                enabled: convertTabRoot.runQueue.canPause
+                         && !convertTabRoot.runQueue.stoppingAfterCurrent
+                onActivated: convertTabRoot.runQueue.stopAfterCurrent()
+            }
+        }
+
         Item {
             width: 1
             height: 15
@@ -210,6 +231,43 @@ Rectangle {
             MouseArea {
                 anchors.fill: parent
                 onClicked: convertTabRoot.clearFinished()
+            }
+        }
+
+        Item {
+            width: 1
+            height: 15
+        }
+
+        // Conversions at once: Automatic, then 1 to 8, stepped through with the arrows.
+        Row {
+            objectName: "jobLimit"
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 8
+            Caption {
+                width: implicitWidth
+                text: "At once:"
+            }
+            TextButton {
+                objectName: "fewerJobs"
+                text: "\u25C0"
+                enabled: convertTabRoot.runQueue.jobLimit > 0
+                onActivated: convertTabRoot.runQueue.jobLimit = convertTabRoot.runQueue.jobLimit - 1
+            }
+            Caption {
+                objectName: "jobLimitText"
+                width: 150
+                horizontalAlignment: Text.AlignHCenter
+                text: convertTabRoot.runQueue.jobLimit === 0
+                      ? "Automatic"
+                      : convertTabRoot.runQueue.jobLimit === 1
+                        ? "1 conversion" : convertTabRoot.runQueue.jobLimit + " conversions"
+            }
+            TextButton {
+                objectName: "moreJobs"
+                text: "\u25B6"
+                enabled: convertTabRoot.runQueue.jobLimit < 8
+                onActivated: convertTabRoot.runQueue.jobLimit = convertTabRoot.runQueue.jobLimit + 1
             }
         }
     }

@@ -268,6 +268,17 @@ Rectangle {
                 }
             }
 
+            TextButton {
+                objectName: "retryButton"
+                anchors.top: parent.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Retry"
+                font.pixelSize: 11
+                visible: row.itemState === RunQueue.Failed && row.queue !== null
+                         && row.queue.runQueue.canRetry
+                onActivated: row.queue.runQueue.retry(row.index)
+            }
+
             Image {
                 anchors.centerIn: parent
                 source: "images/warning.png"

@@ -28,3 +28,14 @@ done
 echo "first frame, ms: mivora $(printf '%s\n' "${mivora[@]}" | spread)"
 echo "first frame, ms: bare QQuickWidget $(printf '%s\n' "${hello[@]}" | spread)"
 echo "ratio mivora / bare per pair (goal <= 1.50): $(ratios_of mivora hello)"
+
+# A kept list of 2,000 rows brought back before the first frame, against an empty start.
+"$build/bench/startup/bench_startup_restore" fill 2000 "$appdata/inputs"
+restored=() empty=()
+for _ in $(seq "$runs"); do
+    restored+=("$(millis "$build/bench/startup/bench_startup_restore" restore)")
+    empty+=("$(millis "$build/bench/startup/bench_startup_restore" empty)")
+done
+echo "first frame, ms: 2,000 rows restored $(printf '%s\n' "${restored[@]}" | spread)"
+echo "first frame, ms: empty list $(printf '%s\n' "${empty[@]}" | spread)"
+echo "ratio restored / empty per pair (goal <= 1.50): $(ratios_of restored empty)"

@@ -1,5 +1,7 @@
 #include "app/mainwindow.h"
 #include "intake/droppablewidget.h"
+#include "platform/appfolders.h"
+#include "run/runjournal.h"
 #include "support/messageboxanswerer.h"
 #include "support/testenvironment.h"
 
@@ -33,6 +35,9 @@ private slots:
     void logAndCursorForTheScripts();
     void closeEmptiesTempFolderOnly();
     void windowManagerCloseTakesTheSameRoad();
+    void keptListIsOffered_data();
+    void keptListIsOffered();
+    void jobLimitIsKept();
 
 private:
     std::unique_ptr<TestAppData> m_appData;
@@ -214,6 +219,48 @@ void TestMainWindow::windowManagerCloseTakesTheSameRoad()
     m_window->windowHandle()->close(); // what the window manager's close button does
     QVERIFY(!m_window->isVisible());
     QVERIFY(!QFile::exists(m_appData->temp() + "/thumb.png"));
+}
+
+void TestMainWindow::keptListIsOffered_data()
+{
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("put back") << true;
+    QTest::newRow("let go") << false;
+}
+
+// The rows a window left behind come back in the next one when the user says so, and are asked
+// about once either way.
+void TestMainWindow::keptListIsOffered()
+{
+    QFETCH(bool, accepted);
+    const QString input = m_appData->root() + "/talk.wav";
+    QFile(input).open(QIODevice::WriteOnly);
+    m_window->queue()->addFiles({input}); // never probed: kept as it came
+    m_window.reset();
+
+    m_window = std::make_unique<MainWindow>();
+    {
+        MessageBoxAnswerer answerer({accepted ? QMessageBox::Yes : QMessageBox::No});
+        m_window->offerKeptList();
+        QCOMPARE(answerer.seen().size(), 1);
+    }
+    QCOMPARE(m_window->queue()->rowCount(), accepted ? 1 : 0);
+    if (accepted) {
+        const QModelIndex row = m_window->queue()->index(0);
+        QCOMPARE(row.data(RunQueue::InputRole).toString(), input);
+        m_window->queue()->remove(0);
+    }
+    MessageBoxAnswerer answerer;
+    m_window->offerKeptList();
+    QVERIFY(answerer.seen().isEmpty());
+}
+
+void TestMainWindow::jobLimitIsKept()
+{
+    m_window->queue()->setJobLimit(3);
+    m_window.reset();
+    m_window = std::make_unique<MainWindow>();
+    QCOMPARE(m_window->queue()->jobLimit(), 3);
 }
 
 QTEST_MAIN(TestMainWindow)

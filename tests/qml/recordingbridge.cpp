@@ -18,6 +18,8 @@ RecordingBridge::RecordingBridge()
     auto jobs = std::make_unique<FakeRunJobs>();
     m_jobs = jobs.get();
     m_queue = std::make_unique<RunQueue>(std::move(jobs));
+    // One conversion at a time unless a test asks for more, so the page's rows run in order.
+    m_queue->setJobLimit(1);
 }
 
 RecordingBridge::~RecordingBridge() = default;
@@ -25,6 +27,7 @@ RecordingBridge::~RecordingBridge() = default;
 void RecordingBridge::reset()
 {
     m_queue->stopAll();
+    m_queue->setJobLimit(1);
     while (m_queue->rowCount() > 0)
         m_queue->remove(0);
     m_jobs->held.clear();

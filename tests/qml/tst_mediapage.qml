@@ -122,8 +122,8 @@ TestCase {
         compare(role(1, "failure"), "Conversion failed!")
         compare(findChild(convert, "percentage").text, "100%")
         compare(findChild(convert, "progressNote").text, "Done: 1 converted, 1 failed")
-        compare(convert.convertButton.enabled, false)
-        compare(convert.convertButton.opacity, 0.2)
+        // The finished rows can be converted again, to this output or another.
+        compare(convert.convertButton.enabled, true)
     }
 
     function test_removingTheRunningItemAsksFirst() {
@@ -172,6 +172,54 @@ TestCase {
         compare(role(1, "outputName"), "b.long")
         compare(Bridge.queue.running, false)
         compare(convert.convertButton.enabled, true)
+    }
+
+    // The Convert tab's controls act on the queue: the limit steps through Automatic and 1 to 8,
+    // pause holds the run and stop-after-current lets it wind down; a failed row offers a retry.
+    function test_runControls() {
+        findChild(page, "idTabs").current = 2
+        var fewer = findChild(convert, "fewerJobs")
+        var more = findChild(convert, "moreJobs")
+        Bridge.queue.jobLimit = 0
+        verify(!fewer.enabled)
+        more.activated()
+        compare(Bridge.queue.jobLimit, 1)
+        for (var step = 0; step < 10; ++step)
+            more.activated()
+        compare(Bridge.queue.jobLimit, 8)
+        verify(!more.enabled)
+        Bridge.queue.jobLimit = 1
+
+        addProbed("/m/a.mp3", "00:01:00", false)
+        addProbed("/m/b.mp3", "00:01:00", false)
+        addProbed("/m/c.mp3", "00:01:00", false)
+        var controls = findChild(convert, "runControls")
+        var pause = findChild(convert, "pauseButton")
+        verify(!controls.visible)
+        startMp3Run()
+        verify(controls.visible)
+        pause.activated()
+        verify(Bridge.queue.paused)
+        compare(pause.text !== "", true)
+        pause.activated()
+        verify(!Bridge.queue.paused)
+
+        Bridge.endJob(0, false, "", "Invalid data found")
+        waitForJob(1)
+        var retry = rowElement("retryButton")
+        findChild(convert, "stopAfterCurrentButton").activated()
+        verify(Bridge.queue.stoppingAfterCurrent)
+        verify(!retry.visible)
+        Bridge.endJob(1, true, "/m/b.mp3")
+        tryVerify(function() { return !Bridge.queue.running })
+        compare(Bridge.jobCount(), 2)
+        compare(role(2, "itemState"), RunQueue.Waiting)
+        verify(!controls.visible)
+
+        rowElement("retryButton").activated()
+        waitForJob(2)
+        compare(role(0, "itemState"), RunQueue.Running)
+        compare(role(2, "itemState"), RunQueue.Waiting)
     }
 
     function test_backDuringARunAsksToCancel() {
