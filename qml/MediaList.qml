@@ -30,13 +30,17 @@ Item {
         listView.positionViewAtIndex(row, ListView.Contain)
     }
 
+    function isRunningRow(index) {
+        return runQueue.data(runQueue.index(index, 0), RunQueue.StateRole) === RunQueue.Running
+    }
+
     // A running row is only taken away once the user agrees to stop its conversion.
     function removeFromList(index) {
-        if (index === runQueue.currentRow) {
+        if (isRunningRow(index)) {
             if (!Bridge.yesno("Are you sure you want to stop this conversion?"))
                 return
             // The run went on while the question was open.
-            if (index !== runQueue.currentRow) {
+            if (!isRunningRow(index)) {
                 Bridge.warning("Conversion already finished")
                 return
             }

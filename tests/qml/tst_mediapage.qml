@@ -144,6 +144,18 @@ TestCase {
         compare(callsNamed("yesno").length, 2)
     }
 
+    function test_everyRunningRowAsksBeforeRemoval() {
+        Bridge.queue.jobLimit = 2
+        addProbed("/m/a.mp3", "00:01:00", false)
+        addProbed("/m/b.mp3", "00:01:00", false)
+        startMp3Run()
+        waitForJob(1)
+        Bridge.yesnoAnswer = false
+        list.removeFromList(1)
+        compare(Bridge.queue.count, 2)
+        compare(callsNamed("yesno").length, 1)
+    }
+
     function test_removingAnotherRowDoesNotAsk() {
         addProbed("/m/a.mp3", "00:01:00", false)
         addProbed("/m/b.mp3", "00:01:00", false)
