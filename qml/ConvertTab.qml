@@ -181,7 +181,9 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             topPadding: 8
             spacing: 24
-            visible: convertTabRoot.runQueue.running
+            // Hidden, not taken out, so the buttons above never move as a run starts or ends.
+            opacity: convertTabRoot.runQueue.running ? 1 : 0
+            enabled: convertTabRoot.runQueue.running
             TextButton {
                 objectName: "pauseButton"
                 text: convertTabRoot.runQueue.paused ? "Resume" : "Pause"
