@@ -10,7 +10,7 @@ packages=(
     fonts-dejavu-core
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
     qml6-module-qttest qt6-declarative-dev-tools qml6-module-qtqml qml6-module-qtqml-models
-    ffmpeg procps
+    ffmpeg procps dbus-daemon
     libcdio-dev libiso9660-dev libdvdread-dev dvdauthor genisoimage
     wodim growisofs dvd+rw-tools
 )
