@@ -1,5 +1,6 @@
 #include "conversion/conversionjob.h"
 
+#include "conversion/outputfile.h"
 #include "conversion/outputnames.h"
 #include "ffmpeg/commands.h"
 #include "ffmpeg/presetfitting.h"
@@ -98,6 +99,7 @@ Platform::ToolResult ConversionJob::runPass(const QStringList &arguments, const 
     Platform::ToolRun ffmpeg(Ffmpeg::toolName, arguments);
     ffmpeg.setSilenceLimit(m_silenceLimitMs);
     ffmpeg.cancelWhen([this] { return stopAsked(); });
+    ffmpeg.pauseWhen([this] { return m_paused.load(); });
     ffmpeg.onStarted([this, &output, &phase] {
         m_lastProgressMs = 0;
         workProgress(double(m_secondsDone) / m_passCount / qMax(durationSeconds(), 1.0), phase);
@@ -118,6 +120,29 @@ Platform::ToolResult ConversionJob::runPass(const QStringList &arguments, const 
     return result;
 }
 
+Platform::ToolResult ConversionJob::runPasses(const QString &input, const QStringList &words,
+                                              const QString &partial, const QString &output)
+{
+    m_passCount = Ffmpeg::needsFirstPass(words) ? 2 : 1;
+    const QString passLog = m_passCount == 2 ? newPassLog() : QString();
+    Platform::ToolResult result;
+    if (!passLog.isEmpty())
+        result = runPass(Ffmpeg::firstPassArguments(input, words, passLog), output,
+                         QStringLiteral("Analysing (pass 1 of 2)"));
+    if (passLog.isEmpty() || (result.outcome == Platform::ToolOutcome::Succeeded && !stopAsked())) {
+        // FFmpeg never overwrites (-n), since hand-edited words may name further outputs; so the
+        // job gives its claim on the partial name up for FFmpeg to make the file, and a file that
+        // took the name in that moment is refused, not replaced.
+        QFile::remove(partial);
+        result = runPass(Ffmpeg::conversionArguments(input, words, partial, passLog), output,
+                         passLog.isEmpty() ? QStringLiteral("Converting")
+                                           : QStringLiteral("Converting (pass 2 of 2)"));
+    }
+    if (!passLog.isEmpty())
+        removePassLog(passLog);
+    return result;
+}
+
 Jobs::Result ConversionJob::work()
 {
     const QString input = m_request.input.trimmed();
@@ -130,8 +155,8 @@ Jobs::Result ConversionJob::work()
         facts = Ffmpeg::sourceFactsFrom(probed.diagnostic);
     }
     const QStringList words = Ffmpeg::presetWordsFor(m_request.presetArguments, *facts);
-    const QString output =
-        Conversion::freeOutputPath(m_request.outputBase.trimmed(), m_request.extension);
+    const QString base = m_request.outputBase.trimmed();
+    const QString output = Conversion::freeOutputPath(base, m_request.extension);
     {
         QMutexLocker locker(&m_factsLock);
         m_outputPath = output;
@@ -145,37 +170,41 @@ Jobs::Result ConversionJob::work()
         return Jobs::Result::failed(refusal);
     }
 
-    // FFmpeg never overwrites (-n), so a file already there is someone else's: never delete it.
-    const bool outputExisted = QFileInfo::exists(output);
-    m_passCount = Ffmpeg::needsFirstPass(words) ? 2 : 1;
-    const QString passLog = m_passCount == 2 ? newPassLog() : QString();
-    Platform::ToolResult result;
-    if (!passLog.isEmpty())
-        result = runPass(Ffmpeg::firstPassArguments(input, words, passLog), output,
-                         QStringLiteral("Analysing (pass 1 of 2)"));
-    const bool writesOutput =
-        passLog.isEmpty() || (result.outcome == Platform::ToolOutcome::Succeeded && !stopAsked());
-    if (writesOutput)
-        result = runPass(Ffmpeg::conversionArguments(input, words, output, passLog), output,
-                         passLog.isEmpty() ? QStringLiteral("Converting")
-                                           : QStringLiteral("Converting (pass 2 of 2)"));
-    if (!passLog.isEmpty())
-        removePassLog(passLog);
-    if (writesOutput && result.outcome != Platform::ToolOutcome::Succeeded && !outputExisted &&
-        !Ffmpeg::refusedExistingOutput(result.diagnostic))
-        QFile::remove(output); // a broken file must not sit under a finished-looking name
-
+    const QString partial = m_request.partialPath.isEmpty()
+                                ? Conversion::partialOutputPath(base, m_request.extension)
+                                : m_request.partialPath;
+    QString failure;
+    if (!Conversion::createExclusively(partial, &failure)) {
+        writeLog(failure);
+        return Jobs::Result::failed(failure);
+    }
+    const Platform::ToolResult result = runPasses(input, words, partial, output);
     const bool succeeded = result.outcome == Platform::ToolOutcome::Succeeded;
+    // What FFmpeg refused to write over is not the job's to remove.
+    if (!succeeded && !Ffmpeg::refusedExistingOutput(result.diagnostic))
+        QFile::remove(partial);
+
     // A cancel that came as FFmpeg finished does not undo the file it made.
     if (!succeeded && (result.outcome == Platform::ToolOutcome::Cancelled || stopAsked()))
         return Jobs::Result::cancelled();
     if (result.outcome != Platform::ToolOutcome::CouldNotStart)
         writeLog(QStringLiteral("Conversion finished: quitOK=") +
                  (succeeded ? QStringLiteral("true") : QStringLiteral("false")));
-    if (succeeded)
-        return Jobs::Result::succeeded({output});
-    const Jobs::Result failure =
-        Jobs::resultOfTool(result, ffmpegLabel, Ffmpeg::failureLine(result.diagnostic));
-    writeLog(failure.message);
-    return failure;
+    if (!succeeded) {
+        const Jobs::Result toolFailure =
+            Jobs::resultOfTool(result, ffmpegLabel, Ffmpeg::failureLine(result.diagnostic));
+        writeLog(toolFailure.message);
+        return toolFailure;
+    }
+    const QString named = Conversion::moveToFreeName(partial, base, m_request.extension, &failure);
+    if (named.isEmpty()) {
+        QFile::remove(partial);
+        writeLog(failure);
+        return Jobs::Result::failed(failure);
+    }
+    {
+        QMutexLocker locker(&m_factsLock);
+        m_outputPath = named;
+    }
+    return Jobs::Result::succeeded({named});
 }

@@ -73,11 +73,50 @@ void ToolProcess::onStarted()
         signalGroup(m_leader, SIGTERM);
         return;
     }
+    m_running = true;
+    m_timeLeftMs = m_timeLimitMs;
+    if (m_pauseWanted)
+        freeze();
+    else
+        startLimits();
+    emit started();
+}
+
+void ToolProcess::setPaused(bool paused)
+{
+    if (paused == m_pauseWanted)
+        return;
+    m_pauseWanted = paused;
+    if (!m_running)
+        return;
+    if (paused)
+        freeze();
+    else
+        thaw();
+}
+
+// A frozen tool cannot talk and must not be taken for hung, so its limits wait with it.
+void ToolProcess::freeze()
+{
+    if (m_limitTimer.isActive())
+        m_timeLeftMs = m_limitTimer.remainingTime();
+    m_limitTimer.stop();
+    m_silenceTimer.stop();
+    signalGroup(m_leader, SIGSTOP);
+}
+
+void ToolProcess::thaw()
+{
+    signalGroup(m_leader, SIGCONT);
+    startLimits();
+}
+
+void ToolProcess::startLimits()
+{
     if (m_timeLimitMs > 0)
-        m_limitTimer.start(m_timeLimitMs);
+        m_limitTimer.start(m_timeLeftMs);
     if (m_silenceLimitMs > 0)
         m_silenceTimer.start(m_silenceLimitMs);
-    emit started();
 }
 
 void ToolProcess::take(Stream &stream, const QByteArray &chunk)
@@ -113,6 +152,10 @@ void ToolProcess::stop(ToolOutcome outcome)
     m_limitTimer.stop();
     m_silenceTimer.stop();
     signalGroup(m_leader, SIGTERM);
+    // A frozen tool only sees the SIGTERM once it runs again.
+    if (m_running && m_pauseWanted)
+        signalGroup(m_leader, SIGCONT);
+    m_running = false;
     m_graceTimer.start(m_stopGraceMs);
 }
 
@@ -121,6 +164,7 @@ void ToolProcess::onEnded()
     if (m_ended)
         return;
     m_ended = true;
+    m_running = false;
     for (QTimer *timer : {&m_limitTimer, &m_silenceTimer, &m_graceTimer})
         timer->stop();
     // Whatever the tool started and left behind goes with it.

@@ -38,6 +38,11 @@ public:
     void start();
     // Stops the tool as cancelled; nothing happens once it has ended.
     void cancel() { stop(ToolOutcome::Cancelled); }
+    // Freezes the tool and everything it started, or lets them go on. Paused time counts
+    // against neither limit: the silence limit starts afresh on resuming, the time limit goes on
+    // with what was left of it. A pause asked before the tool has started holds from its start;
+    // a stop, cancel or destruction still ends a paused tool at once.
+    void setPaused(bool paused);
 
 signals:
     void started();
@@ -57,6 +62,9 @@ private:
     void onStarted();
     void onEnded();
     void finishUnstarted(const QString &why);
+    void freeze();
+    void thaw();
+    void startLimits();
 
     QString m_toolName;
     QStringList m_arguments;
@@ -70,7 +78,10 @@ private:
     QTimer m_silenceTimer;
     QTimer m_graceTimer;
     qint64 m_leader = 0;
+    int m_timeLeftMs = 0; // of the time limit, while the tool is frozen
     bool m_startCalled = false;
+    bool m_running = false; // from its start until its end or stop
+    bool m_pauseWanted = false;
     bool m_ended = false;
     std::optional<ToolOutcome> m_stoppedAs;
     Stream m_output{ToolChannel::Output, {}, {}};

@@ -11,8 +11,8 @@ namespace Platform {
 
 namespace {
 
-// How often a running tool is asked whether its caller wants it cancelled.
-constexpr int cancelPollMs = 50;
+// How often a running tool's caller is asked whether it wants the tool cancelled or paused.
+constexpr int requestPollMs = 50;
 
 } // namespace
 
@@ -69,14 +69,19 @@ ToolResult ToolRun::run()
         result = ended;
         loop.quit();
     });
-    QTimer cancelPoll;
-    if (m_cancelRequested) {
-        QObject::connect(&cancelPoll, &QTimer::timeout, &process, [&] {
-            if (m_cancelRequested())
+    QTimer requestPoll;
+    if (m_cancelRequested || m_pauseRequested) {
+        QObject::connect(&requestPoll, &QTimer::timeout, &process, [&] {
+            if (m_pauseRequested)
+                process.setPaused(m_pauseRequested());
+            if (m_cancelRequested && m_cancelRequested())
                 process.cancel();
         });
-        cancelPoll.start(cancelPollMs);
+        requestPoll.start(requestPollMs);
     }
+    // A pause asked before the run holds from the tool's start.
+    if (m_pauseRequested)
+        process.setPaused(m_pauseRequested());
     process.start();
     loop.exec();
     return result;

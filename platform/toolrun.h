@@ -38,9 +38,9 @@ QString decodeToolText(const QByteArray &bytes);
 
 // The blocking form of ToolProcess, for work threads: run() drives the tool's own event loop
 // on the calling thread and returns only once the tool and everything it started in its group
-// are gone. Output reaches the handlers on the calling thread as it arrives; a cancel is asked
-// for through a check that may read a flag set by any thread. Never for the GUI thread, whose
-// events would run inside run().
+// are gone. Output reaches the handlers on the calling thread as it arrives; a cancel or a pause
+// is asked for through a check that may read a flag set by any thread. Never for the GUI thread,
+// whose events would run inside run().
 class ToolRun
 {
 public:
@@ -67,6 +67,9 @@ public:
     void onStarted(std::function<void()> handler) { m_startedHandler = std::move(handler); }
     // Looked at while the tool runs; once it answers true the tool is stopped as cancelled.
     void cancelWhen(std::function<bool()> requested) { m_cancelRequested = std::move(requested); }
+    // Looked at before the tool starts and while it runs: the tool is paused while it answers
+    // true (see ToolProcess::setPaused).
+    void pauseWhen(std::function<bool()> paused) { m_pauseRequested = std::move(paused); }
 
     ToolResult run();
 
@@ -80,6 +83,7 @@ private:
     LineHandler m_lineHandler;
     std::function<void()> m_startedHandler;
     std::function<bool()> m_cancelRequested;
+    std::function<bool()> m_pauseRequested;
 };
 
 // Runs a tool to its end, waiting at most timeoutMs; a tool still running then is stopped and

@@ -19,12 +19,15 @@ namespace {
 
 // Every signal of one job, in the order it arrived.
 struct Run {
-    explicit Run(const Conversion::Request &request)
+    explicit Run(const Conversion::Request &request, bool paused = false,
+                 int silenceLimitMs = ConversionJob::defaultSilenceLimitMs)
         : job(request)
         , named(&job, &ConversionJob::outputNamed)
         , progress(&job, &Jobs::Job::progressChanged)
         , finished(&job, &Jobs::Job::finished)
     {
+        job.setPaused(paused);
+        job.setSilenceLimit(silenceLimitMs);
         job.start();
     }
     bool waitForEnd(int ms = 60000)
@@ -51,6 +54,19 @@ QStringList passLogs(const TestAppData &appData)
     return QDir(appData.temp()).entryList({"passlog*"}, QDir::Files | QDir::Hidden);
 }
 
+// Everything in the folder, hidden files too.
+QStringList entriesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+QString fileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 QString logText(const TestAppData &appData)
 {
     QFile log(appData.temp() + "/log.txt");
@@ -68,6 +84,7 @@ private slots:
     void readsProgressAndErrors_data();
     void readsProgressAndErrors();
     void outputNamesNeverTakeAnExistingFile();
+    void recognisesPartialNames();
     void convertsAndReports();
     void soundOnAVideoPresetLosesTheVideo();
     void stopWhileProbingCancels();
@@ -78,6 +95,9 @@ private slots:
     void twoPassesStayUnderTheLimit();
     void stopInTheFirstPassLeavesNothing();
     void unfittedLimitIsRefused();
+    void pauseHoldsTheRunUnderItsPartialName();
+    void outputTakesTheNameThatIsFreeWhenItEnds();
+    void partialNameInTheWayIsRefused();
     void ffmpegThatCannotStartFails();
     void fakeFfmpegRuns_data();
     void fakeFfmpegRuns();
@@ -85,6 +105,9 @@ private slots:
     void endsOnce();
 
 private:
+    // An empty folder of its own for one test's outputs.
+    QString folder(const QString &name) const;
+
     std::unique_ptr<TestAppData> m_appData;
     QString m_clip;
     QString m_longClip;
@@ -110,6 +133,14 @@ void TestConversionJob::initTestCase()
         0);
     m_tone = m_appData->root() + "/tone.wav";
     QVERIFY(MediaFixtures::makeAudio(m_tone, 1));
+}
+
+QString TestConversionJob::folder(const QString &name) const
+{
+    const QString path = m_appData->root() + '/' + name;
+    QDir(path).removeRecursively();
+    QDir().mkpath(path);
+    return path;
 }
 
 void TestConversionJob::readsProgressAndErrors_data()
@@ -147,7 +178,31 @@ void TestConversionJob::outputNamesNeverTakeAnExistingFile()
     QFile::remove(m_appData->root() + "/names/song (New)(2).mp3");
     QCOMPARE(Conversion::fileNamePart(Conversion::freeOutputPath(base, "mp3")),
              QStringLiteral("song (New)(2).mp3"));
+    // Writing through a link to nowhere would make a file somewhere else.
+    QVERIFY(
+        QFile::link(m_appData->root() + "/names/nowhere", m_appData->root() + "/names/tune.mp3"));
+    QCOMPARE(Conversion::fileNamePart(
+                 Conversion::freeOutputPath(m_appData->root() + "/names/tune", "mp3")),
+             QStringLiteral("tune (New).mp3"));
     QCOMPARE(Conversion::fileNamePart("C:\\Music\\song.mp3"), QStringLiteral("song.mp3"));
+}
+
+// A partial name hides beside the final one, is new each time and ends in the extension FFmpeg
+// picks its muxer from. Nothing else is taken for one, so a damaged record of it cannot remove
+// a user's file.
+void TestConversionJob::recognisesPartialNames()
+{
+    const QString made = Conversion::partialOutputPath("/music/song", "mp4");
+    QVERIFY(made.startsWith("/music/.song."));
+    QVERIFY(made.endsWith(".part.mp4"));
+    QVERIFY(made != Conversion::partialOutputPath("/music/song", "mp4"));
+    QVERIFY(Conversion::isPartialOutputPath(made));
+    QVERIFY(Conversion::isPartialOutputPath(Conversion::partialOutputPath("/music/song", "")));
+    for (const char *other :
+         {"/music/song.mp4", "/music/.song.mp4", "/music/.song.part.mp4",
+          "/music/.song.0123abcd.part.mp4", "/music/song.0123456789abcdef.part.mp4",
+          "/music/.song.0123456789abcdef.mp4", "/music/.song.0123456789abcdef.part.mp4/song.mp4"})
+        QVERIFY2(!Conversion::isPartialOutputPath(other), other);
 }
 
 void TestConversionJob::convertsAndReports()
@@ -174,6 +229,7 @@ void TestConversionJob::convertsAndReports()
     QCOMPARE(video.value("width").toInt(), 160);
     QCOMPARE(video.value("height").toInt(), 120);
     QCOMPARE(QFileInfo(base + ".mp4").size(), 0); // the existing file is untouched
+    QCOMPARE(entriesIn(m_appData->root() + "/out"), (QStringList{"clip (New).mp4", "clip.mp4"}));
 
     const QList<int> percents = run.percents();
     QVERIFY(percents.size() > 1);
@@ -253,33 +309,46 @@ void TestConversionJob::failureReportsFfmpegsCause_data()
 void TestConversionJob::failureReportsFfmpegsCause()
 {
     QFETCH(QStringList, words);
-    Run run({m_clip, words.join(' '), m_appData->root() + "/failed", "mkv"});
+    const QString outputs = folder("failed");
+    Run run({m_clip, words.join(' '), outputs + "/failed", "mkv"});
     QVERIFY(run.waitForEnd());
     QCOMPARE(run.finished.size(), 1);
     QCOMPARE(run.result().isSuccess(), false);
     const QString error = run.result().message;
     QCOMPARE(error, QStringLiteral("Unknown encoder 'no_such_encoder'"));
     QVERIFY(!error.contains('\n'));
-    QVERIFY(!QFile::exists(m_appData->root() + "/failed.mkv"));
+    QCOMPARE(entriesIn(outputs), QStringList());
     QCOMPARE(passLogs(*m_appData), QStringList());
 }
 
-// A run that does not complete takes its output with it, so no broken file sits under a
-// finished-looking name and the next run of the item gets the plain name again.
+// FFmpeg writes under the partial name only; a run that does not complete takes that file with
+// it, paused or not, so nothing is left behind and the next run of the item gets the plain name
+// again.
 void TestConversionJob::stopRemovesThePartialOutput()
 {
-    const QString base = m_appData->root() + "/stopped";
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    const QString outputs = folder("stopped");
+    const QString base = outputs + "/stopped";
+    for (const bool paused : {false, true}) {
         Run run({m_longClip, "-s 640x480 -c:v libx264 -preset placebo", base, "mp4"});
         QVERIFY(QTest::qWaitFor([&] { return run.named.size() == 1; }, 10000));
         QCOMPARE(Conversion::fileNamePart(run.named.first().first().toString()),
                  QStringLiteral("stopped.mp4"));
-        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(base + ".mp4"); }, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QStringList written = entriesIn(outputs);
+                return written.size() == 1 && QFileInfo(outputs + '/' + written.first()).size() > 0;
+            },
+            10000));
+        QVERIFY(Conversion::isPartialOutputPath(outputs + '/' + entriesIn(outputs).first()));
+        if (paused) {
+            run.job.setPaused(true);
+            QTest::qWait(300);
+        }
         run.job.cancel();
         QVERIFY(run.waitForEnd(5000));
         QCOMPARE(Jobs::outcomeName(run.outcome()), Jobs::outcomeName(Jobs::Outcome::Cancelled));
         QCOMPARE(run.job.outputPath(), base + ".mp4");
-        QVERIFY(!QFile::exists(base + ".mp4"));
+        QCOMPARE(entriesIn(outputs), QStringList());
     }
 }
 
@@ -290,7 +359,8 @@ void TestConversionJob::twoPassesStayUnderTheLimit()
     const qint64 limit = 300000;
     const QString preset =
         "-c:v libx264 -preset veryfast -pix_fmt yuv420p -c:a aac -b:a 64k -fs 300k";
-    const QString base = m_appData->root() + "/sized";
+    const QString outputs = folder("sized");
+    const QString base = outputs + "/sized";
     Run run({m_noisyClip, preset, base, "mp4"});
     QVERIFY(run.waitForEnd(120000));
     QVERIFY(logText(*m_appData).contains(" -pass 2 "));
@@ -304,6 +374,7 @@ void TestConversionJob::twoPassesStayUnderTheLimit()
     const qint64 size = QFileInfo(base + ".mp4").size();
     QVERIFY2(size <= limit && size > limit * 3 / 4, qPrintable(QString::number(size)));
     QCOMPARE(passLogs(*m_appData), QStringList());
+    QCOMPARE(entriesIn(outputs), QStringList{"sized.mp4"});
 
     // Both passes move the item's progress once from the start to the end.
     const QList<int> percents = run.percents();
@@ -314,14 +385,15 @@ void TestConversionJob::twoPassesStayUnderTheLimit()
 
 void TestConversionJob::stopInTheFirstPassLeavesNothing()
 {
-    const QString base = m_appData->root() + "/stoppedEarly";
+    const QString outputs = folder("stoppedEarly");
+    const QString base = outputs + "/stoppedEarly";
     Run run({m_longClip, "-c:v libx264 -preset placebo -b:a 64k -fs 5M", base, "mp4"});
     QVERIFY(QTest::qWaitFor([&] { return !passLogs(*m_appData).isEmpty(); }, 10000));
     QCOMPARE(run.named.size(), 1);
     run.job.cancel();
     QVERIFY(run.waitForEnd(5000));
     QCOMPARE(Jobs::outcomeName(run.outcome()), Jobs::outcomeName(Jobs::Outcome::Cancelled));
-    QVERIFY(!QFile::exists(base + ".mp4"));
+    QCOMPARE(entriesIn(outputs), QStringList());
     QCOMPARE(passLogs(*m_appData), QStringList());
 }
 
@@ -336,6 +408,88 @@ void TestConversionJob::unfittedLimitIsRefused()
     QCOMPARE(run.result().isSuccess(), false);
     QVERIFY(run.result().message.startsWith("This output must fit in 100 kB"));
     QVERIFY(!QFile::exists(m_appData->root() + "/refused.mp4"));
+}
+
+// A pause freezes FFmpeg mid-run, paced by a filter to the clip's own time so that it would
+// otherwise end meanwhile: no progress, no end, not taken for hung however long it lasts. All
+// along only the partial file is there; the final name appears once the resumed run ends.
+void TestConversionJob::pauseHoldsTheRunUnderItsPartialName()
+{
+    const QString outputs = folder("paused");
+    const QString partial = Conversion::partialOutputPath(outputs + "/paused", "mp4");
+    Conversion::Request request{m_clip, "-c:v mpeg4 -vf realtime -c:a aac", outputs + "/paused",
+                                "mp4"};
+    request.partialPath = partial;
+    Run run(request, false, 1000);
+    QVERIFY(QTest::qWaitFor([&] { return run.job.progress() > 0; }, 10000));
+    run.job.setPaused(true);
+    QVERIFY(run.job.isPaused());
+    QTest::qWait(1000); // what FFmpeg said before it stopped has been heard
+    const qsizetype reports = run.progress.size();
+    QTest::qWait(2000);
+    QCOMPARE(run.progress.size(), reports);
+    QVERIFY(run.finished.isEmpty());
+    QCOMPARE(entriesIn(outputs), QStringList{Conversion::fileNamePart(partial)});
+
+    run.job.setPaused(false);
+    QVERIFY(run.waitForEnd());
+    QCOMPARE(Jobs::outcomeName(run.outcome()), Jobs::outcomeName(Jobs::Outcome::Succeeded));
+    QCOMPARE(run.result().files, QStringList{outputs + "/paused.mp4"});
+    QCOMPARE(entriesIn(outputs), QStringList{"paused.mp4"});
+    QVERIFY(MediaFixtures::decodes(outputs + "/paused.mp4"));
+}
+
+// Two runs of one base, both told the plain name, and a file put there while they run: each run
+// takes the name that is free when it ends, and nothing is replaced or lost.
+void TestConversionJob::outputTakesTheNameThatIsFreeWhenItEnds()
+{
+    const QString outputs = folder("shared");
+    const QString base = outputs + "/shared";
+    const Conversion::Request request{m_clip, "-c:v mpeg4 -c:a aac", base, "mp4"};
+    Run first(request, true);
+    Run second(request, true);
+    QVERIFY(QTest::qWaitFor([&] { return first.named.size() + second.named.size() == 2; }, 10000));
+    QCOMPARE(first.named.first().first().toString(), base + ".mp4");
+    QCOMPARE(second.named.first().first().toString(), base + ".mp4");
+    QFile stranger(base + ".mp4");
+    QVERIFY(stranger.open(QIODevice::WriteOnly));
+    stranger.write("mine");
+    stranger.close();
+
+    first.job.setPaused(false);
+    second.job.setPaused(false);
+    QVERIFY(first.waitForEnd());
+    QVERIFY(second.waitForEnd());
+    QVERIFY(first.result().isSuccess());
+    QVERIFY(second.result().isSuccess());
+    const QStringList made = first.result().files + second.result().files;
+    QCOMPARE(QSet<QString>(made.begin(), made.end()),
+             (QSet<QString>{base + " (New).mp4", base + " (New)(2).mp4"}));
+    QCOMPARE(first.job.outputPath(), first.result().files.first());
+    QCOMPARE(fileText(base + ".mp4"), QStringLiteral("mine"));
+    QCOMPARE(entriesIn(outputs).size(), 3);
+    for (const QString &path : made)
+        QVERIFY(MediaFixtures::decodes(path));
+}
+
+// The partial name the run was given is someone's file already: the run stops before FFmpeg
+// and leaves it as it was.
+void TestConversionJob::partialNameInTheWayIsRefused()
+{
+    const QString outputs = folder("inTheWay");
+    Conversion::Request request{m_tone, "-vn", outputs + "/tone", "mp3"};
+    request.partialPath = Conversion::partialOutputPath(request.outputBase, request.extension);
+    QFile taken(request.partialPath);
+    QVERIFY(taken.open(QIODevice::WriteOnly));
+    taken.write("mine");
+    taken.close();
+    Run run(request);
+    QVERIFY(run.waitForEnd(10000));
+    QCOMPARE(Jobs::outcomeName(run.outcome()), Jobs::outcomeName(Jobs::Outcome::Failed));
+    QVERIFY(!run.result().message.isEmpty());
+    QCOMPARE(run.named.size(), 0);
+    QCOMPARE(fileText(request.partialPath), QStringLiteral("mine"));
+    QCOMPARE(entriesIn(outputs), QStringList{Conversion::fileNamePart(request.partialPath)});
 }
 
 void TestConversionJob::ffmpegThatCannotStartFails()

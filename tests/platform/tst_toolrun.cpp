@@ -28,8 +28,10 @@ public:
         : m_run(run)
     {
         m_run.cancelWhen([this] { return m_cancel.load(); });
+        m_run.pauseWhen([this] { return m_pause.load(); });
     }
     void cancel() { m_cancel = true; }
+    void pause() { m_pause = true; }
     ToolResult result;
 
 protected:
@@ -38,6 +40,7 @@ protected:
 private:
     ToolRun &m_run;
     std::atomic<bool> m_cancel{false};
+    std::atomic<bool> m_pause{false};
 };
 
 const char *const holdToolFlag = "--hold-tool";
@@ -51,6 +54,21 @@ qint64 peakResidentKiB()
             return line.mid(6).trimmed().split(' ').first().toLongLong();
     }
     return 0;
+}
+
+// True when every process is held by a stop signal.
+bool allFrozen(const QList<qint64> &pids)
+{
+    for (const qint64 pid : pids) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        // The state follows the command name, which is in parentheses and may hold anything.
+        const QByteArray fields = stat.readAll();
+        if (fields.mid(fields.lastIndexOf(')') + 2, 1) != "T")
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -73,6 +91,8 @@ private slots:
     void toolDiesWithMivora();
     void silenceLimit_data();
     void silenceLimit();
+    void pausedToolIsNotTakenForHung_data();
+    void pausedToolIsNotTakenForHung();
     void processEndsOnceThroughTheEventLoop_data();
     void processEndsOnceThroughTheEventLoop();
     void slowToolLeavesTheCallingThreadFree();
@@ -170,14 +190,19 @@ void TestToolRun::toolThatCannotStart()
 void TestToolRun::cancelStopsTheToolAndWhatItStarted_data()
 {
     QTest::addColumn<QStringList>("scenario");
-    QTest::newRow("stops when asked") << QStringList{"spawn 60000", "write started", "sleep 60000"};
-    QTest::newRow("ignores the polite stop")
-        << QStringList{"ignoreterm", "spawn 60000", "write started", "sleep 60000"};
+    QTest::addColumn<bool>("paused");
+    const QStringList polite{"spawn 60000", "write started", "sleep 60000"};
+    const QStringList stubborn = QStringList{"ignoreterm"} + polite;
+    QTest::newRow("stops when asked") << polite << false;
+    QTest::newRow("ignores the polite stop") << stubborn << false;
+    QTest::newRow("paused, stops when asked") << polite << true;
+    QTest::newRow("paused, ignores the polite stop") << stubborn << true;
 }
 
 void TestToolRun::cancelStopsTheToolAndWhatItStarted()
 {
     QFETCH(QStringList, scenario);
+    QFETCH(bool, paused);
     FakeTools tools;
     const QString pidFile = tools.file("pids");
     tools.add(QStringLiteral("tool"), QStringList{"pidfile " + pidFile} + scenario);
@@ -189,6 +214,10 @@ void TestToolRun::cancelStopsTheToolAndWhatItStarted()
     RunThread thread(run);
     thread.start();
     QVERIFY(QTest::qWaitFor([&] { return started.load(); }, 10000));
+    if (paused) {
+        thread.pause();
+        QVERIFY(QTest::qWaitFor([&] { return allFrozen(Processes::idsIn(pidFile)); }, 5000));
+    }
     thread.cancel();
     QVERIFY(thread.wait(5000));
     QCOMPARE(Platform::outcomeName(thread.result.outcome),
@@ -296,6 +325,47 @@ void TestToolRun::silenceLimit()
     const ToolResult result = run.run();
     QCOMPARE(Platform::outcomeName(result.outcome), Platform::outcomeName(ToolOutcome(outcome)));
     QVERIFY(clock.elapsed() < 5000);
+    QVERIFY(Processes::noneRunning(Processes::idsIn(pidFile)));
+}
+
+// Paused longer than either limit allows, a tool that would have ended long before is still
+// there, frozen with what it started, and goes on to end well once resumed.
+void TestToolRun::pausedToolIsNotTakenForHung_data()
+{
+    QTest::addColumn<bool>("pauseBeforeStart");
+    QTest::newRow("paused while running") << false;
+    QTest::newRow("paused before it starts") << true;
+}
+
+void TestToolRun::pausedToolIsNotTakenForHung()
+{
+    QFETCH(bool, pauseBeforeStart);
+    FakeTools tools;
+    const QString pidFile = tools.file("pids");
+    tools.add(QStringLiteral("tool"), {"pidfile " + pidFile, "spawn 30000", "write started",
+                                       "sleep 200", "write going on", "sleep 200", "write done"});
+    Platform::ToolProcess process(QStringLiteral("tool"), {});
+    process.setSilenceLimit(800);
+    process.setTimeLimit(1200);
+    QStringList lines;
+    process.onLine([&](ToolChannel, const QString &line) { lines << line; });
+    QSignalSpy finished(&process, &Platform::ToolProcess::finished);
+    process.setPaused(pauseBeforeStart);
+    process.start();
+    if (!pauseBeforeStart) {
+        QVERIFY(QTest::qWaitFor([&] { return lines.contains("started"); }, 10000));
+        process.setPaused(true);
+    }
+    QVERIFY(QTest::qWaitFor([&] { return allFrozen(Processes::idsIn(pidFile)); }, 5000));
+    QTest::qWait(1500);
+    QCOMPARE(finished.size(), 0);
+    QVERIFY(!lines.contains("done"));
+
+    process.setPaused(false);
+    QVERIFY(finished.wait(10000));
+    const auto result = finished.first().first().value<ToolResult>();
+    QCOMPARE(Platform::outcomeName(result.outcome), Platform::outcomeName(ToolOutcome::Succeeded));
+    QCOMPARE(lines, (QStringList{"started", "going on", "done"}));
     QVERIFY(Processes::noneRunning(Processes::idsIn(pidFile)));
 }
 
