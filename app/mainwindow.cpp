@@ -17,6 +17,7 @@
 #include "run/runjobs.h"
 #include "run/runjournal.h"
 #include "run/runqueue.h"
+#include "session/runannouncer.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -74,6 +75,10 @@ MainWindow::MainWindow(std::unique_ptr<RunJobs> jobs)
     connect(m_dropTarget, &DroppableWidget::fileDropped, this, &MainWindow::fileDropped);
     connect(this, &MainWindow::fileDropped, m_queue,
             [this](const QStringList &files) { m_queue->addFiles(files); });
+    auto *announcer = new Session::RunAnnouncer(
+        m_queue, [this] { return isActiveWindow() && !isMinimized(); }, this);
+    connect(announcer, &Session::RunAnnouncer::openFolderRequested, this,
+            &DesktopActions::openFolder);
     connect(m_queue, &RunQueue::ffmpegMissing, this, &MainWindow::warnFfmpegMissing);
     connect(m_queue, &RunQueue::unreadableFiles, this, &MainWindow::warnUnreadable);
     connect(m_dropTarget, &DroppableWidget::openCDRipDialog, this, &MainWindow::openCDRipper);

@@ -29,6 +29,11 @@ void showInFileManager(const QString &path)
     });
 }
 
+void openFolder(const QString &folder)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
 void openWebPage(const QString &url)
 {
     QDesktopServices::openUrl(QUrl(url));

@@ -9,6 +9,9 @@ namespace DesktopActions {
 // can do that, else just opens the folder.
 void showInFileManager(const QString &path);
 
+// Opens the folder itself in the file manager.
+void openFolder(const QString &folder);
+
 void openWebPage(const QString &url);
 
 } // namespace DesktopActions
