@@ -105,11 +105,14 @@ MainWindow::~MainWindow()
 void MainWindow::offerKeptList()
 {
     const QList<RunQueue::Item> &kept = m_queue->keptItems();
-    if (kept.isEmpty())
-        return;
     const auto waiting = std::count_if(kept.cbegin(), kept.cend(), [](const RunQueue::Item &item) {
         return item.state != RunQueue::State::Done;
     });
+    // A list whose every row was converted asks nothing back.
+    if (waiting == 0) {
+        m_queue->discardKept();
+        return;
+    }
     const QString question =
         kept.size() == 1
             ? QStringLiteral("Mivora was closed with one item in the media list that was not "

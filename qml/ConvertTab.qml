@@ -193,8 +193,7 @@ Rectangle {
             TextButton {
                 objectName: "stopAfterCurrentButton"
                 text: "Stop after the current items"
-                enabled: convertTabRoot.runQueue.canPause
-                         && !convertTabRoot.runQueue.stoppingAfterCurrent
+                enabled: convertTabRoot.runQueue.canStopAfterCurrent
                 onActivated: convertTabRoot.runQueue.stopAfterCurrent()
             }
         }
@@ -241,7 +240,7 @@ Rectangle {
             height: 15
         }
 
-        // Conversions at once: Automatic, then 1 to 8, stepped through with the arrows.
+        // Conversions at once: Automatic, then 1 up to the most, stepped through with the arrows.
         Row {
             objectName: "jobLimit"
             anchors.horizontalCenter: parent.horizontalCenter
@@ -268,7 +267,7 @@ Rectangle {
             TextButton {
                 objectName: "moreJobs"
                 text: "\u25B6"
-                enabled: convertTabRoot.runQueue.jobLimit < 8
+                enabled: convertTabRoot.runQueue.jobLimit < convertTabRoot.runQueue.maximumJobLimit
                 onActivated: convertTabRoot.runQueue.jobLimit = convertTabRoot.runQueue.jobLimit + 1
             }
         }

@@ -37,10 +37,13 @@ Item {
     // A running row is only taken away once the user agrees to stop its conversion.
     function removeFromList(index) {
         if (isRunningRow(index)) {
+            // Rows above may come and go while the question is open: the row is found again.
+            var key = runQueue.keyAt(index)
             if (!Bridge.yesno("Are you sure you want to stop this conversion?"))
                 return
+            index = runQueue.rowOfKey(key)
             // The run went on while the question was open.
-            if (!isRunningRow(index)) {
+            if (index < 0 || !isRunningRow(index)) {
                 Bridge.warning("Conversion already finished")
                 return
             }

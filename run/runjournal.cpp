@@ -153,6 +153,16 @@ QList<RunQueue::Item> Journal::items() const
     return items;
 }
 
+quint64 Journal::largestKey() const
+{
+    if (!m_open)
+        return 0;
+    QSqlQuery query(QSqlDatabase::database(m_connection));
+    return query.exec(QStringLiteral("SELECT MAX(key) FROM item")) && query.next()
+               ? query.value(0).toULongLong()
+               : 0;
+}
+
 QList<RunQueue::Item> recoveredItems(const QList<RunQueue::Item> &kept)
 {
     QList<RunQueue::Item> items;

@@ -29,6 +29,8 @@ public:
     void clear();
     // In the order of the list.
     QList<RunQueue::Item> items() const;
+    // The largest key of any record, kept rows or not; 0 when there is none.
+    quint64 largestKey() const;
 
 private:
     std::unique_ptr<QLockFile> m_lock;

@@ -59,32 +59,50 @@ RunQueue::~RunQueue()
 void RunQueue::stopAll()
 {
     delete m_probe.data();
-    const auto conversions = m_conversions;
-    m_conversions.clear();
-    for (const QPointer<ConversionJob> &job : conversions)
-        delete job.data();
+    QList<int> rows;
+    const auto conversions = std::exchange(m_conversions, {});
+    for (auto at = conversions.cbegin(); at != conversions.cend(); ++at) {
+        const int row = rowOf(at.key());
+        if (row >= 0) {
+            settleStopped(row, at.value());
+            rows << row;
+        }
+        // Waits for its FFmpeg, which takes its partial output along.
+        delete at.value().data();
+    }
+    for (int row : std::as_const(rows))
+        m_items[row].partialPath.clear();
+    recordRows(rows);
     delete m_burn.data();
     m_burnKey = 0;
     for (const QPointer<Jobs::Job> &job : std::as_const(m_stopping))
         delete job.data();
     m_stopping.clear();
     if (m_running) {
-        QList<int> rows;
-        for (int row = 0; row < m_items.size(); ++row) {
-            Item &item = m_items[row];
-            if (item.state == State::Running && item.kind != Kind::Burn) {
-                item.state = State::Waiting;
-                item.outputName = item.plannedName;
-                item.partialPath.clear();
-                rows << row;
-            }
+        for (Item &item : m_items)
             item.inRun = false;
-        }
-        recordRows(rows);
         m_paused = false;
         m_stopAfterCurrent = false;
         setRunning(false);
     }
+}
+
+void RunQueue::settleStopped(int row, ConversionJob *job)
+{
+    Item &item = m_items[row];
+    // A conversion that made its file just before the stop keeps it: its end is only on its way.
+    const bool converted =
+        job && job->state() == Jobs::Job::State::Finished && job->result().isSuccess();
+    item.state = converted ? State::Done : State::Waiting;
+    item.progress = converted ? 1 : 0;
+    if (converted) {
+        item.outputPath = job->result().files.value(0);
+        item.outputName = Conversion::fileNamePart(item.outputPath);
+        item.partialPath.clear();
+    } else {
+        item.outputName = item.plannedName;
+    }
+    changed(row);
 }
 
 void RunQueue::setJournal(std::unique_ptr<Run::Journal> journal)
@@ -92,16 +110,14 @@ void RunQueue::setJournal(std::unique_ptr<Run::Journal> journal)
     m_journal = std::move(journal);
     m_kept = Run::recoveredItems(m_journal->items());
     m_journal->write(m_kept);
-    for (const Item &item : std::as_const(m_kept))
-        m_nextKey = qMax(m_nextKey, item.key + 1);
+    // Above every key in the file, read or not, so a new row never takes an old record's place.
+    m_nextKey = qMax(m_nextKey, m_journal->largestKey() + 1);
 }
 
 void RunQueue::restoreKept()
 {
-    // Written under their new keys before the old records go, so no moment lacks them.
-    const QList<Item> kept = std::exchange(m_kept, {});
-    appendItems(kept);
-    forgetKeys(kept);
+    // Under the keys they were kept with: one write, and no moment without them.
+    appendItems(std::exchange(m_kept, {}));
 }
 
 void RunQueue::discardKept()
@@ -204,6 +220,16 @@ bool RunQueue::setData(const QModelIndex &index, const QVariant &value, int role
     return true;
 }
 
+double RunQueue::keyAt(int row) const
+{
+    return row >= 0 && row < m_items.size() ? double(m_items.at(row).key) : -1;
+}
+
+int RunQueue::rowOfKey(double key) const
+{
+    return key > 0 ? rowOf(quint64(key)) : -1;
+}
+
 int RunQueue::rowOf(quint64 key) const
 {
     for (int row = 0; row < m_items.size(); ++row) {
@@ -226,16 +252,22 @@ void RunQueue::appendItems(QList<Item> items)
     // A whole drop is one change of the model: row by row, the view would lay itself out again
     // for every file.
     beginInsertRows({}, int(m_items.size()), int(m_items.size() + items.size() - 1));
+    QList<Item> recorded;
     for (Item &item : items) {
-        item.key = m_nextKey++;
-        // A row added while a run goes on is converted by it too.
-        item.inRun = m_running && !m_stopAfterCurrent && item.kind != Kind::Burn &&
+        // Kept rows come back under their own keys.
+        if (item.key == 0)
+            item.key = m_nextKey++;
+        // A row added while a run converts is converted by it too; once its burn has begun, the
+        // next run takes it.
+        item.inRun = m_running && !m_stopAfterCurrent && !m_burn && item.kind != Kind::Burn &&
                      (item.state == State::Loading || item.state == State::Waiting);
         if (item.state == State::Loading)
             m_toProbe << item.key;
+        if (item.kind != Kind::Burn)
+            recorded << item;
     }
     if (m_journal)
-        m_journal->write(items);
+        m_journal->write(recorded);
     m_items << items;
     endInsertRows();
     // A finished run's full bar says nothing about the rows that came after it.
@@ -523,6 +555,9 @@ void RunQueue::setJobLimit(int jobs)
 
 int RunQueue::jobCount() const
 {
+    // A disc takes its tracks and titles in the order their files were made.
+    if (m_plan.burn)
+        return 1;
     if (m_jobLimit > 0)
         return m_jobLimit;
     return Run::automaticJobCount(m_plan.presetArguments, QThread::idealThreadCount());
@@ -553,9 +588,15 @@ void RunQueue::setPaused(bool paused)
     startNext();
 }
 
+bool RunQueue::canStopAfterCurrent() const
+{
+    // A disc is made of a whole run: its rows are not left for another disc.
+    return m_running && !m_stopAfterCurrent && !m_plan.burn;
+}
+
 void RunQueue::stopAfterCurrent()
 {
-    if (!m_running || m_stopAfterCurrent || m_burn)
+    if (!canStopAfterCurrent())
         return;
     m_stopAfterCurrent = true;
     for (Item &item : m_items) {
@@ -585,8 +626,6 @@ void RunQueue::start(const Run::Plan &plan)
         return item.state == State::Done || item.state == State::Failed;
     };
     if (keys.isEmpty())
-        pick([&](const Item &item) { return finished(item) && item.selected; });
-    if (keys.isEmpty())
         pick(finished);
     // An earlier run's burn row says nothing about this one.
     for (int row = int(m_items.size()) - 1; row >= 0; --row) {
@@ -595,13 +634,13 @@ void RunQueue::start(const Run::Plan &plan)
     }
     m_plan = plan;
     m_havePlan = true;
+    m_albumFolders.clear();
     beginRun(keys);
     emit runningChanged(); // whether failed rows can be retried follows the plan
 }
 
 void RunQueue::beginRun(const QList<quint64> &keys)
 {
-    m_albumFolders.clear();
     m_jobFolder.clear();
     m_paused = false;
     m_pausedMs = 0;
@@ -651,16 +690,19 @@ void RunQueue::beginRun(const QList<quint64> &keys)
 
 int RunQueue::nextRowToConvert() const
 {
-    bool probing = false;
     for (int row = 0; row < m_items.size(); ++row) {
         const Item &item = m_items.at(row);
-        if (!item.inRun || isActive(item.key))
-            continue;
-        if (item.state == State::Waiting)
+        if (item.inRun && item.state == State::Waiting && !isActive(item.key))
             return row;
-        probing = probing || item.state == State::Loading;
     }
-    return probing ? -2 : -1;
+    return -1;
+}
+
+bool RunQueue::runWaitsForProbes() const
+{
+    return std::any_of(m_items.cbegin(), m_items.cend(), [](const Item &item) {
+        return item.inRun && item.state == State::Loading;
+    });
 }
 
 void RunQueue::startNext()
@@ -669,17 +711,19 @@ void RunQueue::startNext()
         return;
     while (!m_paused && conversionsGoing() + int(m_stopping.size()) < jobCount()) {
         const int row = nextRowToConvert();
-        if (row == -2 && conversionsGoing() == 0 && m_stopping.isEmpty()) {
-            // A probe that could not start before is tried again: the run waits for it.
-            m_waitingForProbe = true;
-            probeNext();
-        }
         if (row < 0)
             break;
         startConversion(row);
     }
+    const bool idle = conversionsGoing() == 0 && m_stopping.isEmpty();
+    if (idle && !m_paused && nextRowToConvert() < 0 && runWaitsForProbes()) {
+        // A probe that could not start before is tried again: the run waits for it.
+        m_waitingForProbe = true;
+        probeNext();
+        return;
+    }
     // A paused run ends only once it goes on again: its end would speak for the user.
-    if (m_paused || conversionsGoing() > 0 || !m_stopping.isEmpty() || nextRowToConvert() != -1)
+    if (m_paused || !idle || nextRowToConvert() >= 0)
         return;
     for (int row = 0; row < m_items.size() && !m_stopAfterCurrent; ++row) {
         if (m_items.at(row).kind == Kind::Burn && m_items.at(row).state == State::Waiting) {
@@ -839,7 +883,7 @@ void RunQueue::onBurnFinished(const Jobs::Result &result, quint64 key)
     finishRun();
 }
 
-void RunQueue::letGo(Jobs::Job *job)
+void RunQueue::letGo(Jobs::Job *job, quint64 key)
 {
     if (!job)
         return;
@@ -848,9 +892,15 @@ void RunQueue::letGo(Jobs::Job *job)
         conversion->setPaused(false);
     job->cancel();
     m_stopping << job;
-    connect(job, &Jobs::Job::finished, this, [this, job] {
+    connect(job, &Jobs::Job::finished, this, [this, job, key] {
         job->deleteLater();
         m_stopping.removeAll(job);
+        // Its partial output is gone only now: till then the record keeps it for a crash.
+        const int row = key ? rowOf(key) : -1;
+        if (row >= 0 && !isActive(key) && !m_items.at(row).partialPath.isEmpty()) {
+            m_items[row].partialPath.clear();
+            record(m_items.at(row));
+        }
         startNext();
     });
 }
@@ -864,28 +914,12 @@ bool RunQueue::cancel()
     QList<int> rows;
     const auto conversions = std::exchange(m_conversions, {});
     for (auto at = conversions.cbegin(); at != conversions.cend(); ++at) {
-        ConversionJob *job = at.value();
-        // A conversion that made its file just before the cancel keeps it: its end is only on
-        // its way here.
-        const bool converted = job && job->state() == Jobs::Job::State::Finished &&
-                               job->result().isSuccess();
-        const QStringList made = converted ? job->result().files : QStringList();
-        letGo(job);
         const int row = rowOf(at.key());
-        if (row < 0)
-            continue;
-        Item &item = m_items[row];
-        item.state = converted ? State::Done : State::Waiting;
-        item.progress = converted ? 1 : 0;
-        item.partialPath.clear();
-        if (converted) {
-            item.outputPath = made.value(0);
-            item.outputName = Conversion::fileNamePart(item.outputPath);
-        } else {
-            item.outputName = item.plannedName;
+        if (row >= 0) {
+            settleStopped(row, at.value());
+            rows << row;
         }
-        changed(row);
-        rows << row;
+        letGo(at.value(), at.key());
     }
     recordRows(rows);
     letGo(std::exchange(m_burn, nullptr));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "run/jobcount.h"
 #include "run/outputplace.h"
 #include "run/runplan.h"
 
@@ -54,6 +55,8 @@ class RunQueue : public QAbstractListModel
     Q_PROPERTY(bool canPause READ canPause NOTIFY runningChanged)
     // The run ends once the running conversions have; the rest wait for the next run.
     Q_PROPERTY(bool stoppingAfterCurrent READ isStoppingAfterCurrent NOTIFY runningChanged)
+    Q_PROPERTY(bool canStopAfterCurrent READ canStopAfterCurrent NOTIFY runningChanged)
+    Q_PROPERTY(int maximumJobLimit READ maximumJobLimit CONSTANT)
     // Failed rows can be tried again now: once a run has chosen an output, unless it goes on a
     // disc (whose rows go on it together) or is winding down.
     Q_PROPERTY(bool canRetry READ canRetry NOTIFY runningChanged)
@@ -142,8 +145,7 @@ public:
     Q_INVOKABLE void clearFinished();
     Q_INVOKABLE void clearSelection();
 
-    // Converts the waiting rows; with none, the selected finished rows, or else every finished
-    // row again, for another output.
+    // Converts the waiting rows; with none, every finished row again, for another output.
     void start(const Run::Plan &plan);
     // Stops the run: the running rows wait again and the burn row goes. Refused (false) while a
     // burn writes to a disc.
@@ -168,6 +170,11 @@ public:
     void setPaused(bool paused);
     bool canPause() const;
     bool isStoppingAfterCurrent() const { return m_stopAfterCurrent; }
+    bool canStopAfterCurrent() const;
+    static int maximumJobLimit() { return Run::maximumJobCount; }
+    // A row's key stays with it while rows above it come and go; -1 for a key no longer listed.
+    Q_INVOKABLE double keyAt(int row) const;
+    Q_INVOKABLE int rowOfKey(double key) const;
 
 signals:
     void countChanged();
@@ -193,14 +200,17 @@ private:
     // Every row of these keys converts in a run with the plan last chosen.
     void beginRun(const QList<quint64> &keys);
     void startNext();
-    // The next row a run should convert: -1 when none, -2 when only rows still probed are left.
+    // The topmost row of the run that waits to be converted; -1 when none does.
     int nextRowToConvert() const;
+    bool runWaitsForProbes() const;
+    void settleStopped(int row, ConversionJob *job);
     void startConversion(int row);
     void startBurn(int row);
     void onConversionFinished(const Jobs::Result &result, quint64 key);
     void onBurnFinished(const Jobs::Result &result, quint64 key);
-    // A job the run no longer follows ends unheard; the run goes on once it has.
-    void letGo(Jobs::Job *job);
+    // A job the run no longer follows ends unheard; the run goes on once it has. With the key of
+    // a row still in the list, the row's record keeps the job's partial output until then.
+    void letGo(Jobs::Job *job, quint64 key = 0);
     void finishRun();
     void updateProgress();
     double runSeconds() const;

@@ -37,6 +37,7 @@ private slots:
     void windowManagerCloseTakesTheSameRoad();
     void keptListIsOffered_data();
     void keptListIsOffered();
+    void convertedListIsNotOffered();
     void jobLimitIsKept();
 
 private:
@@ -253,6 +254,26 @@ void TestMainWindow::keptListIsOffered()
     MessageBoxAnswerer answerer;
     m_window->offerKeptList();
     QVERIFY(answerer.seen().isEmpty());
+}
+
+void TestMainWindow::convertedListIsNotOffered()
+{
+    m_window.reset();
+    RunQueue::Item converted;
+    converted.key = 1;
+    converted.state = RunQueue::State::Done;
+    converted.input = m_appData->root() + "/talk.wav";
+    converted.outputPath = m_appData->root() + "/talk.mp3";
+    for (const QString &path : {converted.input, converted.outputPath})
+        QFile(path).open(QIODevice::WriteOnly);
+    Run::Journal(AppFolders::listJournal()).write({converted});
+
+    m_window = std::make_unique<MainWindow>();
+    MessageBoxAnswerer answerer;
+    m_window->offerKeptList();
+    QVERIFY(answerer.seen().isEmpty());
+    QCOMPARE(m_window->queue()->rowCount(), 0);
+    QVERIFY(m_window->queue()->keptItems().isEmpty());
 }
 
 void TestMainWindow::jobLimitIsKept()

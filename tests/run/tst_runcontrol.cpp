@@ -7,15 +7,6 @@
 
 namespace {
 
-int runningJobs(const Fixture &f)
-{
-    int running = 0;
-    for (const auto &held : f.jobs->held)
-        running += held->running.load() && !held->stopped.load() && held->job &&
-                   held->job->state() == Jobs::Job::State::Running;
-    return running;
-}
-
 QList<State> states(const Fixture &f)
 {
     QList<State> all;
@@ -30,6 +21,11 @@ ConversionJob *conversion(const Fixture &f, int index)
 }
 
 const QStringList fiveInputs = {"/in/1.wav", "/in/2.wav", "/in/3.wav", "/in/4.wav", "/in/5.wav"};
+
+int runningRows(const Fixture &f)
+{
+    return int(states(f).count(State::Running));
+}
 
 } // namespace
 
@@ -120,7 +116,7 @@ void TestRunControl::severalJobsAtOnce()
         f.jobs->held.at(made)->end(Jobs::Result::succeeded({QStringLiteral("/out/%1.mp3").arg(made)}));
         ++made;
         if (made < 5)
-            QVERIFY(waitFor([&] { return runningJobs(f) == qMin(limit, 5 - made); }));
+            QVERIFY(waitFor([&] { return runningRows(f) == qMin(limit, 5 - made); }));
     }
     QVERIFY(ended.wait(5000) || !f.queue->isRunning());
     QCOMPARE(f.jobs->held.size(), 5);
@@ -197,22 +193,31 @@ void TestRunControl::stopAfterCurrentStartsNothingNew()
     Fixture f;
     f.queue->setJobLimit(2);
     QVERIFY(f.addReady({"/in/a.wav", "/in/b.wav", "/in/c.wav", "/in/d.wav"}));
-    Run::Plan plan = mp3Plan();
-    plan.burn = Run::BurnTarget{Burn::DiscKind::AudioCd, "image:/out/disc.cue"};
-    f.queue->start(plan);
-    QVERIFY(f.running(1));
+    // A disc is made of its whole run, one file after another in the list's order.
+    Run::Plan disc = mp3Plan();
+    disc.burn = Run::BurnTarget{Burn::DiscKind::AudioCd, "image:/out/disc.cue"};
+    f.queue->start(disc);
+    QVERIFY(f.running(0));
+    QCOMPARE(f.queue->jobCount(), 1);
+    QVERIFY(!f.queue->canStopAfterCurrent());
+    f.queue->stopAfterCurrent();
+    QVERIFY(!f.queue->isStoppingAfterCurrent());
+    QVERIFY(f.queue->cancel());
+    QVERIFY(waitFor([&] { return f.jobs->held.at(0)->stopped.load(); }));
+
+    f.queue->start(mp3Plan());
+    QVERIFY(f.running(2));
     f.queue->stopAfterCurrent();
     QVERIFY(f.queue->isStoppingAfterCurrent());
-    f.jobs->held.at(0)->end(Jobs::Result::succeeded({"/t/a.wav"}));
-    f.jobs->held.at(1)->end(Jobs::Result::succeeded({"/t/b.wav"}));
+    f.jobs->held.at(1)->end(Jobs::Result::succeeded({"/in/a.mp3"}));
+    f.jobs->held.at(2)->end(Jobs::Result::succeeded({"/in/b.mp3"}));
     QVERIFY(waitFor([&] { return !f.queue->isRunning(); }));
-    QCOMPARE(f.jobs->held.size(), 2);
-    QVERIFY(f.jobs->burns.isEmpty()); // a disc of half the list is not what was asked for
+    QCOMPARE(f.jobs->held.size(), 3);
     QCOMPARE(states(f), (QList<State>{State::Done, State::Done, State::Waiting, State::Waiting}));
     // The next run takes the rows that wait.
     f.queue->start(mp3Plan());
-    QVERIFY(f.running(3));
-    QCOMPARE(f.jobs->held.at(2)->what, QStringLiteral("/in/c"));
+    QVERIFY(f.running(4));
+    QCOMPARE(f.jobs->held.at(3)->what, QStringLiteral("/in/c"));
 }
 
 void TestRunControl::retryAFailedRowAlone()
@@ -252,22 +257,15 @@ void TestRunControl::convertAgainWithAnotherOutput()
     QVERIFY(waitFor([&] { return !f.queue->isRunning(); }));
     QVERIFY(f.queue->canStart());
 
-    // With a row selected, only it converts again.
-    QVERIFY(f.queue->setData(f.queue->index(1), true, RunQueue::SelectedRole));
+    // With nothing waiting, every finished row converts again.
     f.queue->start({QStringLiteral("-c:a flac"), QStringLiteral("flac"), {}, {}, {}});
     QVERIFY(f.running(2));
-    QCOMPARE(f.jobs->held.at(2)->what, QStringLiteral("/in/b"));
-    QCOMPARE(states(f), (QList<State>{State::Done, State::Running}));
-    f.jobs->held.at(2)->end(Jobs::Result::succeeded({"/in/b.flac"}));
-    QVERIFY(waitFor([&] { return !f.queue->isRunning(); }));
-    QCOMPARE(f.role(1, RunQueue::OutputPathRole).toString(), QStringLiteral("/in/b.flac"));
-
-    // Without a selection, every finished row converts again.
-    f.queue->clearSelection();
-    f.queue->start({QStringLiteral("-c:a libopus"), QStringLiteral("opus"), {}, {}, {}});
-    QVERIFY(f.running(3));
-    QCOMPARE(f.jobs->held.at(3)->what, QStringLiteral("/in/a"));
+    QCOMPARE(f.jobs->held.at(2)->what, QStringLiteral("/in/a"));
     QCOMPARE(states(f), (QList<State>{State::Running, State::Waiting}));
+    QCOMPARE(f.role(0, RunQueue::OutputPathRole).toString(), QString());
+    f.jobs->held.at(2)->end(Jobs::Result::succeeded({"/in/a.flac"}));
+    QVERIFY(f.running(3));
+    QCOMPARE(f.role(0, RunQueue::OutputPathRole).toString(), QStringLiteral("/in/a.flac"));
 }
 
 QTEST_GUILESS_MAIN(TestRunControl)
