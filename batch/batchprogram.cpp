@@ -79,6 +79,8 @@ std::optional<Run::Plan> planFor(const Options &options, const QList<PresetRow> 
 
 int convert(const Options &options, const Run::Plan &plan, QTextStream &errors)
 {
+    // A window of the same user empties the shared temp folder when it closes.
+    AppFolders::keepTempToThisRun();
     AppFolders::ensureTempFolder();
     RunQueue queue(std::make_unique<RunJobs>());
     queue.setJobLimit(options.jobs);
@@ -90,11 +92,9 @@ int convert(const Options &options, const Run::Plan &plan, QTextStream &errors)
                      &QCoreApplication::exit);
     run.start(options.files);
     const int exitCode = QCoreApplication::exec();
-    // A temp folder of this run's own goes with it; a shared one may hold a window's files.
-    if (AppFolders::tempIsRunFolder()) {
-        Platform::emptyFolder(AppFolders::temp());
-        QDir().rmdir(AppFolders::temp());
-    }
+    // The temp folder of this run's own goes with it.
+    Platform::emptyFolder(AppFolders::temp());
+    QDir().rmdir(AppFolders::temp());
     return exitCode;
 }
 

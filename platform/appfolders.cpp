@@ -1,5 +1,7 @@
 #include "platform/appfolders.h"
 
+#include <cerrno>
+#include <csignal>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +18,9 @@ QString join(const QString &folder, const QString &name)
 {
     return folder + QDir::separator() + name;
 }
+
+const QString runFolderPrefix = QStringLiteral("Mivora run ");
+bool keepsOwnRunFolder = false;
 
 } // namespace
 
@@ -43,15 +48,33 @@ QString temp()
     // A temp folder that is a link (to a scratch disk, say) may hold the user's own files:
     // Mivora then keeps to a folder of its own in there, made for this run, so emptying temp
     // can never reach anything it did not make.
-    if (QFileInfo(folder).isSymLink())
-        return join(folder,
-                    QStringLiteral("Mivora run %1").arg(QCoreApplication::applicationPid()));
+    if (tempIsRunFolder())
+        return join(folder, runFolderPrefix + QString::number(QCoreApplication::applicationPid()));
     return folder;
 }
 
 bool tempIsRunFolder()
 {
-    return QFileInfo(join(applicationData(), QStringLiteral("temp"))).isSymLink();
+    return keepsOwnRunFolder ||
+           QFileInfo(join(applicationData(), QStringLiteral("temp"))).isSymLink();
+}
+
+void keepTempToThisRun()
+{
+    keepsOwnRunFolder = true;
+}
+
+bool isOtherLiveRunFolder(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (!name.startsWith(runFolderPrefix))
+        return false;
+    bool number = false;
+    const qint64 pid = name.mid(runFolderPrefix.size()).toLongLong(&number);
+    if (!number || pid <= 0 || pid == QCoreApplication::applicationPid())
+        return false;
+    // EPERM: the process lives, it only belongs to somebody else.
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
 QString tempWithSeparator()

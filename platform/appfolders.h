@@ -10,10 +10,15 @@ namespace AppFolders {
 QString dataRoot();
 // dataRoot() + separator + application name.
 QString applicationData();
-// "temp" in the application data folder; when that is a link, a folder of this run's own
-// inside it.
+// "temp" in the application data folder; when that is a link, or this process keeps to its own,
+// a folder of this run's own inside it.
 QString temp();
 bool tempIsRunFolder();
+// From now on temp() is a folder of this process's own: for a program that runs beside a window
+// of the same user, whose closing empties the shared temp folder. Called before any thread runs.
+void keepTempToThisRun();
+// A temp folder of another Mivora that is still running, which emptying temp leaves alone.
+bool isOtherLiveRunFolder(const QString &path);
 QString tempWithSeparator();
 QString database();
 // The media list as last kept, for the next start.

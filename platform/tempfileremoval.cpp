@@ -1,5 +1,7 @@
 #include "platform/tempfileremoval.h"
 
+#include "platform/appfolders.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -72,8 +74,11 @@ void emptyFolder(const QString &folder)
 {
     const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
                                                        QDir::Hidden | QDir::System);
-    for (const QString &entry : entries)
-        removeInsideFolder(folder + QLatin1Char('/') + entry, folder);
+    for (const QString &entry : entries) {
+        const QString path = folder + QLatin1Char('/') + entry;
+        if (!AppFolders::isOtherLiveRunFolder(path))
+            removeInsideFolder(path, folder);
+    }
 }
 
 } // namespace Platform

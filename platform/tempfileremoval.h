@@ -10,7 +10,8 @@ namespace Platform {
 // Returns true when the path itself was deleted.
 bool removeInsideFolder(const QString &path, const QString &folder);
 
-// Deletes everything inside `folder` by the rule above; the folder itself stays.
+// Deletes everything inside `folder` by the rule above, except the temp folder of another
+// Mivora that still runs; the folder itself stays.
 void emptyFolder(const QString &folder);
 
 } // namespace Platform

@@ -151,8 +151,9 @@ void TestBatchProgram::convertsTheGoodFilesAndReportsTheRest()
         QVERIFY2(made.contains(output), qPrintable(made.join(", ")));
         QVERIFY(MediaFixtures::decodes(output));
     }
-    // Only the conversion log stays in temp, as after a run in the window.
-    QCOMPARE(filesIn(m_appData.temp()), QStringList{m_appData.temp() + "/log.txt"});
+    // The batch kept to a temp folder of its own, and took it along.
+    QCOMPARE(filesIn(m_appData.temp()), QStringList());
+    QVERIFY(QDir(m_appData.temp()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 
     if (!plain) {
         for (const QString &path : made + QStringList{missing})

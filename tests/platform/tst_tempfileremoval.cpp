@@ -2,8 +2,11 @@
 #include "platform/tempfileremoval.h"
 #include "support/testenvironment.h"
 
+#include <unistd.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,6 +61,7 @@ private slots:
     void deletesInsideTemp();
     void removesLinksNotTheirTargets();
     void linkedTempFolderKeepsToARunFolder();
+    void anotherRunsTempFolderIsLeftWhileItRuns();
 };
 
 void TestTempFileRemoval::refusesEverythingOutsideTemp_data()
@@ -130,6 +134,35 @@ void TestTempFileRemoval::linkedTempFolderKeepsToARunFolder()
     QVERIFY(!thumbnail.exists());
     QVERIFY(!Platform::removeInsideFolder(appData.temp() + "/precious.mp3", AppFolders::temp()));
     QVERIFY(layout.victimsIntact());
+}
+
+// A batch beside the window keeps to a temp folder of its own, which the window's closing leaves
+// alone while the batch runs, and takes away once it has died.
+void TestTempFileRemoval::anotherRunsTempFolderIsLeftWhileItRuns()
+{
+    TestAppData appData;
+    AppFolders::ensureTempFolder();
+    const QString shared = AppFolders::temp();
+    const auto runFolder = [&](qint64 pid) {
+        const QString folder = shared + QStringLiteral("/Mivora run %1").arg(pid);
+        QDir().mkpath(folder);
+        QFile(folder + "/passlog-0.log").open(QIODevice::WriteOnly);
+        return folder;
+    };
+    const QString living = runFolder(getppid());
+    QProcess gone;
+    gone.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    QVERIFY(gone.waitForStarted());
+    const qint64 deadPid = gone.processId();
+    gone.kill();
+    QVERIFY(gone.waitForFinished());
+    const QString dead = runFolder(deadPid);
+    const QString own = runFolder(QCoreApplication::applicationPid());
+
+    Platform::emptyFolder(shared);
+    QVERIFY(QFile::exists(living + "/passlog-0.log"));
+    QVERIFY(!QFileInfo::exists(dead));
+    QVERIFY(!QFileInfo::exists(own));
 }
 
 QTEST_GUILESS_MAIN(TestTempFileRemoval)
