@@ -3,7 +3,8 @@
 #   20 WAV files of 60 s to MP3 through the queue (Automatic) against the same FFmpeg commands
 #   one after another in a shell loop (goal: <= 0.6 on 2 cores) and with xargs -P 2
 #   (goal: <= 1.05);
-#   4 short 1080p clips to the HD 720p row, Automatic against one at a time (goal: <= 1.02).
+#   4 short 1080p clips to the HD 720p row, Automatic against one at a time (goal: <= 1.02),
+#   and two at a time against one, which tells whether x264 gains from a second job.
 # Usage: bench/queue/run.sh BUILD_DIR [ROUNDS]
 set -euo pipefail
 # shellcheck source=SCRIPTDIR/../support/summary.sh
@@ -59,7 +60,8 @@ queue_run() { # FOLDER EXTENSION JOBS PRESET FILE...
 
 for round in $(seq "$rounds"); do
     rm -rf "$work"/out-* "$APPDATA"/Mivora/temp/*
-    mkdir -p "$work/out-queue" "$work/out-serial" "$work/out-xargs" "$work/out-hd-auto" "$work/out-hd-one"
+    mkdir -p "$work/out-queue" "$work/out-serial" "$work/out-xargs" "$work/out-hd-auto" \
+        "$work/out-hd-one" "$work/out-hd-two"
     queue=$(queue_run "$work/out-queue" mp3 0 "$mp3" "$work"/wav/*.wav)
     serial=$(timed shell_serial)
     parallel=$(timed shell_parallel)
@@ -68,13 +70,16 @@ for round in $(seq "$rounds"); do
     echo "$queue $parallel" >>"$work/xargs.txt"
     auto=$(queue_run "$work/out-hd-auto" mp4 0 "$hd" "$work"/hd/*.mkv)
     one=$(queue_run "$work/out-hd-one" mp4 1 "$hd" "$work"/hd/*.mkv)
-    echo "round $round: hd720 automatic $auto ms, one at a time $one ms"
+    two=$(queue_run "$work/out-hd-two" mp4 2 "$hd" "$work"/hd/*.mkv)
+    echo "round $round: hd720 automatic $auto ms, one at a time $one ms, two at a time $two ms"
     echo "$auto $one" >>"$work/hd.txt"
+    echo "$two $one" >>"$work/hd-two.txt"
 done
 
 echo "mp3, queue / shell loop per round (goal <= 0.6): $(ratios <"$work/serial.txt")"
 echo "mp3, queue / xargs -P 2 per round (goal <= 1.05): $(ratios <"$work/xargs.txt")"
 echo "hd720, automatic / one at a time per round (goal <= 1.02): $(ratios <"$work/hd.txt")"
+echo "hd720, two at a time / one at a time per round: $(ratios <"$work/hd-two.txt")"
 echo "mp3 queue ms: $(awk '{ print $1 }' "$work/serial.txt" | spread)"
 echo "mp3 shell loop ms: $(awk '{ print $2 }' "$work/serial.txt" | spread)"
 echo "mp3 xargs -P 2 ms: $(awk '{ print $2 }' "$work/xargs.txt" | spread)"
