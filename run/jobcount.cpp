@@ -20,6 +20,14 @@ bool usesEveryCore(const QString &encoder)
     return threaded.contains(encoder);
 }
 
+// x264 leaves part of two cores idle (the decoder and the scaler ahead of it run on one), so a
+// second conversion beside it finishes the list sooner (bench/queue: 0.88 of one at a time).
+// The others stay alone: x265 and the AV1 encoders also hold much memory per conversion.
+int jobsOfThreadedEncoder(const QString &encoder, int cores)
+{
+    return encoder == QLatin1String("libx264") ? qMin(2, cores) : 1;
+}
+
 // The video encoder a row asks for; empty for rows without video or that copy it.
 QString videoEncoder(const QStringList &words)
 {
@@ -46,8 +54,9 @@ QString videoEncoder(const QStringList &words)
 int automaticJobCount(const QString &presetArguments, int cores)
 {
     const QStringList words = presetArguments.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (usesEveryCore(videoEncoder(words)))
-        return 1;
+    const QString encoder = videoEncoder(words);
+    if (usesEveryCore(encoder))
+        return qMax(1, jobsOfThreadedEncoder(encoder, cores));
     return qBound(1, cores, maximumJobCount);
 }
 

@@ -66,7 +66,7 @@ void TestRunControl::automaticJobCount_data()
     QTest::newRow("remux") << "-map 0 -c copy" << 4;
     QTest::newRow("gif palette") << "-vf fps=10,split[a][b];[a]palettegen[p];[b][p]paletteuse -an"
                                  << 4;
-    QTest::newRow("x264") << "-s 1280x720 -c:v libx264 -preset fast -c:a aac" << 1;
+    QTest::newRow("x264") << "-s 1280x720 -c:v libx264 -preset fast -c:a aac" << 2;
     QTest::newRow("x265") << "-c:v libx265 -crf 26" << 1;
     QTest::newRow("vp9") << "-c:v libvpx-vp9 -row-mt 1" << 1;
     QTest::newRow("av1") << "-c:v libsvtav1 -preset 8" << 1;
@@ -80,6 +80,7 @@ void TestRunControl::automaticJobCount()
     QCOMPARE(Run::automaticJobCount(arguments, 4), jobs);
     // A machine of one core, or of many, keeps the count within what the user could choose.
     QCOMPARE(Run::automaticJobCount(arguments, 1), 1);
+    QVERIFY(Run::automaticJobCount(arguments, 64) >= jobs);
     QVERIFY(Run::automaticJobCount(arguments, 64) <= Run::maximumJobCount);
 }
 
