@@ -82,6 +82,9 @@ QStringList PresetCatalogue::outputList(const QString &categoryId) const
     const qlonglong id = categoryId.toLongLong(&isNumber);
     if (!isNumber)
         return {};
+    const auto known = m_outputLists.constFind(id);
+    if (known != m_outputLists.cend())
+        return *known;
 
     QSqlQuery query(database());
     if (!query.prepare(QStringLiteral("SELECT * FROM tbl_OutputCategories WHERE format=? "
@@ -90,7 +93,9 @@ QStringList PresetCatalogue::outputList(const QString &categoryId) const
     query.addBindValue(id);
     if (!query.exec())
         return {};
-    return flattenRows(query, outputStride);
+    const QStringList rows = flattenRows(query, outputStride);
+    m_outputLists.insert(id, rows);
+    return rows;
 }
 
 QSqlDatabase PresetCatalogue::database() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -30,8 +31,9 @@ public:
     QStringList deviceList() const { return m_deviceList; }
     QStringList formatList() const { return m_formatList; }
 
-    // Read afresh on every call, so a use counted earlier in this run already reorders them.
-    // An id that is not a whole number gives an empty list.
+    // In the order of their use as it stood when the list was first read in this run: a row
+    // counted while the window is open never moves under the pointer. An id that is not a
+    // whole number gives an empty list.
     QStringList outputList(const QString &categoryId) const;
 
     void incrementCount(int formatId, int outputId);
@@ -43,5 +45,6 @@ private:
     QStringList m_addList;
     QStringList m_deviceList;
     QStringList m_formatList;
+    mutable QHash<qlonglong, QStringList> m_outputLists;
     bool m_usable = false;
 };

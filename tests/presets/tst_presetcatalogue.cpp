@@ -128,18 +128,21 @@ void TestPresetCatalogue::idsNeverBecomeSql()
 void TestPresetCatalogue::countsReorder()
 {
     PresetCatalogue catalogue(m_path);
+    const QString firstOutput = column(catalogue.outputList(QStringLiteral("2")), 9, 0, 0);
+    QVERIFY(firstOutput != QStringLiteral("10"));
     catalogue.incrementCount(2, 10);
     catalogue.incrementCount(0, 0); // nothing chosen yet: no row changes
 
-    // Outputs are read afresh, so the counted one leads at once...
-    QCOMPARE(column(catalogue.outputList(QStringLiteral("2")), 9, 0, 0), QStringLiteral("10"));
-    // ...while the categories keep their order until the next start.
+    // Neither the rows nor the categories move while the window is open...
+    QCOMPARE(column(catalogue.outputList(QStringLiteral("2")), 9, 0, 0), firstOutput);
     QCOMPARE(column(catalogue.formatList(), 7, 1, 0), QStringLiteral("1"));
 
+    // ...and the counted ones lead from the next start.
     catalogue.incrementCount(2, 10);
     const PresetCatalogue nextStart(m_path);
     QCOMPARE(column(nextStart.formatList(), 7, 0, 0), QStringLiteral("2"));
     QCOMPARE(column(nextStart.formatList(), 7, 0, 4), QStringLiteral("2"));
+    QCOMPARE(column(nextStart.outputList(QStringLiteral("2")), 9, 0, 0), QStringLiteral("10"));
 }
 
 void TestPresetCatalogue::unusableDatabasesGiveEmptyLists_data()
