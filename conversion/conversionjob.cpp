@@ -10,6 +10,7 @@
 #include "jobs/toolfailure.h"
 #include "platform/appfolders.h"
 #include "platform/logfile.h"
+#include "platform/shellwords.h"
 #include "platform/tempfileremoval.h"
 #include "platform/toolrun.h"
 
@@ -24,11 +25,6 @@ namespace {
 
 constexpr int progressIntervalMs = 1000;
 const QString ffmpegLabel = QStringLiteral("FFmpeg");
-
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
 
 void writeLog(const QString &text)
 {
@@ -162,8 +158,10 @@ Jobs::Result ConversionJob::work()
         m_outputPath = output;
         m_durationSeconds = facts->durationSeconds;
     }
-    writeLog(QStringLiteral("Starting conversion: ffmpeg -i ") + quoted(input) + QLatin1Char(' ') +
-             words.join(QLatin1Char(' ')) + QLatin1Char(' ') + quoted(output));
+    writeLog(
+        QStringLiteral("Starting conversion: ") +
+        Platform::shellCommand(QStringList{QStringLiteral("ffmpeg"), QStringLiteral("-i"), input} +
+                               words + QStringList{output}));
     const QString refusal = Ffmpeg::sizeLimitRefusal(words);
     if (!refusal.isEmpty()) {
         writeLog(refusal);

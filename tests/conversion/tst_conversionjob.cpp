@@ -5,6 +5,7 @@
 #include "ffmpeg/progressoutput.h"
 #include "ffmpeg/rememberedfacts.h"
 #include "ffmpeg/sizetargeting.h"
+#include "platform/shellwords.h"
 #include "support/faketools.h"
 #include "support/mediafixtures.h"
 #include "support/testenvironment.h"
@@ -241,8 +242,10 @@ void TestConversionJob::convertsAndReports()
         preset, Ffmpeg::sourceFactsFrom(Ffmpeg::probe(m_longClip).diagnostic));
     QVERIFY(fitted.startsWith("-vf"));
     const QString text = logText(*m_appData);
-    QVERIFY2(text.contains("Starting conversion: ffmpeg -i \"" + m_longClip + "\" " +
-                           fitted.join(' ') + " \"" + base + " (New).mp4\"\n"),
+    QVERIFY2(text.contains("Starting conversion: " +
+                           Platform::shellCommand(QStringList{"ffmpeg", "-i", m_longClip} + fitted +
+                                                  QStringList{base + " (New).mp4"}) +
+                           "\n"),
              qPrintable(text));
     QVERIFY(text.contains("Conversion finished: quitOK=true\n"));
 }
@@ -254,8 +257,9 @@ void TestConversionJob::soundOnAVideoPresetLosesTheVideo()
     QVERIFY(run.waitForEnd());
     QCOMPARE(run.finished.size(), 1);
     QVERIFY(run.result().isSuccess());
-    QVERIFY(
-        logText(*m_appData).contains(" -s 320x240 -c:v mpeg4 -c:a aac -vn \"" + base + ".mp4\"\n"));
+    QVERIFY(logText(*m_appData)
+                .contains(" -s 320x240 -c:v mpeg4 -c:a aac -vn " +
+                          Platform::shellCommand({base + ".mp4"}) + "\n"));
     const QJsonArray streams = MediaFixtures::probe(base + ".mp4").value("streams").toArray();
     QCOMPARE(streams.size(), 1);
     QCOMPARE(streams.first().toObject().value("codec_type").toString(), QStringLiteral("audio"));
@@ -293,8 +297,9 @@ void TestConversionJob::rememberedFactsSpareTheProbe()
         Run run({input, "-s 160x120 -c:v mpeg4 -c:a aac", base, "mp4"});
         QVERIFY(run.waitForEnd());
         QVERIFY(run.result().isSuccess());
-        const bool soundOnly =
-            logText(*m_appData).contains(" -c:v mpeg4 -c:a aac -vn \"" + base + ".mp4\"\n");
+        const bool soundOnly = logText(*m_appData)
+                                   .contains(" -c:v mpeg4 -c:a aac -vn " +
+                                             Platform::shellCommand({base + ".mp4"}) + "\n");
         QCOMPARE(soundOnly, !changed);
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/appfolders.h"
 #include "platform/logfile.h"
+#include "platform/shellwords.h"
 #include "platform/toolrun.h"
 #include "platform/usersettings.h"
 #include "support/faketools.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTest>
 
 class TestPlatform : public QObject
@@ -22,6 +24,7 @@ private slots:
     void toolLookupPrefersProgramFolder();
     void logLinesAppend();
     void userSettingsLastBetweenLaunches();
+    void shellCommandReadsBackAsTheWords();
 };
 
 void TestPlatform::foldersFollowAppData_data()
@@ -119,6 +122,30 @@ void TestPlatform::userSettingsLastBetweenLaunches()
     QVERIFY(QFileInfo::exists(AppFolders::applicationData() + "/settings.ini"));
     QCOMPARE(Platform::userSetting(QStringLiteral("outputFolder")), folder);
     QCOMPARE(Platform::userSetting(QStringLiteral("sameFolder")), QStringLiteral("false"));
+}
+
+// A logged command pasted into a shell gives the program exactly its words back.
+void TestPlatform::shellCommandReadsBackAsTheWords()
+{
+    const QStringList words = {"-vf",
+                               "scale=1280:-2,format=yuv420p",
+                               "My Clip (2024).mkv",
+                               "it's \"quoted\"",
+                               "$HOME `date` $(id) *.mp4 ~ ; | & > <",
+                               "back\\slash",
+                               "",
+                               "tab\there",
+                               "日本 Été.mp4",
+                               "-",
+                               "plain_word-1.5/x.mp3"};
+    QProcess shell;
+    shell.start("sh", {"-c", "printf '%s\\0' " + Platform::shellCommand(words)});
+    QVERIFY(shell.waitForFinished());
+    QCOMPARE(shell.exitCode(), 0);
+    QStringList back = QString::fromUtf8(shell.readAllStandardOutput()).split(QChar(0));
+    back.removeLast(); // after the last terminator
+    QCOMPARE(back, words);
+    QCOMPARE(Platform::shellCommand({"ffmpeg", "-i", "a.wav"}), QStringLiteral("ffmpeg -i a.wav"));
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)
