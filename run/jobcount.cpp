@@ -13,9 +13,9 @@ namespace {
 bool usesEveryCore(const QString &encoder)
 {
     static const QSet<QString> threaded = {
-        QStringLiteral("libx264"),   QStringLiteral("libx265"),    QStringLiteral("libvpx-vp9"),
-        QStringLiteral("libvpx"),    QStringLiteral("libaom-av1"), QStringLiteral("libsvtav1"),
-        QStringLiteral("librav1e"),  QStringLiteral("mpeg2video"), QStringLiteral("mpeg4"),
+        QStringLiteral("libx264"),  QStringLiteral("libx265"),    QStringLiteral("libvpx-vp9"),
+        QStringLiteral("libvpx"),   QStringLiteral("libaom-av1"), QStringLiteral("libsvtav1"),
+        QStringLiteral("librav1e"), QStringLiteral("mpeg2video"), QStringLiteral("mpeg4"),
     };
     return threaded.contains(encoder);
 }

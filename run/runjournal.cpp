@@ -28,8 +28,7 @@ bool execute(QSqlDatabase database, const QString &statement)
     return query.exec(statement);
 }
 
-template <typename Enum>
-std::optional<Enum> enumFrom(const QVariant &value, Enum last)
+template <typename Enum> std::optional<Enum> enumFrom(const QVariant &value, Enum last)
 {
     bool ok = false;
     const int number = value.toInt(&ok);
@@ -78,10 +77,10 @@ void Journal::write(const QList<RunQueue::Item> &items)
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const RunQueue::Item &item : items) {
         const QVariantList values = {
-            item.key,         int(item.kind),  int(item.state),     item.input,
-            item.outputName,  item.plannedName, item.duration,      item.durationSeconds,
-            item.videoCodec,  item.audioCodec, item.frameSize,      item.thumbnail,
-            item.outputPath,  item.partialPath, item.failure,       item.outputCaption};
+            item.key,        int(item.kind),   int(item.state), item.input,
+            item.outputName, item.plannedName, item.duration,   item.durationSeconds,
+            item.videoCodec, item.audioCodec,  item.frameSize,  item.thumbnail,
+            item.outputPath, item.partialPath, item.failure,    item.outputCaption};
         for (int at = 0; at < values.size(); ++at)
             query.bindValue(at, values.at(at));
         if (!query.exec()) {

@@ -439,8 +439,8 @@ bool RunQueue::canRetry() const
 
 bool RunQueue::retry(int row)
 {
-    if (!canRetry() || row < 0 || row >= m_items.size() ||
-        m_items.at(row).state != State::Failed || m_items.at(row).kind == Kind::Burn)
+    if (!canRetry() || row < 0 || row >= m_items.size() || m_items.at(row).state != State::Failed ||
+        m_items.at(row).kind == Kind::Burn)
         return false;
     Item &item = m_items[row];
     item.state = State::Waiting;
@@ -513,7 +513,8 @@ int RunQueue::totalSeconds() const
 
 bool RunQueue::isActive(quint64 key) const
 {
-    return (m_conversions.contains(key) && m_conversions.value(key)) || (m_burn && key == m_burnKey);
+    return (m_conversions.contains(key) && m_conversions.value(key)) ||
+           (m_burn && key == m_burnKey);
 }
 
 int RunQueue::conversionsGoing() const
@@ -700,9 +701,8 @@ int RunQueue::nextRowToConvert() const
 
 bool RunQueue::runWaitsForProbes() const
 {
-    return std::any_of(m_items.cbegin(), m_items.cend(), [](const Item &item) {
-        return item.inRun && item.state == State::Loading;
-    });
+    return std::any_of(m_items.cbegin(), m_items.cend(),
+                       [](const Item &item) { return item.inRun && item.state == State::Loading; });
 }
 
 void RunQueue::startNext()
@@ -974,7 +974,8 @@ void RunQueue::finishRun()
     // A run in which nothing was made does not leave a full bar behind.
     m_overallProgress = converted > 0 && !burnFailed && !stoppedEarly ? 1 : 0;
     if (stoppedEarly)
-        m_progressNote = QStringLiteral("Stopped: %1 converted, %2 waiting").arg(converted).arg(left);
+        m_progressNote =
+            QStringLiteral("Stopped: %1 converted, %2 waiting").arg(converted).arg(left);
     else if (converted == 0 && failed == 0)
         m_progressNote.clear(); // every row it had was taken away
     else if (converted == 0)
@@ -1031,7 +1032,7 @@ void RunQueue::updateProgress()
             done += weight * item.progress;
     }
     m_overallProgress = total > 0 ? qBound(0.0, done / total, 1.0) : 0;
-    m_progressNote = m_paused ? QStringLiteral("Paused")
-                              : Run::timeLeftText(runSeconds(), m_overallProgress);
+    m_progressNote =
+        m_paused ? QStringLiteral("Paused") : Run::timeLeftText(runSeconds(), m_overallProgress);
     emit progressChanged();
 }

@@ -2,13 +2,13 @@
 #include "platform/tempfileremoval.h"
 #include "support/testenvironment.h"
 
-#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 // A temp folder with a file and a folder in it, and a victim folder beside it that nothing may
 // ever delete.

@@ -66,4 +66,3 @@ inline bool waitFor(const std::function<bool()> &condition)
 {
     return QTest::qWaitFor(condition, 5000);
 }
-

@@ -113,8 +113,10 @@ void TestRunControl::severalJobsAtOnce()
 
     int made = 0;
     while (made < 5) {
-        QVERIFY(waitFor([&] { return f.jobs->held.size() > made && f.jobs->held.at(made)->running; }));
-        f.jobs->held.at(made)->end(Jobs::Result::succeeded({QStringLiteral("/out/%1.mp3").arg(made)}));
+        QVERIFY(
+            waitFor([&] { return f.jobs->held.size() > made && f.jobs->held.at(made)->running; }));
+        f.jobs->held.at(made)->end(
+            Jobs::Result::succeeded({QStringLiteral("/out/%1.mp3").arg(made)}));
         ++made;
         if (made < 5)
             QVERIFY(waitFor([&] { return runningRows(f) == qMin(limit, 5 - made); }));

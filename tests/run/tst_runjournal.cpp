@@ -147,14 +147,14 @@ void TestRunJournal::recovery_data()
     QTest::addColumn<bool>("recordedFileLeft");
     QTest::newRow("converting") << int(State::Running) << true << false << true
                                 << int(State::Waiting) << false;
-    QTest::newRow("converting, record damaged") << int(State::Running) << false << false << true
-                                                << int(State::Waiting) << true;
-    QTest::newRow("done, output there") << int(State::Done) << true << true << true
-                                        << int(State::Done) << false;
-    QTest::newRow("done, output gone") << int(State::Done) << true << false << true
-                                       << int(State::Waiting) << false;
-    QTest::newRow("ripped track gone with temp") << int(State::Running) << true << false << false
-                                                 << int(State::Failed) << false;
+    QTest::newRow("converting, record damaged")
+        << int(State::Running) << false << false << true << int(State::Waiting) << true;
+    QTest::newRow("done, output there")
+        << int(State::Done) << true << true << true << int(State::Done) << false;
+    QTest::newRow("done, output gone")
+        << int(State::Done) << true << false << true << int(State::Waiting) << false;
+    QTest::newRow("ripped track gone with temp")
+        << int(State::Running) << true << false << false << int(State::Failed) << false;
 }
 
 void TestRunJournal::recovery()
@@ -170,9 +170,8 @@ void TestRunJournal::recovery()
     if (inputThere)
         QVERIFY(touch(input));
     RunQueue::Item item = keptItem(input, State(state));
-    item.partialPath = partialShape
-                           ? Conversion::partialOutputPath(folder.filePath("clip"), "mp4")
-                           : folder.filePath("holiday.mp4"); // somebody's own file
+    item.partialPath = partialShape ? Conversion::partialOutputPath(folder.filePath("clip"), "mp4")
+                                    : folder.filePath("holiday.mp4"); // somebody's own file
     QVERIFY(touch(item.partialPath));
     item.outputPath = folder.filePath("clip.mp4");
     if (outputThere)

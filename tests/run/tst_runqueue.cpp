@@ -1,6 +1,6 @@
 #include "platform/appfolders.h"
-#include "run/queuefixture.h"
 #include "run/outputplace.h"
+#include "run/queuefixture.h"
 #include "run/runqueue.h"
 #include "run/timeleft.h"
 #include "support/testenvironment.h"
@@ -8,8 +8,6 @@
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>
-
-
 
 class TestRunQueue : public QObject
 {
