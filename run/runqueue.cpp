@@ -647,6 +647,7 @@ void RunQueue::beginRun(const QList<quint64> &keys)
     m_pausedMs = 0;
     m_stopAfterCurrent = false;
     m_runStarted = QDateTime::currentDateTime();
+    m_timeLeft = {};
     m_clearedSeconds = 0;
     m_overallProgress = 0;
     m_progressNote.clear();
@@ -1032,7 +1033,7 @@ void RunQueue::updateProgress()
             done += weight * item.progress;
     }
     m_overallProgress = total > 0 ? qBound(0.0, done / total, 1.0) : 0;
-    m_progressNote =
-        m_paused ? QStringLiteral("Paused") : Run::timeLeftText(runSeconds(), m_overallProgress);
+    m_timeLeft.sample(runSeconds(), m_overallProgress);
+    m_progressNote = m_paused ? QStringLiteral("Paused") : m_timeLeft.text();
     emit progressChanged();
 }

@@ -3,6 +3,7 @@
 #include "run/jobcount.h"
 #include "run/outputplace.h"
 #include "run/runplan.h"
+#include "run/timeleft.h"
 
 #include <memory>
 #include <QAbstractListModel>
@@ -247,6 +248,7 @@ private:
     QString m_jobFolder;
     QHash<QString, QString> m_albumFolders; // rip folder -> album folder of this run
     QDateTime m_runStarted;
+    Run::TimeLeft m_timeLeft;
     qint64 m_pausedMs = 0; // paused time of this run before the pause going on
     QDateTime m_pausedSince;
     // The media time of this run's finished rows that were cleared away while it went on.

@@ -4,17 +4,45 @@
 
 namespace Run {
 
-QString timeLeftText(double elapsedSeconds, double doneShare)
+namespace {
+
+// The start-up that the speed leaves out, and how long the speed is measured over at least.
+constexpr double startUpSeconds = 3;
+constexpr double measuredSeconds = 3;
+
+QString leftText(double seconds)
 {
-    if (!(doneShare > 0) || !(elapsedSeconds >= 2) || doneShare >= 1)
-        return {};
-    const long left = std::lround(elapsedSeconds * (1 - doneShare) / doneShare);
+    const long left = std::lround(seconds);
     if (left < 60)
         return QStringLiteral("About %1 s left").arg(qMax(left, 1L));
     const long minutes = std::lround(left / 60.0);
     if (minutes < 60)
         return QStringLiteral("About %1 min left").arg(minutes);
     return QStringLiteral("About %1 h %2 min left").arg(minutes / 60).arg(minutes % 60);
+}
+
+} // namespace
+
+void TimeLeft::sample(double elapsedSeconds, double doneShare)
+{
+    m_elapsed = elapsedSeconds;
+    m_share = doneShare;
+    if (!m_reference && elapsedSeconds >= startUpSeconds)
+        m_reference = std::pair(elapsedSeconds, doneShare);
+}
+
+QString TimeLeft::text() const
+{
+    if (m_share >= 1)
+        return {};
+    if (!m_reference)
+        return QStringLiteral("Estimating…");
+    const auto [since, shareThen] = *m_reference;
+    const double seconds = m_elapsed - since;
+    const double done = m_share - shareThen;
+    if (seconds < measuredSeconds || !(done > 0))
+        return QStringLiteral("Estimating…");
+    return leftText((1 - m_share) * seconds / done);
 }
 
 } // namespace Run

@@ -317,23 +317,29 @@ void TestRunQueue::renameOnlyWhileWaiting()
 
 void TestRunQueue::timeLeft_data()
 {
-    QTest::addColumn<double>("elapsed");
-    QTest::addColumn<double>("share");
+    // Samples of (seconds taken, share done), one after another.
+    QTest::addColumn<QList<double>>("samples");
     QTest::addColumn<QString>("text");
-    QTest::newRow("too early") << 1.0 << 0.5 << "";
-    QTest::newRow("nothing done") << 30.0 << 0.0 << "";
-    QTest::newRow("all done") << 30.0 << 1.0 << "";
-    QTest::newRow("seconds") << 10.0 << 0.5 << "About 10 s left";
-    QTest::newRow("minutes") << 60.0 << 0.25 << "About 3 min left";
-    QTest::newRow("hours") << 3600.0 << 0.4 << "About 1 h 30 min left";
+    QTest::newRow("at the start") << QList<double>{1, 0.01} << "Estimating…";
+    QTest::newRow("speed not measured long enough")
+        << QList<double>{1, 0.01, 3.5, 0.02, 5, 0.03} << "Estimating…";
+    QTest::newRow("nothing moves") << QList<double>{4, 0.1, 30, 0.1} << "Estimating…";
+    QTest::newRow("all done") << QList<double>{4, 0.1, 30, 1.0} << "";
+    // Reckoned from the start, 151 s would be left: the slow start-up is left out.
+    QTest::newRow("slow start-up left out")
+        << QList<double>{1, 0.0, 8, 0.01, 68, 0.31} << "About 2 min left";
+    QTest::newRow("seconds") << QList<double>{4, 0.5, 14, 0.75} << "About 10 s left";
+    QTest::newRow("hours") << QList<double>{4, 0.0, 3604, 0.4} << "About 1 h 30 min left";
 }
 
 void TestRunQueue::timeLeft()
 {
-    QFETCH(double, elapsed);
-    QFETCH(double, share);
+    QFETCH(QList<double>, samples);
     QFETCH(QString, text);
-    QCOMPARE(Run::timeLeftText(elapsed, share), text);
+    Run::TimeLeft timeLeft;
+    for (int at = 0; at + 1 < samples.size(); at += 2)
+        timeLeft.sample(samples.at(at), samples.at(at + 1));
+    QCOMPARE(timeLeft.text(), text);
 }
 
 // Rows taken away before their probe leave the others' news to be told at once.
