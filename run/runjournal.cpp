@@ -22,6 +22,12 @@ const QString createItems = QStringLiteral(
     "frame_size TEXT, thumbnail TEXT, output_path TEXT, partial_path TEXT, failure TEXT, "
     "output_caption TEXT)");
 
+// The columns a row is written to and read back from, in the order of both statements.
+const QString itemColumns = QStringLiteral(
+    "key, kind, state, input, output_name, planned_name, duration, duration_seconds, "
+    "video_codec, audio_codec, frame_size, thumbnail, output_path, partial_path, failure, "
+    "output_caption");
+
 bool execute(QSqlDatabase database, const QString &statement)
 {
     QSqlQuery query(database);
@@ -70,11 +76,11 @@ void Journal::write(const QList<RunQueue::Item> &items)
     QSqlDatabase database = QSqlDatabase::database(m_connection);
     database.transaction();
     QSqlQuery query(database);
-    query.prepare(QStringLiteral(
-        "INSERT OR REPLACE INTO item (key, kind, state, input, output_name, planned_name, "
-        "duration, duration_seconds, video_codec, audio_codec, frame_size, thumbnail, "
-        "output_path, partial_path, failure, output_caption) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    const QString placeholders =
+        QStringList(itemColumns.count(QLatin1Char(',')) + 1, QStringLiteral("?"))
+            .join(QStringLiteral(", "));
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO item (%1) VALUES (%2)")
+                      .arg(itemColumns, placeholders));
     for (const RunQueue::Item &item : items) {
         const QVariantList values = {
             item.key,        int(item.kind),   int(item.state), item.input,
@@ -119,10 +125,7 @@ QList<RunQueue::Item> Journal::items() const
         return items;
     QSqlQuery query(QSqlDatabase::database(m_connection));
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral(
-            "SELECT key, kind, state, input, output_name, planned_name, duration, "
-            "duration_seconds, video_codec, audio_codec, frame_size, thumbnail, output_path, "
-            "partial_path, failure, output_caption FROM item ORDER BY key")))
+    if (!query.exec(QStringLiteral("SELECT %1 FROM item ORDER BY key").arg(itemColumns)))
         return items;
     while (query.next()) {
         const auto kind = enumFrom(query.value(1), RunQueue::Kind::Burn);

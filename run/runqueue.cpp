@@ -6,10 +6,8 @@
 #include "ffmpeg/progressoutput.h"
 #include "platform/appfolders.h"
 #include "platform/tempfileremoval.h"
-#include "run/jobcount.h"
 #include "run/runjobs.h"
 #include "run/runjournal.h"
-#include "run/timeleft.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -59,18 +57,12 @@ RunQueue::~RunQueue()
 void RunQueue::stopAll()
 {
     delete m_probe.data();
-    QList<int> rows;
     const auto conversions = std::exchange(m_conversions, {});
-    for (auto at = conversions.cbegin(); at != conversions.cend(); ++at) {
-        const int row = rowOf(at.key());
-        if (row >= 0) {
-            settleStopped(row, at.value());
-            rows << row;
-        }
-        // Waits for its FFmpeg, which takes its partial output along.
-        delete at.value().data();
-    }
-    for (int row : std::as_const(rows))
+    const QList<int> rows = settleStopped(conversions);
+    // Each waits for its FFmpeg, which takes its partial output along.
+    for (const QPointer<ConversionJob> &job : conversions)
+        delete job.data();
+    for (int row : rows)
         m_items[row].partialPath.clear();
     recordRows(rows);
     delete m_burn.data();
@@ -85,6 +77,19 @@ void RunQueue::stopAll()
         m_stopAfterCurrent = false;
         setRunning(false);
     }
+}
+
+QList<int> RunQueue::settleStopped(const QHash<quint64, QPointer<ConversionJob>> &conversions)
+{
+    QList<int> rows;
+    for (auto at = conversions.cbegin(); at != conversions.cend(); ++at) {
+        const int row = rowOf(at.key());
+        if (row >= 0) {
+            settleStopped(row, at.value());
+            rows << row;
+        }
+    }
+    return rows;
 }
 
 void RunQueue::settleStopped(int row, ConversionJob *job)
@@ -912,17 +917,10 @@ bool RunQueue::cancel()
         return true;
     if (!canCancel())
         return false;
-    QList<int> rows;
     const auto conversions = std::exchange(m_conversions, {});
-    for (auto at = conversions.cbegin(); at != conversions.cend(); ++at) {
-        const int row = rowOf(at.key());
-        if (row >= 0) {
-            settleStopped(row, at.value());
-            rows << row;
-        }
+    recordRows(settleStopped(conversions));
+    for (auto at = conversions.cbegin(); at != conversions.cend(); ++at)
         letGo(at.value(), at.key());
-    }
-    recordRows(rows);
     letGo(std::exchange(m_burn, nullptr));
     m_burnKey = 0;
     for (int at = int(m_items.size()) - 1; at >= 0; --at) {

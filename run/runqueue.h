@@ -204,6 +204,8 @@ private:
     // The topmost row of the run that waits to be converted; -1 when none does.
     int nextRowToConvert() const;
     bool runWaitsForProbes() const;
+    // The rows of conversions that are being stopped, settled; returns them.
+    QList<int> settleStopped(const QHash<quint64, QPointer<ConversionJob>> &conversions);
     void settleStopped(int row, ConversionJob *job);
     void startConversion(int row);
     void startBurn(int row);

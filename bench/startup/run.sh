@@ -20,22 +20,25 @@ millis() {
     echo $(((end - start) / 1000000))
 }
 
-mivora=() hello=()
-for _ in $(seq "$runs"); do
-    mivora+=("$(millis "$build/bench/startup/bench_startup_mivora")")
-    hello+=("$(millis "$build/bench/startup/bench_startup_hello")")
-done
-echo "first frame, ms: mivora $(printf '%s\n' "${mivora[@]}" | spread)"
-echo "first frame, ms: bare QQuickWidget $(printf '%s\n' "${hello[@]}" | spread)"
-echo "ratio mivora / bare per pair (goal <= 1.50): $(ratios_of mivora hello)"
+# Runs two programs alternately to their first frame and prints both and their ratio:
+# compare NAME NAME_OF_THE_OTHER COMMAND_FUNCTION OTHER_COMMAND_FUNCTION
+compare() {
+    local first=() second=()
+    for _ in $(seq "$runs"); do
+        first+=("$(millis "$3")")
+        second+=("$(millis "$4")")
+    done
+    echo "first frame, ms: $1 $(printf '%s\n' "${first[@]}" | spread)"
+    echo "first frame, ms: $2 $(printf '%s\n' "${second[@]}" | spread)"
+    echo "ratio $1 / $2 per pair (goal <= 1.50): $(ratios_of first second)"
+}
+
+mivora() { "$build/bench/startup/bench_startup_mivora"; }
+bare() { "$build/bench/startup/bench_startup_hello"; }
+compare mivora "bare QQuickWidget" mivora bare
 
 # A kept list of 2,000 rows brought back before the first frame, against an empty start.
 "$build/bench/startup/bench_startup_restore" fill 2000 "$appdata/inputs"
-restored=() empty=()
-for _ in $(seq "$runs"); do
-    restored+=("$(millis "$build/bench/startup/bench_startup_restore" restore)")
-    empty+=("$(millis "$build/bench/startup/bench_startup_restore" empty)")
-done
-echo "first frame, ms: 2,000 rows restored $(printf '%s\n' "${restored[@]}" | spread)"
-echo "first frame, ms: empty list $(printf '%s\n' "${empty[@]}" | spread)"
-echo "ratio restored / empty per pair (goal <= 1.50): $(ratios_of restored empty)"
+restored() { "$build/bench/startup/bench_startup_restore" restore; }
+empty() { "$build/bench/startup/bench_startup_restore" empty; }
+compare "2,000 rows restored" "empty list" restored empty
