@@ -12,6 +12,12 @@ namespace Ffmpeg {
 
 namespace {
 
+// A device whose screen does not turn shows a turned picture sideways, so its row keeps its box
+// as given; the row says so with this word, which FFmpeg never sees.
+const QLatin1String keepBoxOrientation("-keep_box_orientation");
+
+enum class BoxOrientation { FollowsPicture, AsGiven };
+
 struct FrameSize {
     int width = 0;
     int height = 0;
@@ -43,16 +49,24 @@ QString deinterlaceFilter()
 }
 
 // The displayed picture is what must fit: FFmpeg rotates before the filters run, and iw*sar is
-// the width the source's pixel shape shows. The factor never exceeds 1, so nothing is enlarged.
-// Sides are cut down to even numbers (a tiny margin absorbs the factor's rounding, which would
-// otherwise turn an exact 480 into 478) and never below 2, which an extreme shape would reach.
-// Quotes keep the commas inside the expressions from ending the filter. Lanczos keeps more of a
-// downscaled picture's detail than the default bicubic for about the same time, which the
-// encoder then turns into quality per byte.
-QString fitFilters(FrameSize box)
+// the width the source's pixel shape shows. A landscape box names a class of size rather than an
+// orientation, so a picture taller than wide is fitted into the box turned upright; a portrait
+// phone clip would otherwise come out at a third of its size. The factor never exceeds 1, so
+// nothing is enlarged. Sides are cut down to even numbers (a tiny margin absorbs the factor's
+// rounding, which would otherwise turn an exact 480 into 478) and never below 2, which an
+// extreme shape would reach. Quotes keep the commas inside the expressions from ending the
+// filter. Lanczos keeps more of a downscaled picture's detail than the default bicubic for about
+// the same time, which the encoder then turns into quality per byte.
+QString fitFilters(FrameSize box, BoxOrientation orientation)
 {
-    const QString factor =
-        QStringLiteral("min(1,min(%1/(iw*sar),%2/ih))").arg(box.width).arg(box.height);
+    QString width = QString::number(box.width);
+    QString height = QString::number(box.height);
+    if (orientation == BoxOrientation::FollowsPicture && box.width > box.height) {
+        const QString upright = QStringLiteral("if(gt(ih,iw*sar),%1,%2)");
+        width = upright.arg(box.height).arg(box.width);
+        height = upright.arg(box.width).arg(box.height);
+    }
+    const QString factor = QStringLiteral("min(1,min(%1/(iw*sar),%2/ih))").arg(width, height);
     const QString side = QStringLiteral("max(2,trunc(%1*%2/2+0.000001)*2)");
     return QStringLiteral("scale=w='%1':h='%2':flags=lanczos,setsar=1")
         .arg(side.arg(factor, QStringLiteral("iw*sar")), side.arg(factor, QStringLiteral("ih")));
@@ -69,7 +83,8 @@ QString frameRateFilter(double maximum)
         .arg(limit);
 }
 
-QStringList fittedWords(QStringList words, FrameSize box, const SourceFacts &source)
+QStringList fittedWords(QStringList words, FrameSize box, BoxOrientation orientation,
+                        const SourceFacts &source)
 {
     words.remove(0, 2);
     QStringList filters;
@@ -77,7 +92,7 @@ QStringList fittedWords(QStringList words, FrameSize box, const SourceFacts &sou
         filters << deinterlaceFilter();
     if (source.hdr && makesEightBitVideo(words))
         filters << toneMapFilters();
-    filters << fitFilters(box);
+    filters << fitFilters(box, orientation);
     const qsizetype fpsmax = words.indexOf(QLatin1String("-fpsmax"));
     if (fpsmax >= 0 && fpsmax + 1 < words.size()) {
         bool isNumber = false;
@@ -130,8 +145,11 @@ QStringList shapedWords(const QString &presetArguments, const SourceFacts &sourc
     QStringList words = presetArguments.split(QLatin1Char(' '));
     for (QString &word : words)
         word = word.trimmed();
+    const BoxOrientation orientation = words.removeAll(keepBoxOrientation) > 0
+                                           ? BoxOrientation::AsGiven
+                                           : BoxOrientation::FollowsPicture;
 
-    const QString first = words.first();
+    const QString first = words.value(0);
     if (first == QLatin1String("-vn"))
         return withCoverArt(words, source);
     if (first == QLatin1String("-pix_fmt"))
@@ -151,7 +169,7 @@ QStringList shapedWords(const QString &presetArguments, const SourceFacts &sourc
     }
     if (first == QLatin1String("-s") && copiesVideo(words))
         return words.mid(2);
-    return box.isValid() ? fittedWords(words, box, source) : words;
+    return box.isValid() ? fittedWords(words, box, orientation, source) : words;
 }
 
 } // namespace

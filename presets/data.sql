@@ -17,9 +17,18 @@
 --     size: before each run the program replaces the pair with one "-vf"
 --     filter chain that deinterlaces frames flagged interlaced and fits the
 --     picture as it is shown (rotated, pixel shape applied) into the box,
---     never enlarged, both sides even, with square pixels. Boxes are
---     therefore maxima, and a portrait source comes out portrait. A preset's
---     own "-vf" filters are added to the end of that chain.
+--     never enlarged, both sides even, with square pixels. A box names a
+--     class of size, not an orientation: a picture taller than wide is
+--     fitted into a landscape box turned upright (1280x720 becomes 720x1280),
+--     so a portrait phone clip keeps its full size. Tall and square boxes
+--     (1080x1920, 480x480) are used as they are. A preset's own "-vf"
+--     filters are added to the end of that chain.
+--
+--   * "-keep_box_orientation" anywhere in args is a word for the program,
+--     not for FFmpeg: it is removed before every run, and a video preset
+--     with it keeps its box as given for every picture. It is for devices
+--     whose screen has one orientation; say "landscape only" in their
+--     description.
 --
 --   * A video preset that copies the picture ("-c copy", "-c:v copy" or
 --     "-vcodec copy") keeps the source's frame exactly: FFmpeg cannot filter
@@ -416,10 +425,12 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- Level 1 (176x144 at 64 kbps) whatever the file holds; the bit rates keep
 -- within the level written (Level 3: 384 kbps, 640 kbit buffer; Level 2:
 -- 128 kbps, 320 kbit buffer). A key frame every three to five seconds.
-(1001, 'Legacy phone (320x240)', 10, 'images/icons/3gp-tv.png',  '3gp', 1, 'MPEG-4 Simple Profile, up to 320x240, AAC 64 kbps',
- '-s 320x240 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -level:v 3 -b:v 320k -maxrate 384k -bufsize 655k -g 75 -fpsmax 25 -c:a aac -b:a 64k -ac 2 -ar 44100 -movflags +faststart'),
-(1002, 'Legacy phone (176x144)', 10, 'images/icons/3gp-low.png', '3gp', 2, 'MPEG-4 Simple Profile, up to 176x144, AAC 32 kbps mono',
- '-s 176x144 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -level:v 2 -b:v 112k -maxrate 128k -bufsize 320k -g 45 -fpsmax 15 -c:a aac -b:a 32k -ac 1 -ar 22050 -movflags +faststart'),
+-- Their screens do not turn, so a portrait clip is shown small inside the
+-- landscape box rather than made taller than the screen.
+(1001, 'Legacy phone (320x240)', 10, 'images/icons/3gp-tv.png',  '3gp', 1, 'MPEG-4 Simple Profile, up to 320x240, AAC 64 kbps, landscape only',
+ '-s 320x240 -keep_box_orientation -map 0:V:0? -map 0:a:0? -c:v mpeg4 -level:v 3 -b:v 320k -maxrate 384k -bufsize 655k -g 75 -fpsmax 25 -c:a aac -b:a 64k -ac 2 -ar 44100 -movflags +faststart'),
+(1002, 'Legacy phone (176x144)', 10, 'images/icons/3gp-low.png', '3gp', 2, 'MPEG-4 Simple Profile, up to 176x144, AAC 32 kbps mono, landscape only',
+ '-s 176x144 -keep_box_orientation -map 0:V:0? -map 0:a:0? -c:v mpeg4 -level:v 2 -b:v 112k -maxrate 128k -bufsize 320k -g 45 -fpsmax 15 -c:a aac -b:a 32k -ac 1 -ar 22050 -movflags +faststart'),
 
 -- OGV: Theora and Vorbis, the fully open choice. Theora's quality scale
 -- has no ceiling at all (busy or grainy pictures reach hundreds of Mbit/s),

@@ -19,6 +19,8 @@ private slots:
     void initTestCase();
     void videoKeepsItsShapeAndRate_data();
     void videoKeepsItsShapeAndRate();
+    void shippedBoxesFollowThePicture_data();
+    void shippedBoxesFollowThePicture();
     void discFromSoundIsAuthored_data();
     void discFromSoundIsAuthored();
     void hdrFollowsTheOutputDepth_data();
@@ -28,6 +30,7 @@ private slots:
 
 private:
     QString convert(const QString &input, const QString &preset, const QString &outputName);
+    QString clip(const QString &size, bool rotated);
 
     QTemporaryDir m_folder;
 };
@@ -151,8 +154,10 @@ void TestFittedOutput::videoKeepsItsShapeAndRate_data()
     const QStringList none;
     const QStringList interlaced{
         "-vf", "interlace=scan=tff,setfield=tff", "-flags", "+ilme+ildct", "-top", "1"};
-    row("portrait phone clip", "640x360", "25", none, true, 9.0 / 16, "640x360", "", "202x360",
+    row("portrait phone clip", "640x360", "25", none, true, 9.0 / 16, "640x360", "", "360x640",
         "25/1", 50);
+    row("tall by its pixel shape", "720x720", "25", {"-vf", "setsar=1/2"}, false, 1.0 / 2,
+        "640x360", "", "320x640", "25/1", 50);
     row("PAL 4:3 pixels", "360x288", "25", {"-vf", "setsar=16/15"}, false, 4.0 / 3, "640x480", "",
         "384x288", "25/1", 50);
     row("PAL 16:9 pixels into its box", "720x576", "25", {"-vf", "setsar=64/45"}, false, 16.0 / 9,
@@ -224,6 +229,71 @@ void TestFittedOutput::videoKeepsItsShapeAndRate()
     QCOMPARE(stream.value("r_frame_rate"), frameRate);
     QCOMPARE(stream.value("nb_read_frames").toInt(), frames);
     QCOMPARE(combedFrames(output), 0);
+    QFile::remove(output);
+}
+
+// A short clip of the coded size, kept for the rows after it; a rotated one is stored as a phone
+// stores a clip shot upright, with a display matrix that turns it a quarter.
+QString TestFittedOutput::clip(const QString &size, bool rotated)
+{
+    const QString path = m_folder.filePath(size + (rotated ? " rotated" : "") + " clip.mp4");
+    if (QFile::exists(path))
+        return path;
+    const QString coded = m_folder.filePath("coded.mp4");
+    QFile::remove(coded);
+    if (runFfmpeg({"-f", "lavfi", "-i", "testsrc=size=" + size + ":rate=25:duration=0.2", "-c:v",
+                   "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", coded})
+            .outcome != Platform::ToolOutcome::Succeeded)
+        return {};
+    if (!rotated)
+        return QFile::rename(coded, path) ? path : QString();
+    return runFfmpeg({"-i", coded, "-c", "copy", "-metadata:s:v:0", "rotate=90", path}).outcome ==
+                   Platform::ToolOutcome::Succeeded
+               ? path
+               : QString();
+}
+
+// The shipped rows' boxes name a class of size: a picture taller than wide fills a landscape box
+// turned upright, tall and square boxes stand, and a phone whose screen does not turn keeps its
+// landscape box.
+void TestFittedOutput::shippedBoxesFollowThePicture_data()
+{
+    QTest::addColumn<QString>("size"); // coded
+    QTest::addColumn<bool>("rotated"); // a quarter turn, so shown upright
+    QTest::addColumn<int>("outputId");
+    QTest::addColumn<QString>("frameSize");
+
+    QTest::newRow("portrait clip, MP4 HD") << "720x1280" << false << 102 << "720x1280";
+    QTest::newRow("phone clip shown upright, MP4 HD") << "1280x720" << true << 102 << "720x1280";
+    QTest::newRow("phone clip shown upright, Android Phone")
+        << "1280x720" << true << 10401 << "720x1280";
+    QTest::newRow("large portrait clip, MP4 HD") << "1080x1920" << false << 102 << "720x1280";
+    QTest::newRow("landscape clip, MP4 HD") << "1920x1080" << false << 102 << "1280x720";
+    QTest::newRow("landscape clip, short vertical video")
+        << "1920x1080" << false << 10805 << "1080x606";
+    QTest::newRow("portrait clip, Instagram") << "720x1280" << false << 10803 << "720x1280";
+    QTest::newRow("portrait clip, GIF") << "720x1280" << false << 1201 << "270x480";
+    QTest::newRow("portrait clip, legacy phone") << "720x1280" << false << 1001 << "134x240";
+    QTest::newRow("phone clip shown upright, small legacy phone")
+        << "1280x720" << true << 1002 << "80x144";
+}
+
+void TestFittedOutput::shippedBoxesFollowThePicture()
+{
+    QFETCH(QString, size);
+    QFETCH(bool, rotated);
+    QFETCH(int, outputId);
+    QFETCH(QString, frameSize);
+
+    const QString source = clip(size, rotated);
+    QVERIFY(!source.isEmpty());
+    const ShippedRow row = shippedRow(outputId);
+    QVERIFY(!row.arguments.isEmpty());
+    const QString output =
+        convert(source, row.arguments, QTest::currentDataTag() + QString(".") + row.extension);
+    QVERIFY(!output.isEmpty());
+    const QMap<QString, QString> stream = videoStream(output);
+    QCOMPARE(stream.value("width") + "x" + stream.value("height"), frameSize);
     QFile::remove(output);
 }
 

@@ -26,6 +26,13 @@ QString fit(const QString &width, const QString &height)
            "*ih/2+0.000001)*2)':flags=lanczos,setsar=1";
 }
 
+// A landscape box is turned upright for a picture taller than wide.
+QString fitLandscape(const QString &width, const QString &height)
+{
+    const QString ifTall = "if(gt(ih,iw*sar),";
+    return fit(ifTall + height + "," + width + ")", ifTall + width + "," + height + ")");
+}
+
 QString fps(const QString &maximum)
 {
     return "fps=fps='if(gt(source_fps," + maximum + "),source_fps/ceil(source_fps/" + maximum +
@@ -73,21 +80,32 @@ void TestPresetFitting::choosesWords_data()
 
     QTest::newRow("box becomes the fitting chain")
         << "-s 640x480 -c:v mpeg4" << hd
-        << QStringList{"-vf", deinterlace + "," + fit("640", "480"), "-c:v", "mpeg4"};
+        << QStringList{"-vf", deinterlace + "," + fitLandscape("640", "480"), "-c:v", "mpeg4"};
     QTest::newRow("-fpsmax becomes an even divisor")
         << "-s 1920x1080 -c:v libx264 -fpsmax 30 -c:a aac" << hd
-        << QStringList{"-vf",  deinterlace + "," + fit("1920", "1080") + "," + fps("30"),
+        << QStringList{"-vf",  deinterlace + "," + fitLandscape("1920", "1080") + "," + fps("30"),
                        "-c:v", "libx264",
                        "-c:a", "aac"};
     QTest::newRow("own -vf follows the fitting")
         << "-s 640x480 -vf hflip,vflip -fpsmax 12.5 -vf negate" << hd
-        << QStringList{"-vf", deinterlace + "," + fit("640", "480") + "," + fps("12.5") +
+        << QStringList{"-vf", deinterlace + "," + fitLandscape("640", "480") + "," + fps("12.5") +
                                   ",hflip,vflip,negate"};
     QTest::newRow("box alone") << "-s 640x480" << hd
-                               << QStringList{"-vf", deinterlace + "," + fit("640", "480")};
+                               << QStringList{"-vf",
+                                              deinterlace + "," + fitLandscape("640", "480")};
+    QTest::newRow("tall box stands for every picture")
+        << "-s 1080x1920 -c:v libx264" << hd
+        << QStringList{"-vf", deinterlace + "," + fit("1080", "1920"), "-c:v", "libx264"};
+    QTest::newRow("square box stands for every picture")
+        << "-s 480x480 -an" << hd
+        << QStringList{"-vf", deinterlace + "," + fit("480", "480"), "-an"};
+    QTest::newRow("landscape box kept as given")
+        << "-s 320x240 -keep_box_orientation -c:v mpeg4 -fpsmax 25" << hd
+        << QStringList{"-vf", deinterlace + "," + fit("320", "240") + "," + fps("25"), "-c:v",
+                       "mpeg4"};
     QTest::newRow("tiny source is not deinterlaced")
         << "-s 640x480 -c:v mpeg4" << video("640x7")
-        << QStringList{"-vf", fit("640", "480"), "-c:v", "mpeg4"};
+        << QStringList{"-vf", fitLandscape("640", "480"), "-c:v", "mpeg4"};
     QTest::newRow("copied video drops the box")
         << "-s 1920x1080 -map 0 -map -0:d? -c copy" << hd
         << QStringList{"-map", "0", "-map", "-0:d?", "-c", "copy"};
@@ -97,10 +115,11 @@ void TestPresetFitting::choosesWords_data()
         << "-s 640x480 -vcodec copy" << hd << QStringList{"-vcodec", "copy"};
     QTest::newRow("video re-encoded after -c copy is fitted")
         << "-s 640x480 -c copy -c:v mpeg4" << hd
-        << QStringList{"-vf", deinterlace + "," + fit("640", "480"), "-c", "copy", "-c:v", "mpeg4"};
+        << QStringList{"-vf",  deinterlace + "," + fitLandscape("640", "480"), "-c", "copy", "-c:v",
+                       "mpeg4"};
     QTest::newRow("copied sound alone keeps the fitting")
         << "-s 640x480 -c:a copy" << hd
-        << QStringList{"-vf", deinterlace + "," + fit("640", "480"), "-c:a", "copy"};
+        << QStringList{"-vf", deinterlace + "," + fitLandscape("640", "480"), "-c:a", "copy"};
     QTest::newRow("copy from sound gets -vn") << "-s 640x480 -c copy" << Ffmpeg::SourceFacts{}
                                               << QStringList{"-s", "640x480", "-c", "copy", "-vn"};
     QTest::newRow("-aspect with video stands") << dvd << hd << dvd.split(' ');
@@ -131,21 +150,21 @@ void TestPresetFitting::choosesWords_data()
     // HDR video is tone-mapped before it is scaled unless the output keeps 10 bits.
     QTest::newRow("HDR into 8 bits is tone-mapped first")
         << "-s 640x480 -c:v libx264 -pix_fmt yuv420p" << hdrVideo()
-        << QStringList{"-vf",      deinterlace + "," + toneMap + "," + fit("640", "480"),
+        << QStringList{"-vf",      deinterlace + "," + toneMap + "," + fitLandscape("640", "480"),
                        "-c:v",     "libx264",
                        "-pix_fmt", "yuv420p"};
     QTest::newRow("HDR without a pixel format is tone-mapped")
         << "-s 640x480 -c:v mpeg4" << hdrVideo()
-        << QStringList{"-vf", deinterlace + "," + toneMap + "," + fit("640", "480"), "-c:v",
-                       "mpeg4"};
+        << QStringList{"-vf", deinterlace + "," + toneMap + "," + fitLandscape("640", "480"),
+                       "-c:v", "mpeg4"};
     QTest::newRow("HDR into 10 bits stays HDR")
         << "-s 3840x2160 -c:v libx265 -pix_fmt yuv420p10le" << hdrVideo()
-        << QStringList{"-vf",      deinterlace + "," + fit("3840", "2160"),
+        << QStringList{"-vf",      deinterlace + "," + fitLandscape("3840", "2160"),
                        "-c:v",     "libx265",
                        "-pix_fmt", "yuv420p10le"};
     QTest::newRow("HDR: the last pixel format counts")
         << "-s 640x480 -pix_fmt yuv420p10le -pix_fmt yuv420p" << hdrVideo()
-        << QStringList{"-vf",      deinterlace + "," + toneMap + "," + fit("640", "480"),
+        << QStringList{"-vf",      deinterlace + "," + toneMap + "," + fitLandscape("640", "480"),
                        "-pix_fmt", "yuv420p10le",
                        "-pix_fmt", "yuv420p"};
     QTest::newRow("HDR disc picture is tone-mapped in its own chain")
@@ -176,6 +195,33 @@ void TestPresetFitting::choosesWords_data()
         << "-s 640x480 -c:v mpeg4" << withCover(sound, 1, "png")
         << QStringList{"-s", "640x480", "-c:v", "mpeg4", "-vn"};
 
+    // The word that keeps a box as given is the program's own: FFmpeg never sees it, whatever
+    // the path the words take.
+    const QString kept = QStringLiteral("-keep_box_orientation");
+    QTest::newRow("kept box, sound only")
+        << "-s 176x144 " + kept + " -c:v mpeg4 -ac 1" << sound
+        << QStringList{"-s", "176x144", "-c:v", "mpeg4", "-ac", "1", "-vn"};
+    QTest::newRow("kept box, copied video")
+        << "-s 640x480 " + kept + " -c copy" << hd << QStringList{"-c", "copy"};
+    QTest::newRow("kept box, copied from sound")
+        << "-s 640x480 -c copy " + kept << sound
+        << QStringList{"-s", "640x480", "-c", "copy", "-vn"};
+    QTest::newRow("kept box, disc picture")
+        << "-s 720x480 " + kept + " -aspect 4:3 -target ntsc-dvd" << hd
+        << QStringList{"-s", "720x480", "-aspect", "4:3", "-target", "ntsc-dvd"};
+    QTest::newRow("kept box, disc from sound")
+        << "-s 720x480 -aspect 4:3 " + kept + " -target ntsc-dvd" << sound
+        << QStringList{"-f",      "lavfi",   "-i",      "color=c=black:s=720x480:r=30000/1001",
+                       "-s",      "720x480", "-aspect", "4:3",
+                       "-target", "ntsc-dvd"} +
+               soundOfInput;
+    QTest::newRow("kept box, audio preset")
+        << "-vn " + kept + " -c:a flac" << sound << QStringList{"-vn", "-c:a", "flac"};
+    QTest::newRow("kept box, -pix_fmt first")
+        << "-pix_fmt yuv420p " + kept << hd << QStringList{"-pix_fmt", "yuv420p"};
+    QTest::newRow("the word alone") << kept << hd << QStringList{};
+    QTest::newRow("the word alone, sound only") << kept << sound << QStringList{"-vn"};
+
     // Texts no shipped preset has: left for FFmpeg to judge, never a crash.
     QTest::newRow("box that is no size")
         << "-s big -vcodec mpeg4" << hd << QStringList{"-s", "big", "-vcodec", "mpeg4"};
@@ -189,7 +235,8 @@ void TestPresetFitting::choosesWords_data()
         << QStringList{"-aspect", "4:3", "-target", "pal-dvd"};
     QTest::newRow("-fpsmax and -vf without values")
         << "-s 640x480 -fpsmax ntsc -vf" << hd
-        << QStringList{"-vf", deinterlace + "," + fit("640", "480"), "-fpsmax", "ntsc", "-vf"};
+        << QStringList{"-vf", deinterlace + "," + fitLandscape("640", "480"), "-fpsmax", "ntsc",
+                       "-vf"};
     QTest::newRow("empty text") << "" << hd << QStringList{""};
     QTest::newRow("empty text without video") << "" << sound << QStringList{"", "-vn"};
     QTest::newRow("double blank keeps an empty word")
