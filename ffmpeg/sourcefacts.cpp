@@ -9,6 +9,14 @@ namespace Ffmpeg {
 namespace {
 
 const QLatin1String videoLabel("Video:");
+const QLatin1String audioLabel("Audio:");
+const QLatin1String subtitleLabel("Subtitle:");
+
+// The first word of a stream's first field: "h264 (High) (avc1 / 0x31637661)" names h264.
+QString codecName(const QStringList &fields)
+{
+    return fields.value(0).section(QLatin1Char(' '), 0, 0);
+}
 
 double durationSeconds(const QString &diagnostic)
 {
@@ -58,16 +66,28 @@ SourceFacts sourceFactsFrom(const QString &ffmpegDiagnostic)
     const QStringList lines = ffmpegDiagnostic.split(QLatin1Char('\n'));
     for (const QString &line : lines) {
         const QRegularExpressionMatch stream = streamNumber.match(line);
-        if (!stream.hasMatch() || !line.contains(videoLabel))
+        if (!stream.hasMatch())
+            continue;
+        if (line.contains(audioLabel)) {
+            if (facts.audioCodec.isEmpty())
+                facts.audioCodec = codecName(streamFields(line, audioLabel));
+            continue;
+        }
+        if (line.contains(subtitleLabel)) {
+            facts.subtitleCodecs << codecName(streamFields(line, subtitleLabel));
+            continue;
+        }
+        if (!line.contains(videoLabel))
             continue;
         const QStringList fields = streamFields(line, videoLabel);
         if (line.contains(QLatin1String("(attached pic)"))) {
             if (facts.coverArtStream < 0) {
                 facts.coverArtStream = stream.captured(1).toInt();
-                facts.coverArtCodec = fields.first().section(QLatin1Char(' '), 0, 0);
+                facts.coverArtCodec = codecName(fields);
             }
         } else if (facts.frameSize.isEmpty()) {
             facts.frameSize = frameSize(fields);
+            facts.videoCodec = codecName(fields);
             facts.hdr = hasHdrTransfer(fields);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace Ffmpeg {
 
@@ -17,6 +18,12 @@ struct SourceFacts {
     // -1 and empty without cover art.
     int coverArtStream = -1;
     QString coverArtCodec;
+    // FFmpeg's names of the first moving picture's codec and the first sound's ("h264", "wmv2";
+    // "aac", "vorbis"); empty when there is no such stream. Cover art is no moving picture.
+    QString videoCodec;
+    QString audioCodec;
+    // The codec of every subtitle stream, in the input's order ("subrip", "mov_text").
+    QStringList subtitleCodecs;
 };
 
 // Reads the standard error of "ffmpeg -i INPUT"; text FFmpeg did not write gives no facts.
