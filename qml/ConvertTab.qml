@@ -117,6 +117,17 @@ Rectangle {
                     text: convertTabRoot.outputDescription()
                     font.bold: true
                 }
+                // What the row makes; hand-edited words may make something else.
+                Caption {
+                    objectName: "outputDetails"
+                    width: 242
+                    visible: text !== ""
+                    text: convertTabRoot.page.argumentsEdited ? "" : convertTabRoot.page.outputDetails
+                    color: "#e0e0e0"
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
+                }
                 Caption {
                     objectName: "destinationSummary"
                     width: 242

@@ -94,6 +94,7 @@ Rectangle {
                 "gIconImage": rows[at + 3],
                 "gIconText": rows[at + 1],
                 "gArgList": rows[at + 8],
+                "gDescription": rows[at + 7],
                 "gAssociatedExt": rows[at + 4],
                 "gId": toId(rows[at])
             })
@@ -103,8 +104,9 @@ Rectangle {
         deviceFormatPage = false
     }
 
-    function applyOutput(formatId, outputId, category, caption, icon, args, ext) {
+    function applyOutput(formatId, outputId, category, caption, icon, args, ext, description) {
         page.ffmpegArgs = args
+        page.outputDetails = description
         page.outExt = ext
         page.formatId = formatId
         page.outputId = outputId
@@ -119,7 +121,8 @@ Rectangle {
         var element = outputListModel.get(i)
         outputListModel.selectedNumber = i
         applyOutput(element.gFormatId, element.gOutputId, openedCategoryName, element.gIconText,
-                    element.gIconImage, element.gArgList, element.gAssociatedExt)
+                    element.gIconImage, element.gArgList, element.gAssociatedExt,
+                    element.gDescription)
         Bridge.setSetting("formatId", String(element.gFormatId))
         Bridge.setSetting("outputId", String(element.gOutputId))
     }
@@ -146,7 +149,7 @@ Rectangle {
             for (var at = 0; at + stride <= rows.length; at += stride) {
                 if (toId(rows[at]) === outputId)
                     applyOutput(formatId, outputId, category, rows[at + 1], rows[at + 3],
-                                rows[at + 8], rows[at + 4])
+                                rows[at + 8], rows[at + 4], rows[at + 7])
             }
         }
         var folder = Bridge.setting("outputFolder")
@@ -519,11 +522,14 @@ Rectangle {
                 id: outputIcon
                 required property string gIconImage
                 required property string gIconText
+                required property string gDescription
                 required property int gId
                 required property int index
 
                 iconImage: gIconImage
                 iconText: gIconText
+                toolTip: gDescription
+                toolTipDrawnOn: formatTab
                 selected: gId === formatTab.page.outputId
                 onClicked: {
                     formatTab.touched()

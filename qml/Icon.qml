@@ -9,6 +9,10 @@ Rectangle {
     property bool selected: false
     property string iconImage
     property string iconText
+    // Shown when the pointer rests on the picture, drawn on toolTipDrawnOn when the cell sits in
+    // a view that clips it.
+    property string toolTip
+    property Item toolTipDrawnOn: null
 
     signal clicked
 
@@ -52,6 +56,14 @@ Rectangle {
             onReleased: picture.opacity = 1.0
             onClicked: icon.clicked()
         }
+    }
+
+    ToolTip {
+        objectName: "iconTip"
+        toolTip: icon.toolTip
+        pointerArea: pictureArea
+        drawnOn: icon.toolTipDrawnOn
+        bounds: icon.toolTipDrawnOn
     }
 
     Text {

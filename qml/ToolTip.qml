@@ -1,15 +1,22 @@
 import QtQuick
 
 // Delayed hover text. Put it inside the element it explains (it fills its parent unless told
-// otherwise) and bind toolTip; the tip opens below it after a short rest of the pointer and
-// never runs past the right edge of bounds, when given.
+// otherwise) and bind toolTip; the tip opens below it after a short rest of the pointer, or
+// above it where below would run past the bottom of bounds, and never runs past the right edge
+// of bounds. Without bounds the whole page is the bound.
 Item {
     id: toolTipItem
 
     property string toolTip
     property bool showToolTip: false
-    // The item whose right edge the tip must stay inside, such as the list it appears over.
+    // The item whose edges the tip must stay inside, such as the list it appears over.
     property Item bounds: null
+    // An item to draw the tip on instead of the explained element, for elements inside a view
+    // that clips its delegates: there the tip would be cut off at the view's edge.
+    property Item drawnOn: null
+    // The explained element's own pointer area, for an element that handles presses itself:
+    // the tip then follows that area's hover and takes no pointer events of its own.
+    property MouseArea pointerArea: null
     // A click also reaches the areas underneath unless the explained element handles clicks
     // through this tip alone.
     property bool passClicks: true
@@ -23,15 +30,24 @@ Item {
 
     anchors.fill: parent
 
-    // Long texts wrap at 250 pixels; then the box is pulled back so that it ends one pixel
-    // inside bounds if it would stick out on the right. The box's edge is measured in the
-    // bounds' own coordinates because the explained element may sit deep inside it.
+    // Long texts wrap at 250 pixels. The box is placed under the element, or over it where it
+    // would stick out below, and pulled back to end one pixel inside on the right. Edges are
+    // measured in the bounds' own coordinates because the explained element may sit deep
+    // inside them.
     function fitToBounds() {
         label.width = Math.min(label.implicitWidth, 250)
-        box.x = 0
-        if (!toolTipItem.bounds)
-            return
-        var excess = box.mapToItem(toolTipItem.bounds, box.width, 0).x - toolTipItem.bounds.width
+        var limit = toolTipItem.bounds
+        if (!limit) {
+            limit = toolTipItem
+            while (limit.parent)
+                limit = limit.parent
+        }
+        var below = toolTipItem.mapToItem(box.parent, 0, toolTipItem.height)
+        box.x = below.x
+        box.y = below.y
+        if (box.mapToItem(limit, 0, box.height).y > limit.height)
+            box.y = toolTipItem.mapToItem(box.parent, 0, 0).y - box.height
+        var excess = box.mapToItem(limit, box.width, 0).x - limit.width
         if (excess > 0)
             box.x -= excess + 1
     }
@@ -59,9 +75,22 @@ Item {
         onTriggered: toolTipItem.showToolTip = true
     }
 
+    Connections {
+        target: toolTipItem.pointerArea
+        function onContainsMouseChanged() {
+            if (toolTipItem.pointerArea.containsMouse) {
+                delay.start()
+            } else {
+                toolTipItem.showToolTip = false
+                delay.stop()
+            }
+        }
+    }
+
     MouseArea {
         id: area
         anchors.fill: parent
+        enabled: toolTipItem.pointerArea === null
         hoverEnabled: true
         // The tip lies over the element it explains; a click is still meant for that element.
         propagateComposedEvents: true
@@ -83,8 +112,7 @@ Item {
     Rectangle {
         id: box
         objectName: "toolTipBox"
-        x: 0
-        anchors.top: toolTipItem.bottom
+        parent: toolTipItem.drawnOn ? toolTipItem.drawnOn : toolTipItem
         width: label.width + 4
         height: label.height + 4
         z: 200

@@ -16,11 +16,12 @@ Rectangle {
     property string outExt: ""
     property int formatId: 0
     property int outputId: 0
-    // How the chosen output is shown to the user: its category, caption and picture, and
-    // whether its argument text has been edited by hand since.
+    // How the chosen output is shown to the user: its category, caption, picture and what it
+    // makes, and whether its argument text has been edited by hand since.
     property string outputCategory: ""
     property string outputName: ""
     property string outputIcon: ""
+    property string outputDetails: ""
     property bool argumentsEdited: false
 
     function addFromCategory(row) {

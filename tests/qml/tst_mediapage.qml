@@ -30,7 +30,7 @@ TestCase {
         Bridge.formatModel = ["20", "MP3", "0", "images/icons/mp3.png", "0", "1", "",
                                "7", "DVD", "0", "images/icons/dvd.png", "0", "2", ""]
         Bridge.outputModels = {
-            "20": ["2001", "128 kbps", "20", "images/icons/mp3-128.png", "mp3", "0", "1", "", "-vn -b:a 128k"],
+            "20": ["2001", "128 kbps", "20", "images/icons/mp3-128.png", "mp3", "0", "1", "MP3, constant 128 kbps", "-vn -b:a 128k"],
             "7": ["701", "PAL 16:9", "7", "images/icons/dvd-pal.png", "mpg", "0", "1", "", "-s 720x576 -aspect 16:9"]
         }
         page = createTemporaryObject(pageComponent, testCase)
@@ -347,6 +347,23 @@ TestCase {
         compare(box.mapToItem(list, box.width, 0).x, list.width - 1)
     }
 
+    // The lowest row opens its tip above it: below, the list's edge would cut a long name off.
+    function test_lowestRowTipOpensAbove() {
+        var rows = 6
+        for (var i = 0; i < rows; ++i)
+            addProbed("/media/anna/a rather long folder name/with another folder inside it/"
+                      + "and a third folder with a name just as long/and a fourth one under it/"
+                      + "and an even longer file name " + i + ".mp3", "00:00:10", false)
+        var view = list.listView
+        view.positionViewAtEnd()
+        var tip = findChild(findChild(view.itemAtIndex(rows - 1), "rowTitle"), "nameTip")
+        mouseMove(tip)
+        tryCompare(tip, "showToolTip", true)
+        var box = findChild(tip, "toolTipBox")
+        verify(box.mapToItem(list, 0, box.height).y <= list.height)
+        verify(box.mapToItem(list, 0, 0).y >= 0)
+    }
+
     function test_waitingRowNameIsEditedInPlace() {
         addProbed("/m/a.mp3", "00:00:10", false)
         addProbed("/m/b.mp3", "00:00:10", false)
@@ -380,12 +397,15 @@ TestCase {
         format.chooseOutput(0)
         compare(summary.text, "MP3 \u2013 128 kbps")
         compare(summary.textFormat, Text.PlainText)
+        var details = findChild(convert, "outputDetails")
+        compare(details.text, "MP3, constant 128 kbps")
         compare(destination.text, "Saved to: Next to each input")
         page.outPath = "/home/anna/<b>Converted/"
         compare(destination.text, "Saved to: /home/anna/<b>Converted/")
         compare(destination.textFormat, Text.PlainText)
         format.editArguments("-vn -b:a 96k")
         compare(summary.text, "MP3 \u2013 128 kbps (own FFmpeg arguments)")
+        compare(details.visible, false)
         page.formatId = 7
         compare(destination.text, "Saved to: Burned to a disc")
         addProbed("/m/a.mkv", "00:01:00", true)

@@ -35,8 +35,10 @@ TestCase {
         Bridge.deviceModel = deviceRows
         Bridge.formatModel = formats || category(20, "MP3", false).concat(category(1, "MP4", false))
         Bridge.outputModels = {
-            "20": ["2001", "128 kbps", "20", "x.png", "mp3", "0", "1", "", "-vn -b:a 128k",
-                   "2002", "320 kbps", "20", "y.png", "mp3", "0", "2", "", "-vn -b:a 320k"],
+            "20": ["2001", "128 kbps", "20", "images/icons/mp3-128.png", "mp3", "0", "1",
+                   "MP3, constant 128 kbps", "-vn -b:a 128k",
+                   "2002", "320 kbps", "20", "images/icons/mp3-320.png", "mp3", "0", "2",
+                   "MP3, constant 320 kbps", "-vn -b:a 320k"],
             "101": ["10101", "Phone X", "101", "p.png", "mp4", "0", "1", "", "-s 1280x720 -c:v libx264"]
         }
         page = createTemporaryObject(pageComponent, testCase)
@@ -266,6 +268,7 @@ TestCase {
         compare(page.outputId, 2002)
         compare(page.outputCategory, "MP3")
         compare(page.outputName, "320 kbps")
+        compare(page.outputDetails, "MP3, constant 320 kbps")
         compare(format.outputSameFolder.checked, false)
         compare(page.outPath, "/home/anna/Converted/")
 
@@ -275,6 +278,31 @@ TestCase {
         makePage(4, undefined, kept)
         compare(format.outputSameFolder.checked, true)
         compare(page.outPath, "")
+    }
+
+    // An output's tip tells what it makes, whole, although its row clips the cells it scrolls.
+    function test_outputTipGivesTheDescription() {
+        tabs.current = 1
+        format.addIconsToOutputPage(20, "MP3", false)
+        waitForRendering(page)
+        var view = findChild(format, "outputView")
+        var icon = iconCaptioned(view, "320 kbps")
+        var tip = findChild(icon, "iconTip")
+        compare(tip.toolTip, "MP3, constant 320 kbps")
+        mouseMove(findChild(icon, "iconPicture"))
+        tryCompare(tip, "showToolTip", true)
+        var box = null
+        for (var i = 0; i < format.children.length; ++i) {
+            var child = format.children[i]
+            if (child.objectName === "toolTipBox" && child.opacity > 0)
+                box = child
+        }
+        verify(box !== null)
+        verify(box.mapToItem(view, 0, 0).y >= icon.mapToItem(view, 0, icon.height).y)
+        verify(box.mapToItem(format, box.width, 0).x < format.width)
+        // The picture still takes the click under its tip.
+        clickPicture(icon)
+        compare(page.outputName, "320 kbps")
     }
 
     // An output the catalogue no longer has is not chosen from a stale setting.
