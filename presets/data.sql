@@ -693,7 +693,7 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 (10804, 'E-mail (25 MB)', 108, 'images/icons/email.png', 'mp4', 4, 'At most 18 MB, to fit a 25 MB mail limit: H.264 High, up to 1280x720 at 30 fps, AAC 96 kbps',
  '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 3.1 -b:v 4000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 96k -ac 2 -ar 48000 -movflags +faststart -fs 18M'),
 -- Short-video sites (vertical): a tall box, up to 60 frames/s.
-(10805, 'Short vertical video', 108, 'images/icons/web.png', 'mp4', 5, 'H.264 High, up to 1080x1920, AAC 192 kbps',
+(10805, 'Short vertical video', 108, 'images/icons/vertical-video.png', 'mp4', 5, 'H.264 High, up to 1080x1920, AAC 192 kbps',
  '-s 1080x1920 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 20 -maxrate 12000k -bufsize 24000k -bf 2 -pix_fmt yuv420p -fpsmax 60 -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 -- YouTube above Full HD. It gives larger uploads a better encoding of its
 -- own (more bit rate even for viewers watching at 1080p), so these are
@@ -703,7 +703,7 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
  '-s 2560x1440 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset fast -profile:v high -level:v 5.1 -crf 18 -maxrate 24000k -bufsize 48000k -bf 2 -pix_fmt yuv420p -c:a aac -b:a 384k -ac 2 -ar 48000 -movflags +faststart'),
 (10807, 'YouTube 4K', 108, 'images/icons/youtube.png', 'mp4', 7, 'H.264 High, up to 3840x2160, AAC 384 kbps',
  '-s 3840x2160 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset fast -profile:v high -level:v 5.2 -crf 18 -maxrate 45000k -bufsize 90000k -bf 2 -pix_fmt yuv420p -c:a aac -b:a 384k -ac 2 -ar 48000 -movflags +faststart'),
-(10808, 'Discord (10 MB)', 108, 'images/icons/web.png', 'mp4', 8, 'At most 10 MB, the free upload limit: H.264 High, up to 1280x720 at 30 fps, AAC 96 kbps',
+(10808, 'Discord (10 MB)', 108, 'images/icons/chat-upload.png', 'mp4', 8, 'At most 10 MB, the free upload limit: H.264 High, up to 1280x720 at 30 fps, AAC 96 kbps',
  '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 3.1 -b:v 4000k -pix_fmt yuv420p -fpsmax 30 -c:a aac -b:a 96k -ac 2 -ar 48000 -movflags +faststart -fs 10M');
 
 COMMIT;
