@@ -7,7 +7,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 packages=(
     g++ cmake ninja-build pkg-config sqlite3
     qt6-base-dev qt6-declarative-dev qt6-svg-dev libqt6svg6 libqt6sql6-sqlite libgl-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-noto-core fonts-noto-cjk
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
     qml6-module-qttest qt6-declarative-dev-tools qml6-module-qtqml qml6-module-qtqml-models
     ffmpeg procps dbus-daemon
