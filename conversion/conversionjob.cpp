@@ -3,6 +3,7 @@
 #include "conversion/outputfile.h"
 #include "conversion/outputnames.h"
 #include "ffmpeg/commands.h"
+#include "ffmpeg/hdrmetadata.h"
 #include "ffmpeg/presetfitting.h"
 #include "ffmpeg/progressoutput.h"
 #include "ffmpeg/rememberedfacts.h"
@@ -150,7 +151,10 @@ Jobs::Result ConversionJob::work()
             return Jobs::Result::cancelled();
         facts = Ffmpeg::sourceFactsFrom(probed.diagnostic);
     }
-    const QStringList words = Ffmpeg::presetWordsFor(m_request.presetArguments, *facts);
+    QStringList words = Ffmpeg::presetWordsFor(m_request.presetArguments, *facts);
+    words = Ffmpeg::withSourceHdrMetadata(words, input, *facts, [this] { return stopAsked(); });
+    if (stopAsked())
+        return Jobs::Result::cancelled();
     const QString base = m_request.outputBase.trimmed();
     const QString output = Conversion::freeOutputPath(base, m_request.extension);
     {

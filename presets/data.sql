@@ -72,7 +72,10 @@
 --   * HDR sources (PQ or HLG) are tone-mapped to BT.709 before the picture
 --     is fitted, except by a preset whose -pix_fmt has 10 bits or more,
 --     which keeps the source's HDR; an "-aspect" preset gets the tone
---     mapping at the start of its own -vf.
+--     mapping at the start of its own -vf. A 10-bit libx265 preset also
+--     gets the source's mastering display and light levels (HDR10) joined
+--     onto its "-x265-params" value with ':', so any x265 parameters go in
+--     that one option.
 --
 --   * Category ids 7 (video DVD) and 36 (audio CD) are hard-wired in the
 --     interface: choosing them ends the run with a disc burn. Never renumber

@@ -1,4 +1,5 @@
 #include "ffmpeg/commands.h"
+#include "ffmpeg/hdrmetadata.h"
 #include "ffmpeg/presetfitting.h"
 #include "platform/toolrun.h"
 #include "presets/presetcatalogue.h"
@@ -25,6 +26,8 @@ private slots:
     void discFromSoundIsAuthored();
     void hdrFollowsTheOutputDepth_data();
     void hdrFollowsTheOutputDepth();
+    void hdr10MetadataReachesTheEncoder_data();
+    void hdr10MetadataReachesTheEncoder();
     void coverArtTravelsWhereItFits_data();
     void coverArtTravelsWhereItFits();
 
@@ -90,6 +93,23 @@ ShippedRow shippedRow(int outputId)
     return {};
 }
 
+// The values of the first picture's side data as ffprobe decodes them ("red_x" = "34000/50000",
+// "max_content" = "1000", ...), whatever their type.
+QMap<QString, QString> firstFrameSideData(const QString &path)
+{
+    const Platform::ToolResult probed = Platform::runTool(
+        QStringLiteral("ffprobe"),
+        {"-v", "error", "-select_streams", "V:0", "-read_intervals", "%+#1", "-show_entries",
+         "frame_side_data", "-of", "default=noprint_wrappers=1", path},
+        toolTimeoutMs);
+    QMap<QString, QString> values;
+    for (const QString &line : probed.output.split('\n', Qt::SkipEmptyParts)) {
+        if (!line.startsWith(QLatin1String("side_data_type=")))
+            values.insert(line.section('=', 0, 0), line.section('=', 1).trimmed());
+    }
+    return values;
+}
+
 // ffprobe's entries of every stream, one "key=value" map each.
 QList<QMap<QString, QString>> streams(const QString &path, const QString &entries)
 {
@@ -115,13 +135,15 @@ void TestFittedOutput::initTestCase()
     QVERIFY2(!Platform::findTool(Ffmpeg::toolName).isEmpty(), "FFmpeg is needed");
 }
 
-// Fitted to the facts the probe gives, as a conversion run fits them.
+// Fitted to the facts the probe gives, with an HDR source's metadata, as a conversion run fits
+// them.
 QString TestFittedOutput::convert(const QString &input, const QString &preset,
                                   const QString &outputName)
 {
     const QString output = m_folder.filePath(outputName);
+    const Ffmpeg::SourceFacts facts = Ffmpeg::sourceFactsFrom(Ffmpeg::probe(input).diagnostic);
     const QStringList words =
-        Ffmpeg::presetWordsFor(preset, Ffmpeg::sourceFactsFrom(Ffmpeg::probe(input).diagnostic));
+        Ffmpeg::withSourceHdrMetadata(Ffmpeg::presetWordsFor(preset, facts), input, facts);
     const Platform::ToolResult converted =
         runFfmpeg(Ffmpeg::conversionArguments(input, words, output));
     if (converted.outcome != Platform::ToolOutcome::Succeeded) {
@@ -399,6 +421,42 @@ void TestFittedOutput::hdrFollowsTheOutputDepth()
     QCOMPARE(video.value("color_space") + "/" + video.value("color_primaries") + "/" +
                  video.value("color_transfer"),
              colours);
+    QFile::remove(output);
+}
+
+// An HDR10 source through the shipped 10-bit HEVC rows: its mastering display and light levels
+// are in every output's first picture, as players need them to fit its brightness to a screen.
+void TestFittedOutput::hdr10MetadataReachesTheEncoder_data()
+{
+    QTest::addColumn<int>("outputId");
+
+    QTest::newRow("HEVC 4K 10-bit") << 903;
+    QTest::newRow("Apple TV 4K") << 10104;
+    QTest::newRow("4K TV") << 10702;
+}
+
+void TestFittedOutput::hdr10MetadataReachesTheEncoder()
+{
+    QFETCH(int, outputId);
+
+    const QString source = m_folder.filePath("hdr10.mkv");
+    if (!QFile::exists(source))
+        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "testsrc=size=64x64:rate=25:duration=0.2", "-c:v",
+                           "libx265", "-pix_fmt", "yuv420p10le", "-x265-params",
+                           "log-level=error:hdr10=1:master-display=G(13250,34500)B(7500,3000)"
+                           "R(34000,16000)WP(15635,16450)L(10000000,50):max-cll=1000,400",
+                           "-color_primaries", "bt2020", "-color_trc", "smpte2084", "-colorspace",
+                           "bt2020nc", source})
+                    .outcome == Platform::ToolOutcome::Succeeded);
+    const QMap<QString, QString> carried = firstFrameSideData(source);
+    QCOMPARE(carried.value("red_x"), QStringLiteral("34000/50000"));
+    QCOMPARE(carried.value("max_content"), QStringLiteral("1000"));
+
+    const ShippedRow row = shippedRow(outputId);
+    const QString output =
+        convert(source, row.arguments, QTest::currentDataTag() + QString(".") + row.extension);
+    QVERIFY(!output.isEmpty());
+    QCOMPARE(firstFrameSideData(output), carried);
     QFile::remove(output);
 }
 
