@@ -1,5 +1,6 @@
 #include "app/helpactions.h"
 
+#include "app/abouttext.h"
 #include "platform/desktopactions.h"
 
 #include <QImageReader>
@@ -43,12 +44,26 @@ void HelpActions::about()
     QMessageBox box;
     box.setWindowTitle(QStringLiteral("About"));
     box.setText(QStringLiteral("Mivora v") + m_runningVersion);
-    box.setInformativeText(
-        QStringLiteral("This software uses libraries from the FFmpeg project under the LGPLv2.1"));
+    box.setInformativeText(licenceNotice(m_runningVersion));
     QImageReader icon(QStringLiteral(":/qml/images/icon.ico"));
     if (icon.jumpToImage(2))
         box.setIconPixmap(QPixmap::fromImage(icon.read()));
     box.exec();
+}
+
+bool HelpActions::offers(Entry entry) const
+{
+    switch (entry) {
+    case Entry::Manual:
+        return Update::isWebAddress(m_addresses.manual);
+    case Entry::Website:
+        return Update::isWebAddress(m_addresses.website);
+    case Entry::CheckForUpdates:
+        return Update::isWebAddress(m_addresses.versionFile);
+    case Entry::ReportBug:
+        return Update::isWebAddress(m_addresses.support);
+    }
+    return false;
 }
 
 void HelpActions::openWebsite()

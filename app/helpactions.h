@@ -5,8 +5,8 @@
 #include <QObject>
 #include <QUrl>
 
-// Where the Help menu leads. Each address is a build setting; one left empty disables its
-// action, and without a version file address there is no update check.
+// Where the Help menu leads. Each address is a build setting; the entry of one left empty is not
+// shown, and without a version file address there is no update check.
 struct WebAddresses {
     QUrl website;
     QUrl manual;
@@ -25,7 +25,11 @@ public:
     HelpActions(const WebAddresses &addresses, const QString &runningVersion,
                 QObject *parent = nullptr);
 
-    const WebAddresses &addresses() const { return m_addresses; }
+    // The Help menu's entries that lead to an address.
+    enum class Entry { Manual, Website, CheckForUpdates, ReportBug };
+
+    // Whether the build gave the entry a web address to lead to; the menu shows only those.
+    bool offers(Entry entry) const;
     Update::UpdateCheck &updateCheck() { return m_check; }
 
     void about();

@@ -137,24 +137,24 @@ void MainWindow::buildMenus()
     m_fileMenu->addSeparator();
     connect(m_fileMenu->addAction(tr("Exit")), &QAction::triggered, this, &MainWindow::exitAction);
 
-    // An address the build left empty disables the action that would open it.
-    const WebAddresses &addresses = m_help->addresses();
+    // An entry whose address the build left empty is not shown; the menu folds the separators
+    // that are left side by side.
     m_helpMenu = new QMenu(this);
     connect(m_helpMenu->addAction(tr("About")), &QAction::triggered, this,
             &MainWindow::aboutAction);
     m_helpMenu->addSeparator();
     QAction *manual = m_helpMenu->addAction(tr("Manual"));
-    manual->setEnabled(Update::isWebAddress(addresses.manual));
+    manual->setVisible(m_help->offers(HelpActions::Entry::Manual));
     connect(manual, &QAction::triggered, this, &MainWindow::manualAction);
     QAction *website = m_helpMenu->addAction(tr("Website"));
-    website->setEnabled(Update::isWebAddress(addresses.website));
+    website->setVisible(m_help->offers(HelpActions::Entry::Website));
     connect(website, &QAction::triggered, this, &MainWindow::websiteAction);
     m_helpMenu->addSeparator();
     QAction *update = m_helpMenu->addAction(tr("Check for Updates"));
-    update->setEnabled(Update::isWebAddress(addresses.versionFile));
+    update->setVisible(m_help->offers(HelpActions::Entry::CheckForUpdates));
     connect(update, &QAction::triggered, this, &MainWindow::updateAction);
     QAction *bug = m_helpMenu->addAction(tr("Report a Bug"));
-    bug->setEnabled(Update::isWebAddress(addresses.support));
+    bug->setVisible(m_help->offers(HelpActions::Entry::ReportBug));
     connect(bug, &QAction::triggered, this, &MainWindow::reportBugAction);
 }
 

@@ -1,3 +1,4 @@
+#include "app/helpactions.h"
 #include "app/mainwindow.h"
 #include "intake/droppablewidget.h"
 #include "platform/appfolders.h"
@@ -140,6 +141,16 @@ void TestMainWindow::menus()
     }
     QCOMPARE(texts, (QStringList{"Add Audio File", "Add Video File", "-", "Exit", "About", "-",
                                  "Manual", "Website", "-", "Check for Updates", "Report a Bug"}));
+    // An entry shows only when the build gave it an address (the test build gives none).
+    const QMap<QString, HelpActions::Entry> entries{
+        {"Manual", HelpActions::Entry::Manual},
+        {"Website", HelpActions::Entry::Website},
+        {"Check for Updates", HelpActions::Entry::CheckForUpdates},
+        {"Report a Bug", HelpActions::Entry::ReportBug}};
+    for (QAction *action : menus.last()->actions()) {
+        if (entries.contains(action->text()))
+            QCOMPARE(action->isVisible(), m_window->helpActions()->offers(entries[action->text()]));
+    }
 
     QSignalSpy audio(m_window.get(), &MainWindow::addAudioFile);
     {
