@@ -3,7 +3,9 @@
 #include "conversion/outputfile.h"
 #include "conversion/outputnames.h"
 #include "ffmpeg/commands.h"
+#include "ffmpeg/containercopies.h"
 #include "ffmpeg/hdrmetadata.h"
+#include "ffmpeg/outputproblem.h"
 #include "ffmpeg/presetfitting.h"
 #include "ffmpeg/progressoutput.h"
 #include "ffmpeg/rememberedfacts.h"
@@ -151,7 +153,8 @@ Jobs::Result ConversionJob::work()
             return Jobs::Result::cancelled();
         facts = Ffmpeg::sourceFactsFrom(probed.diagnostic);
     }
-    QStringList words = Ffmpeg::presetWordsFor(m_request.presetArguments, *facts);
+    QStringList words = Ffmpeg::containerWords(
+        Ffmpeg::presetWordsFor(m_request.presetArguments, *facts), m_request.extension, *facts);
     words = Ffmpeg::withSourceHdrMetadata(words, input, *facts, [this] { return stopAsked(); });
     if (stopAsked())
         return Jobs::Result::cancelled();
@@ -166,7 +169,10 @@ Jobs::Result ConversionJob::work()
         QStringLiteral("Starting conversion: ") +
         Platform::shellCommand(QStringList{QStringLiteral("ffmpeg"), QStringLiteral("-i"), input} +
                                words + QStringList{output}));
-    const QString refusal = Ffmpeg::sizeLimitRefusal(words);
+    QString refusal =
+        Ffmpeg::outputProblem(m_request.presetArguments, m_request.extension, *facts).text;
+    if (refusal.isEmpty())
+        refusal = Ffmpeg::sizeLimitRefusal(words);
     if (!refusal.isEmpty()) {
         writeLog(refusal);
         return Jobs::Result::failed(refusal);

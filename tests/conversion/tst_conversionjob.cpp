@@ -1,6 +1,7 @@
 #include "conversion/conversionjob.h"
 #include "conversion/outputnames.h"
 #include "ffmpeg/commands.h"
+#include "ffmpeg/outputproblem.h"
 #include "ffmpeg/presetfitting.h"
 #include "ffmpeg/progressoutput.h"
 #include "ffmpeg/rememberedfacts.h"
@@ -15,6 +16,8 @@
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTest>
+
+Q_DECLARE_METATYPE(Ffmpeg::OutputProblemCause)
 
 namespace {
 
@@ -92,6 +95,9 @@ private slots:
     void rememberedFactsSpareTheProbe();
     void failureReportsFfmpegsCause_data();
     void failureReportsFfmpegsCause();
+    void refusedBeforeFfmpegRuns_data();
+    void refusedBeforeFfmpegRuns();
+    void mp4CopyReencodesSoundPlayersRefuse();
     void stopRemovesThePartialOutput();
     void twoPassesStayUnderTheLimit();
     void stopInTheFirstPassLeavesNothing();
@@ -324,6 +330,72 @@ void TestConversionJob::failureReportsFfmpegsCause()
     QVERIFY(!error.contains('\n'));
     QCOMPARE(entriesIn(outputs), QStringList());
     QCOMPARE(passLogs(*m_appData), QStringList());
+}
+
+// A source that cannot make the row's output is told so in plain words, before FFmpeg could
+// fail on it with its own, and no file is made.
+void TestConversionJob::refusedBeforeFfmpegRuns_data()
+{
+    QTest::addColumn<QStringList>("making"); // the source, from FFmpeg's test picture
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<Ffmpeg::OutputProblemCause>("cause");
+    const QStringList picture{"-f", "lavfi", "-i", "testsrc=size=160x120:rate=25:duration=1"};
+    // FFmpeg: "Output file #0 does not contain any stream".
+    QTest::newRow("video without sound to MP3")
+        << picture + QStringList{"-c:v", "mpeg4", "silent.mkv"}
+        << "-vn -sn -c:v copy -disposition:v attached_pic -c:a libmp3lame -b:a 192k -ac 2 -ar "
+           "44100 -id3v2_version 3"
+        << "mp3" << Ffmpeg::OutputProblemCause::NoSound;
+    // FFmpeg: "Could not find tag for codec wmv2 in stream #0".
+    QTest::newRow("WMV 8 on MP4's copy row")
+        << picture + QStringList{"-c:v", "wmv2", "wmv8.wmv"}
+        << "-s 1920x1080 -map 0:V:0? -map 0:a:0? -c copy -movflags +faststart"
+        << "mp4" << Ffmpeg::OutputProblemCause::VideoNotCopyable;
+}
+
+void TestConversionJob::refusedBeforeFfmpegRuns()
+{
+    QFETCH(QStringList, making);
+    QFETCH(QString, preset);
+    QFETCH(QString, extension);
+    QFETCH(Ffmpeg::OutputProblemCause, cause);
+    const QString source = m_appData->root() + '/' + making.takeLast();
+    QCOMPARE(MediaFixtures::runFfmpeg(QStringList{"-y", "-v", "error"} << making << source), 0);
+    const QString outputs = folder("refused");
+    Run run({source, preset, outputs + "/refused", extension});
+    QVERIFY(run.waitForEnd(10000));
+    QCOMPARE(Jobs::outcomeName(run.outcome()), Jobs::outcomeName(Jobs::Outcome::Failed));
+    const Ffmpeg::OutputProblem problem = Ffmpeg::outputProblem(
+        preset, extension, Ffmpeg::sourceFactsFrom(Ffmpeg::probe(source).diagnostic));
+    QCOMPARE(problem.cause, cause);
+    QCOMPARE(run.result().message, problem.text);
+    QCOMPARE(run.named.size(), 0); // FFmpeg never started on it
+    QCOMPARE(entriesIn(outputs), QStringList());
+}
+
+// Vorbis copied into MP4 would play almost nowhere: the copy row keeps the picture and makes
+// the sound AAC.
+void TestConversionJob::mp4CopyReencodesSoundPlayersRefuse()
+{
+    const QString source = m_appData->root() + "/vorbis.mkv";
+    QCOMPARE(
+        MediaFixtures::runFfmpeg({"-y", "-v", "error", "-f", "lavfi", "-i",
+                                  "testsrc=size=160x120:rate=25:duration=1", "-f", "lavfi", "-i",
+                                  "sine=duration=1", "-c:v", "mpeg4", "-c:a", "libvorbis", source}),
+        0);
+    const QString outputs = folder("copied");
+    Run run({source, "-s 1920x1080 -map 0:V:0? -map 0:a:0? -c copy -movflags +faststart",
+             outputs + "/copied", "mp4"});
+    QVERIFY(run.waitForEnd());
+    QCOMPARE(run.result().message, QString());
+    QCOMPARE(run.result().files, QStringList{outputs + "/copied.mp4"});
+    QVERIFY(MediaFixtures::decodes(outputs + "/copied.mp4"));
+    QStringList codecs;
+    for (const QJsonValue &stream :
+         MediaFixtures::probe(outputs + "/copied.mp4").value("streams").toArray())
+        codecs << stream.toObject().value("codec_name").toString();
+    QCOMPARE(codecs, (QStringList{"mpeg4", "aac"}));
 }
 
 // FFmpeg writes under the partial name only; a run that does not complete takes that file with
