@@ -305,13 +305,15 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- Theater and HD 720 player profiles (about 4.8 and 9.7 Mbit/s peak, 3 and
 -- 6 Mbit buffers), which the encoder honours even in its quality mode.
 -- The extra encoder switches (rate-distortion macroblock decision, four motion vectors,
--- trellis) cost little time and buy visibly cleaner pictures.
-(301, 'HD (720p)',       3, 'images/icons/avi-720p.png',  'avi', 1, 'Xvid-compatible MPEG-4, up to 1280x720, MP3 192 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag XVID -q:v 3 -maxrate 5000k -bufsize 6000k -fpsmax 30 -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 192k -ac 2 -ar 48000'),
-(302, 'SD (480p)',       3, 'images/icons/avi-tv.png',    'avi', 2, 'Xvid-compatible MPEG-4, up to 720x480, MP3 160 kbps',
- '-s 720x480 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag XVID -q:v 4 -maxrate 4000k -bufsize 3000k -fpsmax 30 -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 160k -ac 2 -ar 48000'),
-(303, 'Low (360p)',      3, 'images/icons/avi-low.png',   'avi', 3, 'Xvid-compatible MPEG-4, up to 640x360, MP3 128 kbps',
- '-s 640x360 -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag XVID -q:v 5 -maxrate 2000k -bufsize 2000k -fpsmax 30 -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 128k -ac 2 -ar 48000'),
+-- trellis) cost little time and buy visibly cleaner pictures. Those player
+-- profiles are landscape: a portrait source is fitted into the box as it
+-- stands.
+(301, 'HD (720p)',       3, 'images/icons/avi-720p.png',  'avi', 1, 'Xvid-compatible MPEG-4, up to 1280x720, MP3 192 kbps, landscape only',
+ '-s 1280x720 -keep_box_orientation -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag XVID -q:v 3 -maxrate 5000k -bufsize 6000k -fpsmax 30 -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 192k -ac 2 -ar 48000'),
+(302, 'SD (480p)',       3, 'images/icons/avi-tv.png',    'avi', 2, 'Xvid-compatible MPEG-4, up to 720x480, MP3 160 kbps, landscape only',
+ '-s 720x480 -keep_box_orientation -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag XVID -q:v 4 -maxrate 4000k -bufsize 3000k -fpsmax 30 -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 160k -ac 2 -ar 48000'),
+(303, 'Low (360p)',      3, 'images/icons/avi-low.png',   'avi', 3, 'Xvid-compatible MPEG-4, up to 640x360, MP3 128 kbps, landscape only',
+ '-s 640x360 -keep_box_orientation -map 0:V:0? -map 0:a:0? -c:v mpeg4 -vtag XVID -q:v 5 -maxrate 2000k -bufsize 2000k -fpsmax 30 -mbd rd -flags +mv4+aic -trellis 1 -g 250 -c:a libmp3lame -b:a 128k -ac 2 -ar 48000'),
 
 -- MOV: same encoding as MP4; QuickTime and editing software on the Mac want
 -- the .mov container.
@@ -399,15 +401,17 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- layer II, bit rates within MPEG-2 Main Profile at High Level. MP2 at
 -- 48 kHz, because below 32 kHz it switches to a bit-rate table that stops
 -- at 160 kbps. MP2 takes 16-bit samples only, so the HD outputs reduce
--- the sound to 16 bits with dither, as for the audio CD below.
+-- the sound to 16 bits with dither, as for the audio CD below. The HD
+-- outputs keep their box as it stands: a frame taller than 1152 lines is
+-- beyond MPEG-2 High Level, and the set-top boxes they are for are landscape.
 (801, 'PAL (DVD)',       8, 'images/icons/mpeg2-pal.png',   'mpg', 1, 'DVD-compliant MPEG-2, 720x576, widescreen',
  '-s 720x576 -aspect 16:9 -map 0:V:0? -map 0:a:0? -target pal-dvd -vf scale=trunc(iw*sar/2)*2:ih,setsar=1,scale=1024:576:force_original_aspect_ratio=decrease:force_divisible_by=2,pad=1024:576:-1:-1,scale=720:576 -af aresample=async=1 -ac 2 -b:a 192k'),
 (802, 'NTSC (DVD)',      8, 'images/icons/mpeg2-ntsc.png',  'mpg', 2, 'DVD-compliant MPEG-2, 720x480, widescreen',
  '-s 720x480 -aspect 16:9 -map 0:V:0? -map 0:a:0? -target ntsc-dvd -vf scale=trunc(iw*sar/2)*2:ih,setsar=1,scale=854:480:force_original_aspect_ratio=decrease:force_divisible_by=2,pad=854:480:-1:-1,scale=720:480 -af aresample=async=1 -ac 2 -b:a 192k'),
-(803, 'Full HD (1080p)', 8, 'images/icons/mpeg2-1080p.png', 'mpg', 3, 'MPEG-2 at 12 Mbit/s, up to 1920x1080, MP2 224 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v mpeg2video -b:v 12000k -maxrate 18000k -bufsize 9781k -bf 2 -pix_fmt yuv420p -af aresample=resampler=soxr:osr=48000:osf=s16:dither_method=triangular -c:a mp2 -b:a 224k -ac 2 -ar 48000 -f vob'),
-(804, 'HD (720p)',       8, 'images/icons/mpeg2-720p.png',  'mpg', 4, 'MPEG-2 at 8 Mbit/s, up to 1280x720, MP2 224 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v mpeg2video -b:v 8000k -maxrate 12000k -bufsize 9781k -bf 2 -pix_fmt yuv420p -af aresample=resampler=soxr:osr=48000:osf=s16:dither_method=triangular -c:a mp2 -b:a 224k -ac 2 -ar 48000 -f vob'),
+(803, 'Full HD (1080p)', 8, 'images/icons/mpeg2-1080p.png', 'mpg', 3, 'MPEG-2 at 12 Mbit/s, up to 1920x1080, MP2 224 kbps, landscape only',
+ '-s 1920x1080 -keep_box_orientation -map 0:V:0? -map 0:a:0? -c:v mpeg2video -b:v 12000k -maxrate 18000k -bufsize 9781k -bf 2 -pix_fmt yuv420p -af aresample=resampler=soxr:osr=48000:osf=s16:dither_method=triangular -c:a mp2 -b:a 224k -ac 2 -ar 48000 -f vob'),
+(804, 'HD (720p)',       8, 'images/icons/mpeg2-720p.png',  'mpg', 4, 'MPEG-2 at 8 Mbit/s, up to 1280x720, MP2 224 kbps, landscape only',
+ '-s 1280x720 -keep_box_orientation -map 0:V:0? -map 0:a:0? -c:v mpeg2video -b:v 8000k -maxrate 12000k -bufsize 9781k -bf 2 -pix_fmt yuv420p -af aresample=resampler=soxr:osr=48000:osf=s16:dither_method=triangular -c:a mp2 -b:a 224k -ac 2 -ar 48000 -f vob'),
 
 -- HEVC: roughly half the size of H.264 at the same quality, so the caps are
 -- about two thirds of the H.264 ones. x265 is slow, so -preset fast; hvc1 tagging is what Apple players require to open H.265 in
