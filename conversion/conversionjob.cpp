@@ -4,6 +4,7 @@
 #include "conversion/outputnames.h"
 #include "ffmpeg/commands.h"
 #include "ffmpeg/containercopies.h"
+#include "ffmpeg/failurereason.h"
 #include "ffmpeg/hdrmetadata.h"
 #include "ffmpeg/outputproblem.h"
 #include "ffmpeg/presetfitting.h"
@@ -200,7 +201,7 @@ Jobs::Result ConversionJob::work()
                  (succeeded ? QStringLiteral("true") : QStringLiteral("false")));
     if (!succeeded) {
         const Jobs::Result toolFailure =
-            Jobs::resultOfTool(result, ffmpegLabel, Ffmpeg::failureLine(result.diagnostic));
+            Jobs::resultOfTool(result, ffmpegLabel, Ffmpeg::explainedFailure(result.diagnostic));
         writeLog(toolFailure.message);
         return toolFailure;
     }

@@ -31,29 +31,58 @@ bool refusedExistingOutput(const QString &diagnostic)
     return diagnostic.contains(QLatin1String("already exists. Exiting."));
 }
 
-QString failureLine(const QString &diagnostic)
+namespace {
+
+const QRegularExpression &levelledMessage()
 {
     static const QRegularExpression message(QStringLiteral("\\[(error|fatal)\\][:\\s]*(\\S.*)$"));
+    return message;
+}
+
+QStringList diagnosticLines(const QString &diagnostic)
+{
     static const QRegularExpression lineEnd(QStringLiteral("[\r\n]"));
-    const QStringList lines = diagnostic.split(lineEnd);
-    QString firstFinalError;
-    QString lastNonEmpty;
-    for (const QString &line : lines) {
+    QStringList lines;
+    for (const QString &line : diagnostic.split(lineEnd)) {
         const QString text = line.trimmed();
-        if (text.isEmpty())
-            continue;
-        lastNonEmpty = text;
-        if (text.contains(QLatin1String("time=")))
-            firstFinalError.clear();
-        const QRegularExpressionMatch match = message.match(text);
-        if (!match.hasMatch())
-            continue;
-        if (match.captured(1) == QLatin1String("fatal"))
-            return match.captured(2);
-        if (firstFinalError.isEmpty())
-            firstFinalError = match.captured(2);
+        if (!text.isEmpty())
+            lines << text;
     }
-    return firstFinalError.isEmpty() ? lastNonEmpty : firstFinalError;
+    return lines;
+}
+
+} // namespace
+
+QStringList finalErrors(const QString &diagnostic)
+{
+    QStringList sinceProgress;
+    QStringList beforeClosingReport;
+    for (const QString &line : diagnosticLines(diagnostic)) {
+        if (line.contains(QLatin1String("time="))) {
+            beforeClosingReport =
+                line.contains(QLatin1String("Lsize=")) ? sinceProgress : QStringList();
+            sinceProgress.clear();
+            continue;
+        }
+        const QRegularExpressionMatch match = levelledMessage().match(line);
+        if (match.hasMatch())
+            sinceProgress << match.captured(2);
+    }
+    return sinceProgress.isEmpty() ? beforeClosingReport : sinceProgress;
+}
+
+QString failureLine(const QString &diagnostic)
+{
+    const QStringList lines = diagnosticLines(diagnostic);
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch match = levelledMessage().match(line);
+        if (match.hasMatch() && match.captured(1) == QLatin1String("fatal"))
+            return match.captured(2);
+    }
+    const QStringList errors = finalErrors(diagnostic);
+    if (!errors.isEmpty())
+        return errors.first();
+    return lines.isEmpty() ? QString() : lines.last();
 }
 
 } // namespace Ffmpeg

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Reading what FFmpeg prints while it converts.
 namespace Ffmpeg {
@@ -15,11 +16,16 @@ int progressSeconds(const QString &chunk);
 // FFmpeg stopped because the output appeared after its name was chosen (it never overwrites).
 bool refusedExistingOutput(const QString &diagnostic);
 
-// What went wrong, in FFmpeg's own words, from a diagnostic written with its level shown (as
-// conversionArguments asks): a fatal message, else the first error after the last
-// progress line (errors before it did not stop the run; the first of the final ones is the cause,
-// the rest its consequences), without its "[component @ address] [error] " marks. A text with no
-// such message gives its last non-empty line.
+// FFmpeg's error and fatal messages that ended a run, in order, from a diagnostic written with
+// its level shown (as conversionArguments asks), without their "[component @ address] [error] "
+// marks: those after the last progress line, since errors before it did not stop the run. FFmpeg
+// writes its closing report (its final size as "Lsize=") after the errors that ended the run, so
+// when no error follows that report, the errors between it and the progress line before count.
+QStringList finalErrors(const QString &diagnostic);
+
+// What went wrong, in FFmpeg's own words: a fatal message, else the first of the final errors
+// (the first is the cause, the rest its consequences). A text with no such message gives its
+// last non-empty line.
 QString failureLine(const QString &diagnostic);
 
 } // namespace Ffmpeg

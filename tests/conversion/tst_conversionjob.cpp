@@ -1,6 +1,7 @@
 #include "conversion/conversionjob.h"
 #include "conversion/outputnames.h"
 #include "ffmpeg/commands.h"
+#include "ffmpeg/failurereason.h"
 #include "ffmpeg/outputproblem.h"
 #include "ffmpeg/presetfitting.h"
 #include "ffmpeg/progressoutput.h"
@@ -325,9 +326,11 @@ void TestConversionJob::failureReportsFfmpegsCause()
     QVERIFY(run.waitForEnd());
     QCOMPARE(run.finished.size(), 1);
     QCOMPARE(run.result().isSuccess(), false);
-    const QString error = run.result().message;
-    QCOMPARE(error, QStringLiteral("Unknown encoder 'no_such_encoder'"));
-    QVERIFY(!error.contains('\n'));
+    // The cause in plain words, FFmpeg's own line beneath it.
+    const QStringList lines = run.result().message.split('\n');
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.last(), QStringLiteral("Unknown encoder 'no_such_encoder'"));
+    QCOMPARE(lines.first(), Ffmpeg::failureReason(lines.last()).text);
     QCOMPARE(entriesIn(outputs), QStringList());
     QCOMPARE(passLogs(*m_appData), QStringList());
 }
@@ -590,7 +593,8 @@ void TestConversionJob::fakeFfmpegRuns_data()
 {
     QTest::addColumn<QStringList>("scenario");
     QTest::addColumn<bool>("quitOk");
-    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("error");  // the message's last line
+    QTest::addColumn<bool>("explained"); // a plain reason stands above it
     QTest::addColumn<QList<int>>("progress");
 
     // The same stand-in answers the probe: its length line gives the share of the item done.
@@ -599,14 +603,14 @@ void TestConversionJob::fakeFfmpegRuns_data()
         "print frame=  25 fps=0.0 q=2.0 size=    1kB time=00:00:02.00 x\\r", "sleep 1100",
         "print frame=  50 fps= 49 q=2.0 size=    2kB time=00:00:04.00 x\\r", "sleep 100"};
     QTest::newRow("progress reaches the page once a second")
-        << progress + QStringList{"exit 0"} << true << "" << QList<int>{0, 0, 50, 100};
+        << progress + QStringList{"exit 0"} << true << "" << false << QList<int>{0, 0, 50, 100};
     QTest::newRow("crash mid-run")
         << progress + QStringList{"crash"} << false << "FFmpeg stopped unexpectedly (signal 9)."
-        << QList<int>{0, 0, 50, 100};
+        << false << QList<int>{0, 0, 50, 100};
     QTest::newRow("failure names FFmpeg's last line")
         << QStringList{"touchlast",
                        "write Stream mapping:", "write out.mp4: No space left on device", "exit 1"}
-        << false << "out.mp4: No space left on device" << QList<int>{0, 0};
+        << false << "out.mp4: No space left on device" << true << QList<int>{0, 0};
 }
 
 void TestConversionJob::fakeFfmpegRuns()
@@ -614,6 +618,7 @@ void TestConversionJob::fakeFfmpegRuns()
     QFETCH(QStringList, scenario);
     QFETCH(bool, quitOk);
     QFETCH(QString, error);
+    QFETCH(bool, explained);
     QFETCH(QList<int>, progress);
 
     FakeTools tools;
@@ -623,7 +628,9 @@ void TestConversionJob::fakeFfmpegRuns()
     QCOMPARE(run.named.size(), 1);
     QCOMPARE(run.finished.size(), 1);
     QCOMPARE(run.result().isSuccess(), quitOk);
-    QCOMPARE(run.result().message, error);
+    const QString message = run.result().message;
+    QCOMPARE(message.section('\n', -1), error);
+    QCOMPARE(message.contains('\n'), explained);
     QCOMPARE(QFile::exists(m_appData->root() + "/fake.mp3"), quitOk);
     QFile::remove(m_appData->root() + "/fake.mp3");
     QCOMPARE(run.percents(), progress);

@@ -1,4 +1,5 @@
 #include "ffmpeg/commands.h"
+#include "ffmpeg/failurereason.h"
 #include "ffmpeg/progressoutput.h"
 #include "support/mediafixtures.h"
 
@@ -6,6 +7,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(Ffmpeg::FailureCause)
 
 // The real FFmpeg with the argument lists Mivora gives it.
 class TestFfmpeg : public QObject
@@ -24,6 +27,10 @@ private slots:
     void failureNamesTheCause_data();
     void failureNamesTheCause();
     void failureLineSkipsErrorsTheRunSurvived();
+    // What people read first: the cause in plain words, FFmpeg's own line beneath it.
+    void failureReasonsInPlainWords_data();
+    void failureReasonsInPlainWords();
+    void explainedFailureFindsTheKnownCause();
     void awkwardNamesTravelUntouched();
 
 private:
@@ -128,6 +135,12 @@ void TestFfmpeg::failureNamesTheCause_data()
     QTest::newRow("nothing to write") << QStringList{"-f", "lavfi", "-i", "sine=d=1"}
                                       << QStringList{"-map", "0:V:0?", "-c:v", "gif"} << "gif"
                                       << "Output file #0 does not contain any stream";
+    // FFmpeg writes its closing report after the errors that ended the run.
+    QTest::newRow("copy without time stamps")
+        << QStringList{"-f", "lavfi", "-i",  "testsrc=s=64x48:d=1", "-c:v", "mpeg2video", "-bf",
+                       "2",  "-f",    "mpeg"}
+        << QStringList{"-map", "0", "-c", "copy"} << "mkv"
+        << "Can't write packet with unknown timestamp";
 }
 
 void TestFfmpeg::failureNamesTheCause()
@@ -162,6 +175,101 @@ void TestFfmpeg::failureLineSkipsErrorsTheRunSurvived()
     QCOMPARE(Ffmpeg::failureLine("Stream mapping:\nclip.mkv: Invalid argument\n\n"),
              QStringLiteral("clip.mkv: Invalid argument"));
     QCOMPARE(Ffmpeg::failureLine(""), QString());
+    const QString errorsThenClosingReport =
+        "[info] frame=    0 fps=0.0 q=-1.0 size=       1kB time=00:00:00.02 bitrate= 195.7kbits/s\r"
+        "[matroska @ 0x55] [error] Can't write packet with unknown timestamp\n"
+        "[error] av_interleaved_write_frame(): Invalid argument\n"
+        "[info] frame=   25 fps=0.0 q=-1.0 Lsize=      24kB time=00:00:00.93 bitrate= "
+        "209.1kbits/s\n"
+        "[info] video:28kB audio:13kB subtitle:0kB other streams:0kB global headers:0kB\n"
+        "[info] Conversion failed!\n";
+    QCOMPARE(Ffmpeg::failureLine(errorsThenClosingReport),
+             QStringLiteral("Can't write packet with unknown timestamp"));
+}
+
+// Lines as FFmpeg 5.1 wrote them, each failureLine's answer for a run that failed so.
+void TestFfmpeg::failureReasonsInPlainWords_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<Ffmpeg::FailureCause>("cause");
+    using Cause = Ffmpeg::FailureCause;
+    QTest::newRow("video without sound to MP3")
+        << "Output file #0 does not contain any stream" << Cause::NothingToWrite;
+    QTest::newRow("WMV copied into MP4")
+        << "Could not find tag for codec wmv2 in stream #0, codec not currently supported in "
+           "container"
+        << Cause::CodecNotInContainer;
+    QTest::newRow("FLAC copied into MP4")
+        << "flac in MP4 support is experimental, add '-strict -2' if you want to use it."
+        << Cause::ExperimentalInFormat;
+    QTest::newRow("MPEG program stream copied into MKV")
+        << "Can't write packet with unknown timestamp" << Cause::MissingTimestamps;
+    QTest::newRow("MP4 subtitles copied into MKV")
+        << "Subtitle codec 94213 is not supported." << Cause::SubtitlesNotTaken;
+    QTest::newRow("text file named .mkv")
+        << "bad.mkv: Invalid data found when processing input" << Cause::UnreadableInput;
+    QTest::newRow("source gone") << "nothere.mkv: No such file or directory" << Cause::FileNotFound;
+    QTest::newRow("output folder gone")
+        << "/media/stick/out.mp3: No such file or directory" << Cause::FileNotFound;
+    QTest::newRow("folder not writable")
+        << "/sys/out.mp3: Permission denied" << Cause::PermissionDenied;
+    QTest::newRow("disk full") << "Error writing trailer of /dev/full: No space left on device"
+                               << Cause::DiskFull;
+    QTest::newRow("encoder named but missing")
+        << "Unknown encoder 'no_such_encoder'" << Cause::EncoderMissing;
+    QTest::newRow("format's own encoder missing")
+        << "Automatic encoder selection failed for output stream #0:0. Default encoder for "
+           "format amr (codec amr_nb) is probably disabled. Please choose an encoder manually."
+        << Cause::EncoderMissing;
+    QTest::newRow("format's own encoder missing, as FFmpeg 4 and 5 say it elsewhere")
+        << "Encoder (codec amr_nb) not found for output stream #0:0" << Cause::EncoderMissing;
+    QTest::newRow("encoder refusing without its own word")
+        << "Error initializing output stream 0:0 -- Error while opening encoder for output stream "
+           "#0:0 - maybe incorrect parameters such as bit_rate, rate, width or height"
+        << Cause::EncoderRefusedSettings;
+    QTest::newRow("option unknown to this FFmpeg")
+        << "Unrecognized option 'no_such_option'." << Cause::UnknownOption;
+    QTest::newRow("option unknown, as the fatal line says it")
+        << "Error splitting the argument list: Option not found" << Cause::UnknownOption;
+    QTest::newRow("stream the row asks for is missing")
+        << "Stream map '0:a:0' matches no streams." << Cause::MissingStream;
+    QTest::newRow("encoder's own objection")
+        << "baseline profile doesn't support 4:4:4" << Cause::Unknown;
+    QTest::newRow("nothing said") << "" << Cause::Unknown;
+}
+
+void TestFfmpeg::failureReasonsInPlainWords()
+{
+    QFETCH(QString, line);
+    QFETCH(Ffmpeg::FailureCause, cause);
+    const Ffmpeg::FailureReason reason = Ffmpeg::failureReason(line);
+    QCOMPARE(reason.cause, cause);
+    QCOMPARE(reason.text.isEmpty(), cause == Ffmpeg::FailureCause::Unknown);
+    QVERIFY2(!reason.text.contains('\n'), qPrintable(reason.text));
+    // A codec is named as people know it, not as FFmpeg calls it.
+    if (cause == Ffmpeg::FailureCause::CodecNotInContainer)
+        QVERIFY2(reason.text.contains("WMV 8") && !reason.text.contains("wmv2"),
+                 qPrintable(reason.text));
+}
+
+// A file FFmpeg cannot read: its reader complains before FFmpeg's line whose cause is known.
+void TestFfmpeg::explainedFailureFindsTheKnownCause()
+{
+    const QString unreadable = "[matroska,webm @ 0x55] [warning] Format matroska,webm detected "
+                               "only with low score of 1, misdetection possible!\n"
+                               "[error] Truncating packet of size 12898 to 4\n"
+                               "[matroska,webm @ 0x55] [error] EBML header parsing failed\n"
+                               "[error] bad.mkv: Invalid data found when processing input\n";
+    const QStringList told = Ffmpeg::explainedFailure(unreadable).split('\n');
+    QCOMPARE(told.size(), 2);
+    QCOMPARE(told.at(0),
+             Ffmpeg::failureReason("bad.mkv: Invalid data found when processing input").text);
+    QCOMPARE(told.at(1), Ffmpeg::failureLine(unreadable));
+
+    const QString unknown = "[libx264 @ 0x55] [error] baseline profile doesn't support 4:4:4\n";
+    QCOMPARE(Ffmpeg::explainedFailure(unknown),
+             QStringLiteral("baseline profile doesn't support 4:4:4"));
+    QCOMPARE(Ffmpeg::explainedFailure(""), QString());
 }
 
 void TestFfmpeg::awkwardNamesTravelUntouched()
