@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian 12 machine: installs what is missing, then builds and
-# either installs and starts Mivora ("run") or runs the whole test suite ("test").
+# either installs and starts Mivora ("run"), runs the whole test suite ("test") or makes the
+# Debian package ("deb").
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -12,8 +13,10 @@ packages=(
     qml6-module-qttest qt6-declarative-dev-tools qml6-module-qtqml qml6-module-qtqml-models
     ffmpeg procps dbus-daemon
     libcdio-dev libiso9660-dev libdvdread-dev dvdauthor genisoimage
-    wodim growisofs dvd+rw-tools
+    wodim growisofs dvd+rw-tools appstream desktop-file-utils
 )
+# Only the package command needs these.
+packaging_tools=(debhelper dpkg-dev lintian)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -59,8 +62,21 @@ test)
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure \
         -j "$(nproc)" --timeout 900
     ;;
+deb)
+    packages+=("${packaging_tools[@]}")
+    install_missing
+    (cd "$root" && dpkg-buildpackage -us -uc -b -Jauto)
+    # dpkg-buildpackage leaves the packages beside the source folder; they are gathered here.
+    version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
+    shopt -s nullglob
+    made=("$root"/../mivora_"$version"_* "$root"/../mivora-dbgsym_"$version"_*)
+    mkdir -p "$root/build-deb"
+    mv -f "${made[@]}" "$root/build-deb/"
+    lintian "$root"/build-deb/mivora_"$version"_*.changes
+    echo "Made:" "$root"/build-deb/mivora_"$version"_*.deb
+    ;;
 *)
-    echo "usage: $0 run [FILE...] | test" >&2
+    echo "usage: $0 run [FILE...] | test | deb" >&2
     exit 2
     ;;
 esac
