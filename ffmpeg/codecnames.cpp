@@ -4,6 +4,11 @@
 
 namespace Ffmpeg {
 
+QString codecName(const QString &codecOrField)
+{
+    return codecOrField.trimmed().section(QLatin1Char(' '), 0, 0);
+}
+
 QString readableCodecName(const QString &ffmpegCodec)
 {
     static const QHash<QString, QString> names{
@@ -57,7 +62,7 @@ QString readableCodecName(const QString &ffmpegCodec)
         {QStringLiteral("dvd_subtitle"), QStringLiteral("DVD subtitles")},
         {QStringLiteral("hdmv_pgs_subtitle"), QStringLiteral("Blu-ray subtitles")},
     };
-    const QString codec = ffmpegCodec.trimmed().section(QLatin1Char(' '), 0, 0);
+    const QString codec = codecName(ffmpegCodec);
     // FFmpeg has a name for every sample layout of PCM; people know one sound.
     if (codec.startsWith(QLatin1String("pcm_")))
         return QStringLiteral("PCM");

@@ -1,5 +1,7 @@
 #include "ffmpeg/containercopies.h"
 
+#include "ffmpeg/codecnames.h"
+
 #include <QHash>
 
 namespace Ffmpeg {
@@ -8,11 +10,6 @@ namespace {
 
 const QLatin1String mp4("mp4");
 const QLatin1String mkv("mkv");
-
-QString codecName(const QString &codecOrField)
-{
-    return codecOrField.trimmed().section(QLatin1Char(' '), 0, 0);
-}
 
 QStringList codecOptions(StreamKind kind)
 {

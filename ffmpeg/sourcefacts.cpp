@@ -1,5 +1,6 @@
 #include "ffmpeg/sourcefacts.h"
 
+#include "ffmpeg/codecnames.h"
 #include "ffmpeg/probeoutput.h"
 
 #include <QRegularExpression>
@@ -11,12 +12,6 @@ namespace {
 const QLatin1String videoLabel("Video:");
 const QLatin1String audioLabel("Audio:");
 const QLatin1String subtitleLabel("Subtitle:");
-
-// The first word of a stream's first field: "h264 (High) (avc1 / 0x31637661)" names h264.
-QString codecName(const QStringList &fields)
-{
-    return fields.value(0).section(QLatin1Char(' '), 0, 0);
-}
 
 double durationSeconds(const QString &diagnostic)
 {
@@ -70,11 +65,11 @@ SourceFacts sourceFactsFrom(const QString &ffmpegDiagnostic)
             continue;
         if (line.contains(audioLabel)) {
             if (facts.audioCodec.isEmpty())
-                facts.audioCodec = codecName(streamFields(line, audioLabel));
+                facts.audioCodec = codecName(streamFields(line, audioLabel).value(0));
             continue;
         }
         if (line.contains(subtitleLabel)) {
-            facts.subtitleCodecs << codecName(streamFields(line, subtitleLabel));
+            facts.subtitleCodecs << codecName(streamFields(line, subtitleLabel).value(0));
             continue;
         }
         if (!line.contains(videoLabel))
@@ -83,11 +78,11 @@ SourceFacts sourceFactsFrom(const QString &ffmpegDiagnostic)
         if (line.contains(QLatin1String("(attached pic)"))) {
             if (facts.coverArtStream < 0) {
                 facts.coverArtStream = stream.captured(1).toInt();
-                facts.coverArtCodec = codecName(fields);
+                facts.coverArtCodec = codecName(fields.value(0));
             }
         } else if (facts.frameSize.isEmpty()) {
             facts.frameSize = frameSize(fields);
-            facts.videoCodec = codecName(fields);
+            facts.videoCodec = codecName(fields.value(0));
             facts.hdr = hasHdrTransfer(fields);
         }
     }
