@@ -7,6 +7,7 @@
 #include "burn/selectdrive.h"
 #include "cdrip/selectcd.h"
 #include "dvdrip/selectdvd.h"
+#include "intake/acceptedextensions.h"
 #include "intake/droppablewidget.h"
 #include "platform/appfolders.h"
 #include "platform/desktopactions.h"
@@ -80,7 +81,9 @@ MainWindow::MainWindow(std::unique_ptr<RunJobs> jobs)
     connect(announcer, &Session::RunAnnouncer::openFolderRequested, this,
             &DesktopActions::openFolder);
     connect(m_queue, &RunQueue::ffmpegMissing, this, &MainWindow::warnFfmpegMissing);
-    connect(m_queue, &RunQueue::unreadableFiles, this, &MainWindow::warnUnreadable);
+    connect(m_queue, &RunQueue::addRefused, this, [this](const QList<Intake::Refusal> &refusals) {
+        warning(Intake::refusalMessage(refusals));
+    });
     connect(m_dropTarget, &DroppableWidget::openCDRipDialog, this, &MainWindow::openCDRipper);
     connect(m_selectCd, &SelectCD::addAudioCD, m_queue, [this](const QStringList &tracks) {
         m_queue->addFiles(tracks, RunQueue::Kind::CdTrack);
@@ -264,20 +267,6 @@ void MainWindow::warnFfmpegMissing()
                            "Please try re-installing Mivora."));
 }
 
-void MainWindow::warnUnreadable(const QStringList &names)
-{
-    if (names.size() == 1)
-        warning(QStringLiteral("FFmpeg is unable to extract any valid video or audio stream from "
-                               "the input file %1.\n\nThis file has NOT been added to the Media "
-                               "List.")
-                    .arg(names.first()));
-    else
-        warning(QStringLiteral("FFmpeg is unable to extract any valid video or audio stream from "
-                               "these input files:\n\n%1\n\nThey have NOT been added to the Media "
-                               "List.")
-                    .arg(names.join(QLatin1Char('\n'))));
-}
-
 void MainWindow::startRun(const QString &ffmpegArgs, const QString &outExt,
                           const QString &outputFolder, const QString &burnDrive,
                           Burn::DiscKind kind, const QString &outputCaption)
@@ -335,23 +324,25 @@ void MainWindow::closeEvent(QCloseEvent *event)
     QQuickWidget::closeEvent(event);
 }
 
-// The texts carry file names, which must show as written even when they look like markup.
-static int askPlainly(QMessageBox::Icon icon, const QString &title, const QString &text,
-                      QMessageBox::StandardButtons buttons)
+// The texts carry file names, which must show as written even when they look like markup. The
+// box is the window's dialog, which the desktop keeps in front of it; a box of its own is stacked
+// as any other window and can end up behind the window it holds still.
+static int askPlainly(QWidget *window, QMessageBox::Icon icon, const QString &title,
+                      const QString &text, QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(icon, title, text, buttons);
+    QMessageBox box(icon, title, text, buttons, window);
     box.setTextFormat(Qt::PlainText);
     return box.exec();
 }
 
 void MainWindow::warning(const QString &text)
 {
-    askPlainly(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok);
+    askPlainly(this, QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok);
 }
 
 bool MainWindow::yesno(const QString &text)
 {
-    return askPlainly(QMessageBox::Question, QStringLiteral("Confirmation Required"), text,
+    return askPlainly(this, QMessageBox::Question, QStringLiteral("Confirmation Required"), text,
                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 

@@ -72,7 +72,8 @@ public:
     void setSetting(const QString &key, const QString &value);
 
 signals:
-    // Files handed to the window from outside (a drop, the command line); they join the list.
+    // Files handed to the window from outside (a drop, the command line); they join the list as
+    // one add, whose refused files are named in one box.
     void fileDropped(const QStringList &file);
     void addAudioFile();
     void addVideoFile();
@@ -103,7 +104,6 @@ private:
     // Asks while a run or a burn goes on, then stops it and empties the temp folder.
     bool agreeToClose();
     void warnFfmpegMissing();
-    void warnUnreadable(const QStringList &names);
     // The drop target lies exactly over the page's media list, wherever the page puts it.
     void followMediaList();
 

@@ -1,7 +1,6 @@
 #include "app/startup.h"
 
 #include "app/mainwindow.h"
-#include "intake/acceptedextensions.h"
 #include "platform/appfolders.h"
 #include "platform/terminationsignals.h"
 #include "presets/presetcatalogue.h"
@@ -37,31 +36,18 @@ void setApplicationIdentity()
     QCoreApplication::setApplicationVersion(QStringLiteral(MIVORA_VERSION));
 }
 
-QStringList commandLineMediaFiles(const QStringList &arguments)
+QStringList commandLineFiles(const QStringList &arguments)
 {
     QStringList files;
-    for (const QString &file : Intake::acceptedCommandLineFiles(arguments.mid(1)))
-        files << QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+    for (const QString &argument : arguments.mid(1))
+        files << QDir::toNativeSeparators(QFileInfo(argument).absoluteFilePath());
     return files;
 }
 
-QString handOverCommandLineFiles(MainWindow &window, const QStringList &arguments)
+void handOverCommandLineFiles(MainWindow &window, const QStringList &arguments)
 {
-    if (arguments.size() <= 1)
-        return {};
-    const QStringList media = commandLineMediaFiles(arguments);
-    QStringList files;
-    QList<Intake::Refusal> refused;
-    for (const QString &argument : arguments.mid(1)) {
-        const QString path = QDir::toNativeSeparators(QFileInfo(argument).absoluteFilePath());
-        const QString reason = Intake::refusalReason(path, media.contains(path));
-        if (reason.isEmpty())
-            files << path;
-        else
-            refused << Intake::Refusal{argument, reason};
-    }
-    emit window.fileDropped(files);
-    return refused.isEmpty() ? QString() : Intake::refusalMessage(refused);
+    if (arguments.size() > 1)
+        emit window.fileDropped(commandLineFiles(arguments));
 }
 
 void closeOnTermination(MainWindow &window)
@@ -97,11 +83,10 @@ int checkCatalogue()
     return PresetCatalogue(AppFolders::database()).isUsable() ? 0 : damagedCatalogueExitCode;
 }
 
-int runMivora(QApplication &application)
+int runMivora(QApplication &application, QStringList arguments)
 {
     setApplicationIdentity();
     AppFolders::ensureTempFolder();
-    QStringList arguments = application.arguments();
     if (arguments.value(1) == QLatin1String(launcherErrorFlag))
         return fatalError(arguments.value(2));
     const bool restored = arguments.value(1) == QLatin1String(catalogueRestoredFlag);
@@ -118,9 +103,7 @@ int runMivora(QApplication &application)
 
     MainWindow window;
     closeOnTermination(window);
-    const QString refused = handOverCommandLineFiles(window, arguments);
-    if (!refused.isEmpty())
-        QTimer::singleShot(0, &window, [&window, refused] { window.warning(refused); });
+    handOverCommandLineFiles(window, arguments);
     if (restored) {
         QTimer::singleShot(0, &window, [&window] {
             window.warning(QStringLiteral("The preset catalogue was damaged and the original "

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
 
 class QApplication;
@@ -14,7 +15,8 @@ inline constexpr char launcherErrorFlag[] = MIVORA_LAUNCHER_ERROR_FLAG;
 inline constexpr char catalogueRestoredFlag[] = MIVORA_CATALOGUE_RESTORED_FLAG;
 
 // Everything from naming the application to the end of the event loop; returns the exit code.
-int runMivora(QApplication &application);
+// The arguments are the program's own unless given.
+int runMivora(QApplication &application, QStringList arguments = QCoreApplication::arguments());
 
 // The launcher's question, answered without a window: 0 when data.db is usable, else
 // damagedCatalogueExitCode.
@@ -23,14 +25,14 @@ int checkCatalogue();
 // Sets the application's name and version, which every per-user path is built from.
 void setApplicationIdentity();
 
-// Accepted media files among the program's arguments (the first is the program itself), made
-// absolute so that the probe can name their folders wherever Mivora was started from.
-QStringList commandLineMediaFiles(const QStringList &arguments);
+// The files named after the program (the first argument), made absolute so that the probe can
+// name their folders wherever Mivora was started from. Every one of them goes on, usable or not:
+// the list judges them as one add and names what it refused.
+QStringList commandLineFiles(const QStringList &arguments);
 
-// Hands the usable command-line files to the page as if dropped; emits nothing when the program
-// was started without arguments, and an empty list when none was usable. Returns one message
-// naming every refused file with its reason, empty when none was refused.
-QString handOverCommandLineFiles(MainWindow &window, const QStringList &arguments);
+// Hands the command-line files to the window as if dropped; emits nothing when the program was
+// started without arguments.
+void handOverCommandLineFiles(MainWindow &window, const QStringList &arguments);
 
 // A termination signal closes the window as its close button would, without the question.
 void closeOnTermination(MainWindow &window);

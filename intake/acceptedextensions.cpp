@@ -55,6 +55,11 @@ QStringList acceptedCommandLineFiles(const QStringList &arguments)
     return accepted;
 }
 
+bool hasAcceptedExtension(const QString &path)
+{
+    return acceptedExtensions().contains(QFileInfo(path).suffix().toLower());
+}
+
 QString refusalReason(const QString &path, bool extensionAccepted)
 {
     // Bytes that are no text in the system's encoding come back as replacement characters: the
@@ -74,6 +79,14 @@ QString refusalReason(const QString &path, bool extensionAccepted)
     if (file.size() == 0)
         return QStringLiteral("is empty");
     return {};
+}
+
+QString pathRefusal(const QString &path)
+{
+    if (QFileInfo(path).suffix().compare(QLatin1String("cda"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("is a track of an audio CD; please add it with the CD button of "
+                              "the Add tab");
+    return refusalReason(path, hasAcceptedExtension(path));
 }
 
 QString refusalMessage(const QList<Refusal> &refusals)

@@ -4,8 +4,6 @@
 
 #include <QDir>
 #include <QDragEnterEvent>
-#include <QFileInfo>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
 
@@ -13,7 +11,7 @@ namespace {
 
 bool isAcceptedDragUrl(const QUrl &url)
 {
-    return Intake::acceptedExtensions().contains(QFileInfo(url.path()).suffix().toLower());
+    return Intake::hasAcceptedExtension(url.path());
 }
 
 } // namespace
@@ -51,35 +49,16 @@ void DroppableWidget::dragLeaveEvent(QDragLeaveEvent *event)
 
 void DroppableWidget::dropEvent(QDropEvent *event)
 {
+    // Every local file goes on, the unusable ones too: the list judges each add as a whole and
+    // names whatever it refused in one box, for a drop as for any other add.
     QStringList files;
-    QList<Intake::Refusal> refused;
-    bool hasCdTrack = false;
     const QList<QUrl> urls = event->mimeData()->urls();
     for (const QUrl &url : urls) {
         const QString path = url.toLocalFile();
-        if (path.isEmpty())
-            continue;
-        if (path.endsWith(QLatin1String(".cda"))) {
-            hasCdTrack = true;
-            continue;
-        }
-        const QString reason = Intake::refusalReason(
-            path, Intake::acceptedExtensions().contains(QFileInfo(path).suffix().toLower()));
-        if (reason.isEmpty())
+        if (!path.isEmpty())
             files << QDir::toNativeSeparators(path);
-        else
-            refused << Intake::Refusal{path, reason};
     }
-
     emit fileDropped(files);
-
-    if (!refused.isEmpty())
-        QMessageBox::warning(this, QStringLiteral("Warning"), Intake::refusalMessage(refused));
-    if (hasCdTrack) {
-        QMessageBox::warning(this, QStringLiteral("CDA File Detected"),
-                             QStringLiteral("Audio CD Tracks cannot be dragged in.\n\n"
-                                            "Please use the CD button in the Add tab."));
-    }
     event->acceptProposedAction();
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

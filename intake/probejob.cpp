@@ -2,6 +2,7 @@
 
 #include "ffmpeg/probeoutput.h"
 #include "ffmpeg/rememberedfacts.h"
+#include "intake/acceptedextensions.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -54,6 +55,12 @@ ProbeJob::~ProbeJob()
 
 Jobs::Result ProbeJob::work()
 {
+    // Judged here, beside what FFmpeg finds, so every road into the list (command line, drop,
+    // chooser, a list put back) is judged alike and off the window's thread. A refused path is
+    // told even when FFmpeg is missing.
+    m_report.pathRefusal = Intake::pathRefusal(m_path.trimmed());
+    if (!m_report.pathRefusal.isEmpty())
+        return Jobs::Result::succeeded();
     if (Ffmpeg::program().isEmpty())
         return {Jobs::Outcome::CouldNotStart, QStringLiteral("FFmpeg could not be found."), {}};
     workProgress(0, QStringLiteral("Reading the file"));

@@ -12,8 +12,10 @@ ProbeReport probeInput(const QString &path, const QString &tempFolder,
 
 } // namespace Intake
 
-// Learns what one input holds, for the media list. It succeeds whenever FFmpeg could be asked,
-// also for a file FFmpeg cannot read: the report then names no stream, and the list says so.
+// Learns what one input holds, for the media list. It first judges the path (see
+// Intake::pathRefusal) and does not ask FFmpeg about a refused one. It succeeds whenever it could
+// judge, also for a refused path or a file FFmpeg cannot read: Intake::refusalOf its report then
+// says why, and the list says so.
 class ProbeJob : public Jobs::ThreadJob
 {
     Q_OBJECT

@@ -21,6 +21,15 @@ int thumbnailSeekSeconds(const QString &duration)
     return seconds < 20 ? 1 : seconds / 20;
 }
 
+QString refusalOf(const ProbeReport &report)
+{
+    if (!report.pathRefusal.isEmpty())
+        return report.pathRefusal;
+    if (report.videoInfo.isEmpty() && report.audioInfo.isEmpty())
+        return QStringLiteral("FFmpeg finds no picture or sound in it");
+    return {};
+}
+
 QString freeThumbnailPath(const QString &tempFolder, qint64 secondsSinceEpoch)
 {
     const QString stamp = QString::number(secondsSinceEpoch);

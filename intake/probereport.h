@@ -13,7 +13,14 @@ struct ProbeReport {
     QStringList videoInfo;
     // The first audio stream's fields: codec, sample rate, layout, ... Empty for none.
     QStringList audioInfo;
+    // Why the path was refused before FFmpeg was asked (see Intake::pathRefusal); the other
+    // fields are empty then.
+    QString pathRefusal;
 };
+
+// Why the probed input cannot enter the media list: its path's refusal, or FFmpeg finding no
+// picture or sound in it. Empty when it can.
+QString refusalOf(const ProbeReport &report);
 
 // Name with extension, folder with its trailing separator and name without extension, cut at
 // the last native separator; a name without "." keeps its whole self as the bare name.

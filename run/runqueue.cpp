@@ -22,6 +22,16 @@ namespace {
 constexpr double imageShare = 0.05;
 constexpr double discShare = 0.5;
 const QString burnRowName = QStringLiteral("Burning Phase");
+const QString alreadyListedReason = QStringLiteral("is already in the list");
+
+// The file a path names, however it is spelt: links and "." or ".." steps resolved while the
+// file is there to resolve them.
+QString sameFileOf(const QString &input)
+{
+    const QFileInfo file(input.trimmed());
+    const QString canonical = file.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(file.absoluteFilePath()) : canonical;
+}
 
 // What a DVD row's words ask the disc to be: "-target pal-dvd" or "ntsc-dvd", "-aspect 16:9".
 Burn::BurnRequest dvdRequest(const QString &presetArguments)
@@ -121,8 +131,15 @@ void RunQueue::setJournal(std::unique_ptr<Run::Journal> journal)
 
 void RunQueue::restoreKept()
 {
+    const QList<Item> kept = std::exchange(m_kept, {});
+    QList<std::pair<quint64, int>> probed;
+    for (int place = 0; place < kept.size(); ++place) {
+        if (kept.at(place).state == State::Loading)
+            probed.append({kept.at(place).key, place});
+    }
+    beginAdd(probed, {});
     // Under the keys they were kept with: one write, and no moment without them.
-    appendItems(std::exchange(m_kept, {}));
+    appendItems(kept);
 }
 
 void RunQueue::discardKept()
@@ -262,6 +279,8 @@ void RunQueue::appendItems(QList<Item> items)
         // Kept rows come back under their own keys.
         if (item.key == 0)
             item.key = m_nextKey++;
+        if (item.kind != Kind::Burn && !m_sameFiles.contains(item.key))
+            m_sameFiles.insert(item.key, sameFileOf(item.input));
         // A row added while a run converts is converted by it too; once its burn has begun, the
         // next run takes it.
         item.inRun = m_running && !m_stopAfterCurrent && !m_burn && item.kind != Kind::Burn &&
@@ -296,7 +315,7 @@ void RunQueue::addFiles(const QStringList &paths, Kind kind)
         item.input = path;
         items << item;
     }
-    appendItems(items);
+    addItems(items);
 }
 
 void RunQueue::addDvdTitle(const QString &path, const QString &length)
@@ -306,7 +325,77 @@ void RunQueue::addDvdTitle(const QString &path, const QString &length)
     item.input = path;
     item.duration = length;
     item.durationSeconds = qMax(0, Ffmpeg::clockSeconds(length));
-    appendItems({item});
+    addItems({item});
+}
+
+void RunQueue::addItems(const QList<Item> &items)
+{
+    const QSet<QString> listed(m_sameFiles.cbegin(), m_sameFiles.cend());
+    QSet<QString> named;
+    QMap<int, Intake::Refusal> refused;
+    QList<std::pair<quint64, int>> probed;
+    QList<Item> taken;
+    for (int place = 0; place < items.size(); ++place) {
+        Item item = items.at(place);
+        const QString sameFile = sameFileOf(item.input);
+        if (listed.contains(sameFile)) {
+            refused.insert(place, {item.input, alreadyListedReason});
+            continue;
+        }
+        if (named.contains(sameFile))
+            continue;
+        named.insert(sameFile);
+        item.key = m_nextKey++;
+        m_sameFiles.insert(item.key, sameFile);
+        probed.append({item.key, place});
+        taken << item;
+    }
+    beginAdd(probed, std::move(refused));
+    appendItems(taken);
+}
+
+void RunQueue::beginAdd(const QList<std::pair<quint64, int>> &probedRows,
+                        QMap<int, Intake::Refusal> refused)
+{
+    const quint64 add = m_nextAdd++;
+    PendingAdd &pending = m_adds[add];
+    pending.probing = int(probedRows.size());
+    pending.refused = std::move(refused);
+    for (const auto &[key, place] : probedRows)
+        m_rowAdds.insert(key, {add, place});
+    if (pending.probing == 0)
+        finishAdd(add);
+}
+
+void RunQueue::leaveAdd(quint64 key)
+{
+    const auto at = m_rowAdds.constFind(key);
+    if (at == m_rowAdds.cend())
+        return;
+    const quint64 add = at->first;
+    m_rowAdds.erase(at);
+    if (--m_adds[add].probing == 0)
+        finishAdd(add);
+}
+
+void RunQueue::refuseRow(int row, const QString &reason)
+{
+    const Item &item = m_items.at(row);
+    const auto at = m_rowAdds.constFind(item.key);
+    if (at != m_rowAdds.cend())
+        m_adds[at->first].refused.insert(at->second, {item.input, reason});
+    removeRow(row);
+}
+
+void RunQueue::finishAdd(quint64 add)
+{
+    const QList<Intake::Refusal> refusals = m_adds.take(add).refused.values();
+    if (refusals.isEmpty())
+        return;
+    // From the event loop: told from inside the add, the box would open in the middle of a drop,
+    // of a call from the page, or before the window is there at start-up.
+    QMetaObject::invokeMethod(
+        this, [this, refusals] { emit addRefused(refusals); }, Qt::QueuedConnection);
 }
 
 void RunQueue::probeNext()
@@ -344,12 +433,12 @@ void RunQueue::onProbed(ProbeJob *job, quint64 key)
     m_toProbe.removeAll(key);
     const Intake::ProbeReport &report = job->report();
     const QString thumbnail = report.fileInfo.value(4);
+    const QString refusal = Intake::refusalOf(report);
     const int row = rowOf(key);
     if (row < 0) {
         Platform::removeInsideFolder(thumbnail, AppFolders::temp());
-    } else if (report.videoInfo.isEmpty() && report.audioInfo.isEmpty()) {
-        m_unreadable << report.fileInfo.value(0);
-        removeRow(row);
+    } else if (!refusal.isEmpty()) {
+        refuseRow(row, refusal);
     } else {
         Item &item = m_items[row];
         item.state = State::Waiting;
@@ -366,19 +455,11 @@ void RunQueue::onProbed(ProbeJob *job, quint64 key)
         record(item);
         changed(row);
         emit contentChanged();
+        leaveAdd(key);
     }
-    tellUnreadable();
     m_waitingForProbe = false;
     startNext();
     probeNext();
-}
-
-void RunQueue::tellUnreadable()
-{
-    if (!m_toProbe.isEmpty() || m_unreadable.isEmpty())
-        return;
-    emit unreadableFiles(m_unreadable);
-    m_unreadable.clear();
 }
 
 QString RunQueue::rename(int row, const QString &name)
@@ -399,22 +480,24 @@ QString RunQueue::rename(int row, const QString &name)
 void RunQueue::removeRow(int row)
 {
     const Item &item = m_items.at(row);
+    const quint64 key = item.key;
     if (item.kind != Kind::Burn)
         Platform::removeInsideFolder(item.thumbnail, AppFolders::temp());
-    forget(item.key);
+    forget(key);
     // Its probe, done or waiting, tells nobody anything any more.
-    m_toProbe.removeAll(item.key);
-    if (m_probe && m_probeKey == item.key)
+    m_toProbe.removeAll(key);
+    if (m_probe && m_probeKey == key)
         m_probe->cancel();
     const bool aboveTheRunningRow = row < currentRow();
     beginRemoveRows({}, row, row);
     m_items.removeAt(row);
     endRemoveRows();
+    m_sameFiles.remove(key);
     emit countChanged();
     emit contentChanged();
     if (aboveTheRunningRow)
         emit currentRowChanged();
-    tellUnreadable();
+    leaveAdd(key);
 }
 
 void RunQueue::remove(int row)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "intake/acceptedextensions.h"
 #include "run/jobcount.h"
 #include "run/outputplace.h"
 #include "run/runplan.h"
@@ -9,6 +10,7 @@
 #include <QAbstractListModel>
 #include <QDateTime>
 #include <QHash>
+#include <QMap>
 #include <QPointer>
 
 class ConversionJob;
@@ -126,14 +128,17 @@ public:
     void setJournal(std::unique_ptr<Run::Journal> journal);
     // The rows kept from the last list, as they would come back; empty when none are.
     const QList<Item> &keptItems() const { return m_kept; }
-    // Brings the kept rows back after the list's own (rows without facts are probed again), or
-    // lets them go.
+    // Brings the kept rows back after the list's own (rows without facts are probed again, as
+    // one add), or lets them go.
     void restoreKept();
     void discardKept();
 
-    // New rows, probed one after another in the order they came.
+    // New rows, probed one after another in the order they came. A file the list already holds
+    // (whatever the kind of its row, compared as the file it names) is refused; one named twice
+    // in the same add is taken once. Rows whose probe refuses them leave the list again.
     Q_INVOKABLE void addFiles(const QStringList &paths, RunQueue::Kind kind = Kind::File);
-    // A ripped DVD title; its length comes from the disc, which knows it better than the file.
+    // A ripped DVD title, one add of its own; its length comes from the disc, which knows it
+    // better than the file.
     void addDvdTitle(const QString &path, const QString &length);
     // Why the name was refused, or nothing when the row took it.
     Q_INVOKABLE QString rename(int row, const QString &name);
@@ -184,9 +189,10 @@ signals:
     void currentRowChanged();
     void progressChanged();
     void jobLimitChanged();
-    // Files that FFmpeg found nothing in and that left the list, told together once no probe
-    // is left to answer: files added while others were still being probed share one message.
-    void unreadableFiles(const QStringList &names);
+    // Every file one add refused, each with its reason, in the order the add named them: told
+    // once, when the last of its probes has answered, whatever other adds are still probed, and
+    // never from inside the call that added them. An add that refused nothing says nothing.
+    void addRefused(const QList<Intake::Refusal> &refusals);
     void ffmpegMissing();
     void runFinished();
 
@@ -194,9 +200,21 @@ private:
     int rowOf(quint64 key) const;
     void changed(int row);
     void appendItems(QList<Item> items);
+    // Takes in one add: refuses the files already listed, then appends the rest as rows whose
+    // probes the add waits for.
+    void addItems(const QList<Item> &items);
+    // An add that waits for the probes of these rows (key and place in the add) and has refused
+    // these files so far (by place).
+    void beginAdd(const QList<std::pair<quint64, int>> &probedRows,
+                  QMap<int, Intake::Refusal> refused);
+    // The row's probe no longer keeps its add waiting: it answered, or the row is gone.
+    void leaveAdd(quint64 key);
+    // The probe refused the row: its add names it, and the row leaves the list.
+    void refuseRow(int row, const QString &reason);
+    // Tells what the add refused, if anything, and forgets the add.
+    void finishAdd(quint64 add);
     void removeRow(int row);
     void probeNext();
-    void tellUnreadable();
     void onProbed(ProbeJob *job, quint64 key);
     // Every row of these keys converts in a run with the plan last chosen.
     void beginRun(const QList<quint64> &keys);
@@ -232,7 +250,17 @@ private:
     QList<quint64> m_toProbe;
     QPointer<ProbeJob> m_probe;
     quint64 m_probeKey = 0;
-    QStringList m_unreadable;
+    // The file each row names, as compared for files added twice; by row key.
+    QHash<quint64, QString> m_sameFiles;
+    // One add whose rows are still being probed, and what it refused so far, by place in the add.
+    struct PendingAdd {
+        int probing = 0;
+        QMap<int, Intake::Refusal> refused;
+    };
+    QHash<quint64, PendingAdd> m_adds;
+    quint64 m_nextAdd = 1;
+    // The add and place of each row whose probe its add waits for; by row key.
+    QHash<quint64, std::pair<quint64, int>> m_rowAdds;
 
     std::unique_ptr<Run::Journal> m_journal;
     QList<Item> m_kept;

@@ -1,13 +1,19 @@
 #include "app/helpactions.h"
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "intake/droppablewidget.h"
 #include "platform/appfolders.h"
 #include "run/runjournal.h"
+#include "support/mediafixtures.h"
 #include "support/messageboxanswerer.h"
 #include "support/testenvironment.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QQmlContext>
@@ -16,6 +22,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 class TestMainWindow : public QObject
@@ -33,6 +40,8 @@ private slots:
     void menus();
     void questions_data();
     void questions();
+    void everyAddEndsWithOneBoxOfItsOwn_data();
+    void everyAddEndsWithOneBoxOfItsOwn();
     void logAndCursorForTheScripts();
     void closeEmptiesTempFolderOnly();
     void windowManagerCloseTakesTheSameRoad();
@@ -42,9 +51,35 @@ private slots:
     void jobLimitIsKept();
 
 private:
+    bool rowsLoaded() const;
+    QStringList inputs() const;
+
     std::unique_ptr<TestAppData> m_appData;
     std::unique_ptr<MainWindow> m_window;
 };
+
+namespace {
+
+// The roads by which files reach the list.
+enum class Entry { CommandLine, Drop, Chooser };
+
+// Plays the user of the next file chooser: picks these files of `folder` and accepts.
+void chooseWhenAsked(const QString &folder, const QStringList &names)
+{
+    auto *watch = new QTimer;
+    QObject::connect(watch, &QTimer::timeout, watch, [watch, folder, names] {
+        auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!chooser)
+            return;
+        chooser->setDirectory(folder);
+        chooser->findChild<QLineEdit *>("fileNameEdit")->setText('"' + names.join("\" \"") + '"');
+        QMetaObject::invokeMethod(chooser, "accept");
+        watch->deleteLater();
+    });
+    watch->start(20);
+}
+
+} // namespace
 
 void TestMainWindow::init()
 {
@@ -182,7 +217,14 @@ void TestMainWindow::questions()
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(bool, result);
     MessageBoxAnswerer answerer({answer});
+    // The window's own dialog, which the desktop keeps in front of the window.
+    QWidget *owner = nullptr;
+    QTimer::singleShot(0, this, [&] {
+        if (QWidget *box = QApplication::activeModalWidget())
+            owner = box->parentWidget();
+    });
     QCOMPARE(m_window->yesno("Really?"), result);
+    QCOMPARE(owner, m_window.get());
     QCOMPARE(answerer.seen().first().title, QStringLiteral("Confirmation Required"));
 
     m_window->warning("Careful");
@@ -191,6 +233,98 @@ void TestMainWindow::questions()
     // Texts name files, and a file may be called "<b>bold<i>x.wav".
     QCOMPARE(answerer.seen().first().textFormat, Qt::PlainText);
     QCOMPARE(answerer.seen().last().textFormat, Qt::PlainText);
+}
+
+bool TestMainWindow::rowsLoaded() const
+{
+    const RunQueue *queue = m_window->queue();
+    for (int row = 0; row < queue->rowCount(); ++row) {
+        if (queue->index(row).data(RunQueue::StateRole).value<RunQueue::State>() ==
+            RunQueue::State::Loading)
+            return false;
+    }
+    return true;
+}
+
+QStringList TestMainWindow::inputs() const
+{
+    QStringList all;
+    for (int row = 0; row < m_window->queue()->rowCount(); ++row)
+        all << m_window->queue()->index(row).data(RunQueue::InputRole).toString();
+    return all;
+}
+
+void TestMainWindow::everyAddEndsWithOneBoxOfItsOwn_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::newRow("command line") << int(Entry::CommandLine);
+    QTest::newRow("drop") << int(Entry::Drop);
+    QTest::newRow("file chooser") << int(Entry::Chooser);
+}
+
+// Whichever road files take into the list, the add ends with one box naming every file it
+// refused and no other: not those of an earlier add, not the ones it took.
+void TestMainWindow::everyAddEndsWithOneBoxOfItsOwn()
+{
+    QFETCH(int, entry);
+    const QString folder = m_appData->root() + "/media";
+    QDir().mkpath(folder);
+    const auto file = [&](const QString &name, const QByteArray &content) {
+        QFile made(folder + "/" + name);
+        made.open(QIODevice::WriteOnly);
+        made.write(content);
+        return made.fileName();
+    };
+    const QString listed = folder + "/listed clip.mp4";
+    const QString fresh = folder + "/new clip.mkv";
+    QVERIFY(MediaFixtures::makeVideoOnly(listed));
+    QVERIFY(MediaFixtures::makeVideoOnly(fresh));
+    const QString earlierJunk = file("earlier junk.avi", QByteArray("junk\n").repeated(500));
+    const QString junk = file("junk.avi", QByteArray("more junk\n").repeated(500));
+    const QString empty = file("empty zero bytes.mp4", {});
+
+    {
+        MessageBoxAnswerer earlier;
+        m_window->queue()->addFiles({listed, earlierJunk});
+        QTRY_VERIFY_WITH_TIMEOUT(!earlier.seen().isEmpty() && rowsLoaded(), 60000);
+    }
+    const QStringList added{fresh, junk, empty, listed, fresh};
+    if (Entry(entry) == Entry::CommandLine) {
+        handOverCommandLineFiles(*m_window, QStringList{"mivora"} + added);
+    } else if (Entry(entry) == Entry::Drop) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString &path : added)
+            urls << QUrl::fromLocalFile(path);
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window->dropTarget(), &enter);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window->dropTarget(), &drop);
+    } else {
+        QStringList names;
+        for (const QString &path : added)
+            names << QFileInfo(path).fileName();
+        chooseWhenAsked(folder, names);
+        emit m_window->addVideoFile(); // as its menu action does
+    }
+    // Only now: it would cancel the chooser. The box comes from the event loop in any case.
+    MessageBoxAnswerer answerer;
+    QTRY_VERIFY_WITH_TIMEOUT(!answerer.seen().isEmpty() && rowsLoaded(), 60000);
+    QCoreApplication::processEvents();
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(inputs(), (QStringList{listed, fresh}));
+    QStringList told = answerer.seen().first().text.split('\n');
+    told.removeFirst(); // the heading
+    told.removeAll(QString());
+    QCOMPARE(told.size(), 3);
+    QVERIFY2(told.at(0).startsWith(junk + " - ") && told.at(0).contains("FFmpeg"),
+             qPrintable(told.at(0)));
+    QVERIFY2(told.at(1).startsWith(empty + " - ") && told.at(1).endsWith("is empty"),
+             qPrintable(told.at(1)));
+    QVERIFY2(told.at(2).startsWith(listed + " - ") && told.at(2).contains("already"),
+             qPrintable(told.at(2)));
 }
 
 void TestMainWindow::logAndCursorForTheScripts()

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "support/faketools.h"
+#include "support/mediafixtures.h"
 #include "support/messageboxanswerer.h"
 #include "support/testenvironment.h"
 
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +24,7 @@ private slots:
     void commandLineFiles_data();
     void commandLineFiles();
     void handsOverOnlyWhenGivenArguments();
+    void commandLineAddEndsWithOneBox();
     void missingDatabaseIsFatal();
     void damagedCatalogueIsSaidPlainly_data();
     void damagedCatalogueIsSaidPlainly();
@@ -36,14 +39,12 @@ void TestStartup::commandLineFiles_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("files");
     const QString cwd = QDir::currentPath();
-    QTest::newRow("extensions in any case, as a drop takes them")
+    QTest::newRow("every file, whatever its extension: the list judges them")
         << QStringList{"mivora", "/m/a.mp3", "/m/b.txt", "/m/C.MP3"}
-        << QStringList{"/m/a.mp3", "/m/C.MP3"};
-    QTest::newRow("no dot: the whole name is the extension")
-        << QStringList{"mivora", "mp3", "readme"} << QStringList{cwd + "/mp3"};
+        << QStringList{"/m/a.mp3", "/m/b.txt", "/m/C.MP3"};
     QTest::newRow("relative paths made absolute")
-        << QStringList{"mivora", "clips/my clip.mkv"} << QStringList{cwd + "/clips/my clip.mkv"};
-    QTest::newRow("all refused") << QStringList{"mivora", "x.doc"} << QStringList{};
+        << QStringList{"mivora", "clips/my clip.mkv", "mp3"}
+        << QStringList{cwd + "/clips/my clip.mkv", cwd + "/mp3"};
     QTest::newRow("program path never survives")
         << QStringList{"/usr/lib/mivora/mivora"} << QStringList{};
 }
@@ -52,7 +53,7 @@ void TestStartup::commandLineFiles()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, files);
-    QCOMPARE(commandLineMediaFiles(arguments), files);
+    QCOMPARE(::commandLineFiles(arguments), files);
 }
 
 void TestStartup::handsOverOnlyWhenGivenArguments()
@@ -61,30 +62,70 @@ void TestStartup::handsOverOnlyWhenGivenArguments()
     appData.installPristineDatabase();
     MainWindow window;
     QSignalSpy dropped(&window, &MainWindow::fileDropped);
-
-    const QString camera = appData.root() + "/DSC_0001.MP4";
-    const QString empty = appData.root() + "/empty.mp3";
-    QFile(empty).open(QIODevice::WriteOnly);
-    QFile media(camera);
-    QVERIFY(media.open(QIODevice::WriteOnly));
-    media.write("media");
-    media.close();
-
-    QCOMPARE(handOverCommandLineFiles(window, {"mivora"}), QString());
+    handOverCommandLineFiles(window, {"mivora"});
     QCOMPARE(dropped.size(), 0);
-    handOverCommandLineFiles(window, {"mivora", "/m/b.txt"});
+    handOverCommandLineFiles(window, {"mivora", "/m/b.txt", "/m/a.mp3"});
     QCOMPARE(dropped.size(), 1);
-    QCOMPARE(dropped.first().first().toStringList(), QStringList());
-    const QString notes = appData.root() + "/notes.txt";
-    QFile(notes).open(QIODevice::WriteOnly);
-    const QString refused = handOverCommandLineFiles(
-        window, {"mivora", camera, "/m/missing.mp3", notes, appData.root(), empty});
-    QCOMPARE(dropped.last().first().toStringList(), QStringList{camera});
-    // Every refusal in one message, each with its reason.
-    QCOMPARE(refused, "These files were not added to the Media List:\n\n"
-                      "/m/missing.mp3 - file not found\n" +
-                          notes + " - is not a media file Mivora takes in\n" + appData.root() +
-                          " - is a folder\n" + empty + " - is empty");
+    QCOMPARE(dropped.first().first().toStringList(), (QStringList{"/m/b.txt", "/m/a.mp3"}));
+}
+
+// Started with files FFmpeg finds nothing in beside a usable one, Mivora lists the usable one
+// and names the others in one box, each with its reason, once their probes have answered.
+void TestStartup::commandLineAddEndsWithOneBox()
+{
+    TestAppData appData;
+    appData.installPristineDatabase();
+    const QString clip = appData.root() + "/xvid clip.avi";
+    QVERIFY(MediaFixtures::makeVideoOnly(clip));
+    const QString garbage = appData.root() + "/random garbage.avi";
+    const QString text = appData.root() + "/text renamed.mkv";
+    // Seeded: the same bytes every run, so FFmpeg never happens upon a stream in them.
+    QByteArray noise(256 * 1024, '\0');
+    QRandomGenerator(20261217).fillRange(reinterpret_cast<quint32 *>(noise.data()),
+                                         noise.size() / int(sizeof(quint32)));
+    QFile garbageFile(garbage);
+    QVERIFY(garbageFile.open(QIODevice::WriteOnly));
+    garbageFile.write(noise);
+    garbageFile.close();
+    QFile textFile(text);
+    QVERIFY(textFile.open(QIODevice::WriteOnly));
+    textFile.write(QByteArray("Dear diary,\n").repeated(400));
+    textFile.close();
+
+    MessageBoxAnswerer answerer;
+    QStringList listed;
+    QTimer watch;
+    watch.setInterval(20);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *window = qobject_cast<MainWindow *>(widget);
+            if (!window || !window->isVisible() || answerer.seen().isEmpty())
+                continue;
+            RunQueue *queue = window->queue();
+            for (int row = 0; row < queue->rowCount(); ++row) {
+                if (queue->index(row).data(RunQueue::StateRole).value<RunQueue::State>() ==
+                    RunQueue::State::Loading)
+                    return;
+                listed << queue->index(row).data(RunQueue::InputRole).toString();
+            }
+            watch.stop();
+            window->close();
+        }
+    });
+    watch.start();
+    // Without a box the window would stay open: it is closed then, and the checks below fail.
+    QTimer::singleShot(60000, this, [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *window = qobject_cast<MainWindow *>(widget))
+                window->close();
+        }
+    });
+    QCOMPARE(runMivora(*qApp, {"mivora", garbage, text, clip}), 0);
+    QCOMPARE(listed, QStringList{clip});
+    QCOMPARE(answerer.seen().size(), 1);
+    const QString told = answerer.seen().first().text;
+    QVERIFY2(told.contains(garbage) && told.contains(text) && !told.contains(clip),
+             qPrintable(told));
 }
 
 void TestStartup::missingDatabaseIsFatal()

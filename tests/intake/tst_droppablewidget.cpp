@@ -4,12 +4,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
+
+// What a row of the refusal table puts where its path points.
+enum class Made { Nothing, File, EmptyFile, Folder };
 
 QMimeData *urlData(const QStringList &paths)
 {
@@ -32,8 +36,7 @@ private slots:
     void startsTransparent();
     void dragEnterAcceptsKnownMedia_data();
     void dragEnterAcceptsKnownMedia();
-    void dropPassesUsableFiles();
-    void dropOfCdTracksWarnsOnce();
+    void dropHandsOverEveryLocalFile();
     void refusalReasons_data();
     void refusalReasons();
 
@@ -120,70 +123,69 @@ void TestDroppableWidget::dragEnterAcceptsKnownMedia()
     QVERIFY(widget.testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
-void TestDroppableWidget::dropPassesUsableFiles()
+// The list judges every add, a drop's as any other, and names what it refused in one box: the
+// drop target opens none of its own.
+void TestDroppableWidget::dropHandsOverEveryLocalFile()
 {
     DroppableWidget widget(&m_window);
     const QString spaced = touch("my holiday clip.MP4");
     const QString quoted = touch("it's \"quoted\" – Ünïcode.flac");
-    const QString dashed = touch("-rf.wav");
     const QString text = touch("notes.txt");
-    const QString upperCdTrack = touch("TRACK02.CDA");
-    QDir(m_folder->path()).mkdir("folder.mkv");
+    const QString cdTrack = touch("Track01.cda");
     const QString vanished = m_folder->filePath("vanished.mp3");
-    const QString empty = m_folder->filePath("empty.mp3");
-    QFile(empty).open(QIODevice::WriteOnly);
 
     MessageBoxAnswerer answerer;
-    const QStringList files = drop(widget, {spaced, text, m_folder->filePath("folder.mkv"),
-                                            vanished, quoted, upperCdTrack, dashed, empty});
-    QCOMPARE(files, (QStringList{QDir::toNativeSeparators(spaced), QDir::toNativeSeparators(quoted),
-                                 QDir::toNativeSeparators(upperCdTrack),
-                                 QDir::toNativeSeparators(dashed)}));
+    QCOMPARE(drop(widget, {spaced, text, vanished, quoted, cdTrack}),
+             (QStringList{QDir::toNativeSeparators(spaced), QDir::toNativeSeparators(text),
+                          QDir::toNativeSeparators(vanished), QDir::toNativeSeparators(quoted),
+                          QDir::toNativeSeparators(cdTrack)}));
     QVERIFY(widget.testAttribute(Qt::WA_TransparentForMouseEvents));
-    // Whatever was refused is said once, each with its reason.
-    QCOMPARE(answerer.seen().size(), 1);
-    QCOMPARE(answerer.seen().first().text,
-             "These files were not added to the Media List:\n\n" + text +
-                 " - is not a media file Mivora takes in\n" + m_folder->filePath("folder.mkv") +
-                 " - is a folder\n" + vanished + " - file not found\n" + empty + " - is empty");
-
-    // Accepted on entering, unusable on dropping: the empty list still reaches the scripts.
-    QCOMPARE(drop(widget, {vanished}), QStringList());
-}
-
-void TestDroppableWidget::dropOfCdTracksWarnsOnce()
-{
-    DroppableWidget widget(&m_window);
-    const QString song = touch("song.ogg");
-    MessageBoxAnswerer answerer;
-    const QStringList files = drop(widget, {touch("Track01.cda"), song, touch("Track02.cda")});
-    QCOMPARE(files, QStringList{QDir::toNativeSeparators(song)});
-    QCOMPARE(answerer.seen().size(), 1);
-    QCOMPARE(answerer.seen().first().title, QStringLiteral("CDA File Detected"));
-    QCOMPARE(answerer.seen().first().text,
-             QStringLiteral("Audio CD Tracks cannot be dragged in.\n\n"
-                            "Please use the CD button in the Add tab."));
+    QCoreApplication::processEvents();
+    QVERIFY(answerer.seen().isEmpty());
 }
 
 void TestDroppableWidget::refusalReasons_data()
 {
     QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("made");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("not valid text") << QStringLiteral("/m/bad\uFFFDname.mp3")
+    const QString notMedia = QStringLiteral("is not a media file Mivora takes in");
+    const QString cdAdvice = QStringLiteral(
+        "is a track of an audio CD; please add it with the CD button of the Add tab");
+    QTest::newRow("not valid text") << QStringLiteral("/m/bad\uFFFDname.mp3") << int(Made::Nothing)
                                     << "has a name that is not valid text; please rename it";
-    QTest::newRow("name too long") << "/m/" + QString(256, 'x') + ".mp3"
+    QTest::newRow("name too long") << "/m/" + QString(256, 'x') + ".mp3" << int(Made::Nothing)
                                    << "has a name or path that is too long";
-    QTest::newRow("path too long") << QString("/m").repeated(2048) + "/a.mp3"
+    QTest::newRow("path too long") << QString("/m").repeated(2048) + "/a.mp3" << int(Made::Nothing)
                                    << "has a name or path that is too long";
-    QTest::newRow("missing") << "/m/nowhere.mp3"
-                             << "file not found";
+    QTest::newRow("missing") << "/m/nowhere.mp3" << int(Made::Nothing) << "file not found";
+    QTest::newRow("a folder") << "clips.mkv" << int(Made::Folder) << "is a folder";
+    QTest::newRow("not a media file") << "notes.txt" << int(Made::File) << notMedia;
+    QTest::newRow("no extension") << "mp3" << int(Made::File) << notMedia;
+    QTest::newRow("empty, as a chooser hands it")
+        << "empty zero bytes.mp4" << int(Made::EmptyFile) << "is empty";
+    QTest::newRow("extension in capitals, as a camera names it")
+        << "DSC_0001.MP4" << int(Made::File) << "";
+    QTest::newRow("media file") << "my holiday clip.mkv" << int(Made::File) << "";
+    QTest::newRow("CD track") << "Track01.cda" << int(Made::File) << cdAdvice;
+    QTest::newRow("CD track in capitals") << "TRACK02.CDA" << int(Made::File) << cdAdvice;
 }
 
+// Relative paths are made in the test's folder as the row says.
 void TestDroppableWidget::refusalReasons()
 {
     QFETCH(QString, path);
+    QFETCH(int, made);
     QFETCH(QString, reason);
-    QCOMPARE(Intake::refusalReason(path, true), reason);
+    if (Made(made) != Made::Nothing)
+        path = m_folder->filePath(path);
+    if (Made(made) == Made::File)
+        touch(QFileInfo(path).fileName());
+    else if (Made(made) == Made::EmptyFile)
+        QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+    else if (Made(made) == Made::Folder)
+        QVERIFY(QDir().mkpath(path));
+    QCOMPARE(Intake::pathRefusal(path), reason);
 }
 
 QTEST_MAIN(TestDroppableWidget)

@@ -1,4 +1,5 @@
 #include "ffmpeg/progressoutput.h"
+#include "intake/acceptedextensions.h"
 #include "intake/probejob.h"
 #include "support/faketools.h"
 #include "support/mediafixtures.h"
@@ -55,13 +56,15 @@ private slots:
     void initTestCase();
     void probesLikeFfprobe_data();
     void probesLikeFfprobe();
+    void refusedPathsAreNotProbed_data();
+    void refusedPathsAreNotProbed();
     void missingFfmpegCannotStart();
     void closingStopsAHungProbeAtOnce();
     void endsOnce_data();
     void endsOnce();
 
 private:
-    QList<QStringList> probe(const QString &path);
+    QList<QStringList> probe(const QString &path, QString *refusal = nullptr);
 
     std::unique_ptr<TestAppData> m_appData;
     QString m_media;
@@ -95,14 +98,16 @@ void TestProbeJob::probesLikeFfprobe_data()
     QTest::newRow("unreadable") << "broken.mp4" << false;
 }
 
-QList<QStringList> TestProbeJob::probe(const QString &path)
+QList<QStringList> TestProbeJob::probe(const QString &path, QString *refusal)
 {
     ProbeJob job(path, m_appData->temp());
     QSignalSpy finished(&job, &Jobs::Job::finished);
     job.start();
-    if (!finished.wait(60000))
+    if (!finished.wait(60000) || !job.result().isSuccess())
         return {};
     const Intake::ProbeReport &report = job.report();
+    if (refusal)
+        *refusal = Intake::refusalOf(report);
     return {report.fileInfo, report.videoInfo, report.audioInfo};
 }
 
@@ -111,7 +116,8 @@ void TestProbeJob::probesLikeFfprobe()
     QFETCH(QString, name);
     QFETCH(bool, hasThumbnail);
     const QString path = m_media + "/" + name;
-    const QList<QStringList> result = probe(path);
+    QString refusal;
+    const QList<QStringList> result = probe(path, &refusal);
     QCOMPARE(result.size(), 3);
     const QStringList fileInfo = result.at(0);
     const QStringList video = result.at(1);
@@ -130,12 +136,49 @@ void TestProbeJob::probesLikeFfprobe()
         QCOMPARE(Ffmpeg::clockSeconds(fileInfo.at(3)), truth.seconds);
     QCOMPARE(video.isEmpty(), truth.videoCodec.isEmpty());
     QCOMPARE(audio.isEmpty(), truth.audioCodec.isEmpty());
+    // What FFmpeg finds nothing in cannot join the list.
+    QCOMPARE(refusal.isEmpty(), !truth.videoCodec.isEmpty() || !truth.audioCodec.isEmpty());
     if (!video.isEmpty()) {
         QVERIFY2(video.at(0).startsWith(truth.videoCodec), qPrintable(video.at(0)));
         QCOMPARE(video.at(2).section(' ', 0, 0), truth.size);
     }
     if (!audio.isEmpty())
         QVERIFY2(audio.at(0).startsWith(truth.audioCodec), qPrintable(audio.at(0)));
+}
+
+void TestProbeJob::refusedPathsAreNotProbed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("ffmpegThere");
+    QTest::newRow("empty") << "empty.mp4" << true;
+    QTest::newRow("a folder") << "folder.mkv" << true;
+    QTest::newRow("not there") << "gone.mp4" << true;
+    QTest::newRow("empty, without FFmpeg") << "empty.mp4" << false;
+}
+
+// A path the list refuses is answered from the path alone: FFmpeg is not asked, and need not
+// even be there for the refusal to be told.
+void TestProbeJob::refusedPathsAreNotProbed()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, ffmpegThere);
+    const QString path = m_media + "/" + name;
+    QFile(m_media + "/empty.mp4").open(QIODevice::WriteOnly);
+    QDir(m_media).mkpath("folder.mkv");
+    FakeTools tools;
+    const QString runs = tools.file("runs");
+    tools.add("ffmpeg", {"record " + runs, "exit 1"});
+    const QByteArray searchPath = qgetenv("PATH");
+    QTemporaryDir nowhere;
+    if (!ffmpegThere)
+        qputenv("PATH", nowhere.path().toLocal8Bit());
+    QString refusal;
+    const QList<QStringList> result = probe(path, &refusal);
+    qputenv("PATH", searchPath);
+    QCOMPARE(result.size(), 3);
+    QCOMPARE(refusal, Intake::pathRefusal(path));
+    QVERIFY(!refusal.isEmpty());
+    QVERIFY(FakeTools::recordedRuns(runs).isEmpty());
 }
 
 void TestProbeJob::missingFfmpegCannotStart()

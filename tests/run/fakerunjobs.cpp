@@ -44,8 +44,10 @@ private:
 class FakeProbe : public ProbeJob
 {
 public:
-    FakeProbe(const QString &path, std::optional<FakeRunJobs::Facts> facts, bool missing)
+    FakeProbe(const QString &path, const QString &refusal, std::optional<FakeRunJobs::Facts> facts,
+              bool missing)
         : ProbeJob(path, QString())
+        , m_refusal(refusal)
         , m_facts(facts)
         , m_missing(missing)
     {}
@@ -54,6 +56,9 @@ public:
 protected:
     Jobs::Result work() override
     {
+        m_report.pathRefusal = m_refusal;
+        if (!m_refusal.isEmpty())
+            return Jobs::Result::succeeded();
         if (m_missing)
             return {Jobs::Outcome::CouldNotStart, QStringLiteral("no FFmpeg"), {}};
         const QFileInfo file(path());
@@ -69,6 +74,7 @@ protected:
     }
 
 private:
+    QString m_refusal;
     std::optional<FakeRunJobs::Facts> m_facts;
     bool m_missing;
 };
@@ -123,7 +129,8 @@ ProbeJob *FakeRunJobs::probe(const QString &path)
 {
     probed << path;
     const auto known = facts.find(path);
-    return new FakeProbe(path, known == facts.end() ? std::nullopt : std::optional(*known),
+    return new FakeProbe(path, refused.value(path),
+                         known == facts.end() ? std::nullopt : std::optional(*known),
                          ffmpegMissing);
 }
 

@@ -4,9 +4,9 @@
 
 #include <QHash>
 
-// Stand-ins for the run queue's jobs. Probes answer at once with the facts set for their path
-// (none: a file FFmpeg cannot read); conversions and burns wait until the test ends them, so a
-// test can act at every moment of a run.
+// Stand-ins for the run queue's jobs. Probes answer at once with the refusal or the facts set for
+// their path (neither: a file FFmpeg cannot read); conversions and burns wait until the test ends
+// them, so a test can act at every moment of a run.
 class FakeRunJobs : public RunJobs
 {
 public:
@@ -33,6 +33,8 @@ public:
     };
 
     QHash<QString, Facts> facts;
+    // Paths the probe refuses before FFmpeg would look, with the reason it gives.
+    QHash<QString, QString> refused;
     bool ffmpegMissing = false;
     QList<QString> probed;
     QList<std::shared_ptr<Held>> held; // in the order the jobs were made

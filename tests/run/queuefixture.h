@@ -29,12 +29,9 @@ struct Fixture {
             all << input(row);
         return all;
     }
-    // Adds files that probe well and waits until every row has its facts.
-    bool addReady(const QStringList &paths, Kind kind = Kind::File)
+    // Waits until every row has its facts.
+    bool loaded() const
     {
-        for (const QString &path : paths)
-            jobs->facts.insert(path, {});
-        queue->addFiles(paths, kind);
         return QTest::qWaitFor(
             [&] {
                 for (int row = 0; row < queue->rowCount(); ++row) {
@@ -44,6 +41,14 @@ struct Fixture {
                 return true;
             },
             5000);
+    }
+    // Adds files that probe well and waits until every row has its facts.
+    bool addReady(const QStringList &paths, Kind kind = Kind::File)
+    {
+        for (const QString &path : paths)
+            jobs->facts.insert(path, {});
+        queue->addFiles(paths, kind);
+        return loaded();
     }
     // Waits until the held job number `index` runs.
     bool running(int index) const

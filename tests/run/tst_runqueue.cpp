@@ -6,8 +6,23 @@
 #include "support/testenvironment.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// The files an add refused, in the order it told them.
+QStringList refusedPaths(const QList<QVariant> &told)
+{
+    QStringList paths;
+    for (const Intake::Refusal &refusal : told.first().value<QList<Intake::Refusal>>())
+        paths << refusal.path;
+    return paths;
+}
+
+} // namespace
 
 class TestRunQueue : public QObject
 {
@@ -16,7 +31,9 @@ class TestRunQueue : public QObject
 private slots:
     void init();
     void probeResultsFindTheirRowsByKey();
-    void unreadableFilesLeaveAndAreToldOnce();
+    void anAddTellsWhatItRefusedOnce_data();
+    void anAddTellsWhatItRefusedOnce();
+    void overlappingAddsKeepTheirOwnRefusals();
     void missingFfmpegKeepsTheRowsWaiting();
     void runWalksTheListInOrder();
     void outputPaths_data();
@@ -38,6 +55,7 @@ private slots:
 
 private:
     std::unique_ptr<TestAppData> m_appData;
+    QTemporaryDir m_files;
 };
 
 void TestRunQueue::init()
@@ -53,11 +71,12 @@ void TestRunQueue::probeResultsFindTheirRowsByKey()
     Fixture f;
     f.jobs->facts.insert("/in/a.mkv", {"00:00:05", true, true});
     f.jobs->facts.insert("/in/b.mp3", {"00:01:00", false, true});
-    f.queue->addFiles({"/in/a.mkv", "/in/b.mp3", "/in/a.mkv"});
+    f.jobs->facts.insert("/in/c.mkv", {"00:00:05", true, true});
+    f.queue->addFiles({"/in/a.mkv", "/in/b.mp3", "/in/c.mkv"});
     QCOMPARE(f.state(0), State::Loading);
     f.queue->remove(0);
     QVERIFY(waitFor([&] { return f.state(1) == State::Waiting; }));
-    QCOMPARE(f.inputs(), (QStringList{"/in/b.mp3", "/in/a.mkv"}));
+    QCOMPARE(f.inputs(), (QStringList{"/in/b.mp3", "/in/c.mkv"}));
     QCOMPARE(f.role(0, RunQueue::DurationRole).toString(), QStringLiteral("00:01:00"));
     QCOMPARE(f.role(0, RunQueue::VideoCodecRole).toString(), QString());
     QCOMPARE(f.role(0, RunQueue::OutputNameRole).toString(), QStringLiteral("b"));
@@ -66,20 +85,92 @@ void TestRunQueue::probeResultsFindTheirRowsByKey()
     QVERIFY(f.queue->canStart());
 }
 
-void TestRunQueue::unreadableFilesLeaveAndAreToldOnce()
+void TestRunQueue::anAddTellsWhatItRefusedOnce_data()
+{
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<int>("listedKind");
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QStringList>("refused");
+    QTest::addColumn<QStringList>("rows");
+    // Every file probes well but the garbage, and the probe refuses "/in/empty.mp4" by its path.
+    QTest::newRow("unreadable, refused by its path, listed, named twice")
+        << QStringList{"/in/listed.mkv"} << int(Kind::File)
+        << QStringList{"/in/good.mkv", "/in/garbage.avi", "/in/listed.mkv", "/in/empty.mp4",
+                       "/in/good.mkv"}
+        << QStringList{"/in/garbage.avi", "/in/listed.mkv", "/in/empty.mp4"}
+        << QStringList{"/in/listed.mkv", "/in/good.mkv"};
+    QTest::newRow("nothing but a listed file")
+        << QStringList{"/in/listed.mkv"} << int(Kind::File) << QStringList{"/in/listed.mkv"}
+        << QStringList{"/in/listed.mkv"} << QStringList{"/in/listed.mkv"};
+    QTest::newRow("a DVD title's file")
+        << QStringList{"/in/title.vob"} << int(Kind::DvdTitle) << QStringList{"/in/title.vob"}
+        << QStringList{"/in/title.vob"} << QStringList{"/in/title.vob"};
+    QTest::newRow("a CD track's file spelt another way")
+        << QStringList{"/in/track.wav"} << int(Kind::CdTrack)
+        << QStringList{"/in/./rip/../track.wav"} << QStringList{"/in/./rip/../track.wav"}
+        << QStringList{"/in/track.wav"};
+    const QString real = m_files.filePath("clip.mkv");
+    const QString link = m_files.filePath("link to clip.mkv");
+    QFile(real).open(QIODevice::WriteOnly);
+    QFile::link(real, link);
+    QTest::newRow("a link to a listed file")
+        << QStringList{real} << int(Kind::File) << QStringList{link, real}
+        << QStringList{link, real} << QStringList{real};
+}
+
+// Whatever one add refused is told once, in the order the add named the files, after the call
+// that added them; files it took stay, refused ones leave or never come.
+void TestRunQueue::anAddTellsWhatItRefusedOnce()
+{
+    QFETCH(QStringList, listed);
+    QFETCH(int, listedKind);
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, refused);
+    QFETCH(QStringList, rows);
+    Fixture f;
+    for (const QString &path : listed + added) {
+        if (!path.contains("garbage"))
+            f.jobs->facts.insert(path, {});
+    }
+    f.jobs->refused.insert("/in/empty.mp4", "is empty");
+    for (const QString &path : listed) {
+        if (Kind(listedKind) == Kind::DvdTitle)
+            f.queue->addDvdTitle(path, "00:10:00");
+        else
+            f.queue->addFiles({path}, Kind(listedKind));
+    }
+    QVERIFY(f.loaded());
+
+    QSignalSpy told(f.queue.get(), &RunQueue::addRefused);
+    f.queue->addFiles(added);
+    QVERIFY(told.isEmpty());
+    QVERIFY(told.wait(5000));
+    QVERIFY(f.loaded());
+    QCoreApplication::processEvents();
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(refusedPaths(told.first()), refused);
+    QCOMPARE(f.inputs(), rows);
+    // Each with a reason; the probe's own as it gave it.
+    for (const Intake::Refusal &refusal : told.first().first().value<QList<Intake::Refusal>>()) {
+        QVERIFY(!refusal.reason.isEmpty());
+        if (f.jobs->refused.contains(refusal.path))
+            QCOMPARE(refusal.reason, f.jobs->refused.value(refusal.path));
+    }
+}
+
+// Each add is told on its own when its last probe answers, though the next is still probed.
+void TestRunQueue::overlappingAddsKeepTheirOwnRefusals()
 {
     Fixture f;
-    QSignalSpy told(f.queue.get(), &RunQueue::unreadableFiles);
-    f.jobs->facts.insert("/in/good.mkv", {});
-    f.queue->addFiles({"/in/garbage.avi", "/in/good.mkv", "/in/text.mkv"});
-    QVERIFY(told.wait(5000));
-    QCOMPARE(told.size(), 1);
-    QCOMPARE(told.first().first().toStringList(), (QStringList{"garbage.avi", "text.mkv"}));
-    QCOMPARE(f.inputs(), QStringList{"/in/good.mkv"});
-    // A later add is a group of its own.
-    f.queue->addFiles({"/in/empty.mp4"});
-    QVERIFY(told.wait(5000));
-    QCOMPARE(told.last().first().toStringList(), QStringList{"empty.mp4"});
+    f.jobs->facts.insert("/in/a.mkv", {});
+    f.jobs->facts.insert("/in/b.mkv", {});
+    QSignalSpy told(f.queue.get(), &RunQueue::addRefused);
+    f.queue->addFiles({"/in/garbage a.avi", "/in/a.mkv"});
+    f.queue->addFiles({"/in/b.mkv", "/in/garbage b.avi"});
+    QVERIFY(waitFor([&] { return told.size() == 2; }));
+    QCOMPARE(refusedPaths(told.at(0)), QStringList{"/in/garbage a.avi"});
+    QCOMPARE(refusedPaths(told.at(1)), QStringList{"/in/garbage b.avi"});
+    QCOMPARE(f.inputs(), (QStringList{"/in/a.mkv", "/in/b.mkv"}));
 }
 
 void TestRunQueue::missingFfmpegKeepsTheRowsWaiting()
@@ -346,13 +437,13 @@ void TestRunQueue::timeLeft()
 void TestRunQueue::removedRowsDoNotHoldBackTheWarning()
 {
     Fixture f;
-    QSignalSpy told(f.queue.get(), &RunQueue::unreadableFiles);
+    QSignalSpy told(f.queue.get(), &RunQueue::addRefused);
     f.jobs->facts.insert("/in/a.mkv", {});
     f.queue->addFiles({"/in/garbage.avi", "/in/a.mkv", "/in/b.mkv"});
     f.queue->remove(2);
     f.queue->remove(1);
     QVERIFY(told.wait(5000));
-    QCOMPARE(told.first().first().toStringList(), QStringList{"garbage.avi"});
+    QCOMPARE(refusedPaths(told.first()), QStringList{"/in/garbage.avi"});
     QCOMPARE(f.queue->rowCount(), 0);
     QCOMPARE(f.jobs->probed, QStringList{"/in/garbage.avi"});
 }
