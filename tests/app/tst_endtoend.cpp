@@ -245,9 +245,10 @@ void TestEndToEnd::failuresEndRowsInErrorAndTheRunGoesOn()
     QCOMPARE(rowStates(), QList<RunQueue::State>(2, RunQueue::State::Failed));
     const QString missing = role(0, RunQueue::FailureRole).toString();
     QVERIFY2(missing.contains("No such file or directory"), qPrintable(missing));
+    // The cause in plain words, FFmpeg's own line beneath it.
     const QString encoder = role(1, RunQueue::FailureRole).toString();
-    QVERIFY2(encoder.contains("no_such_encoder"), qPrintable(encoder));
-    QVERIFY(!encoder.contains('\n'));
+    QCOMPARE(encoder.count('\n'), 1);
+    QVERIFY2(encoder.section('\n', 1).contains("no_such_encoder"), qPrintable(encoder));
 }
 
 // What the DVD dialog hands over after a rip enters the list like a file, keeps the title's
