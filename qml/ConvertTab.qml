@@ -83,6 +83,24 @@ Rectangle {
         runQueue.clearFinished()
     }
 
+    // The list judges its rows by the output chosen here, before any run.
+    Binding {
+        target: convertTabRoot.runQueue
+        property: "chosenArguments"
+        value: convertTabRoot.page.ffmpegArgs
+    }
+    Binding {
+        target: convertTabRoot.runQueue
+        property: "chosenExtension"
+        value: convertTabRoot.page.outExt
+    }
+
+    function problemsText(problems) {
+        var heading = problems.length === 1 ? "1 item cannot make this output:"
+                                            : problems.length + " items cannot make this output:"
+        return heading + "\n" + problems.join("\n")
+    }
+
     component Caption: Text {
         width: 300
         color: "white"
@@ -133,6 +151,25 @@ Rectangle {
                     width: 242
                     text: "Saved to: " + convertTabRoot.destinationDescription()
                 }
+            }
+        }
+
+        // Said before the run, which then refuses those items with the same words.
+        Caption {
+            id: problemsNote
+            objectName: "outputProblems"
+            readonly property var problems: convertTabRoot.runQueue.outputProblems
+            anchors.horizontalCenter: parent.horizontalCenter
+            topPadding: 12
+            visible: problems.length > 0 && !convertTabRoot.runQueue.running
+            text: problems.length > 0 ? convertTabRoot.problemsText(problems) : ""
+            color: "#ffd27f"
+            wrapMode: Text.WordWrap
+            maximumLineCount: 5
+            elide: Text.ElideRight
+            ToolTip {
+                toolTip: problemsNote.truncated ? problemsNote.text : ""
+                bounds: convertTabRoot
             }
         }
 

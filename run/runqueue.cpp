@@ -3,6 +3,7 @@
 #include "burn/imagetarget.h"
 #include "conversion/outputnames.h"
 #include "ffmpeg/optionwords.h"
+#include "ffmpeg/outputproblem.h"
 #include "ffmpeg/progressoutput.h"
 #include "platform/appfolders.h"
 #include "platform/tempfileremoval.h"
@@ -450,7 +451,10 @@ void RunQueue::onProbed(ProbeJob *job, quint64 key)
         }
         item.thumbnail = thumbnail;
         item.videoCodec = report.videoInfo.value(0);
-        item.frameSize = report.videoInfo.value(2);
+        // A music file's cover is a picture stream, not a moving picture to convert.
+        const bool coverArt = report.videoInfo.join(QLatin1Char(','))
+                                  .contains(QLatin1String("(attached pic)"));
+        item.frameSize = coverArt ? QString() : report.videoInfo.value(2);
         item.audioCodec = report.audioInfo.value(0);
         record(item);
         changed(row);
@@ -572,6 +576,45 @@ void RunQueue::clearSelection()
             changed(row);
         }
     }
+}
+
+void RunQueue::setChosenArguments(const QString &arguments)
+{
+    if (arguments == m_chosenArguments)
+        return;
+    m_chosenArguments = arguments;
+    emit contentChanged();
+}
+
+void RunQueue::setChosenExtension(const QString &extension)
+{
+    if (extension == m_chosenExtension)
+        return;
+    m_chosenExtension = extension;
+    emit contentChanged();
+}
+
+QStringList RunQueue::outputProblems() const
+{
+    QStringList problems;
+    if (m_chosenArguments.trimmed().isEmpty())
+        return problems;
+    for (const int row : rowsOfNextRun()) {
+        const Item &item = m_items.at(row);
+        // A row still being probed has no facts to judge by yet.
+        if (item.state == State::Loading)
+            continue;
+        Ffmpeg::SourceFacts facts;
+        facts.frameSize = item.frameSize;
+        facts.videoCodec = item.videoCodec;
+        facts.audioCodec = item.audioCodec;
+        const Ffmpeg::OutputProblem problem =
+            Ffmpeg::outputProblem(m_chosenArguments, m_chosenExtension, facts);
+        if (problem)
+            problems << QFileInfo(item.input.trimmed()).fileName() + QStringLiteral(": ") +
+                            problem.text;
+    }
+    return problems;
 }
 
 bool RunQueue::canStart() const
@@ -697,15 +740,13 @@ void RunQueue::stopAfterCurrent()
     startNext();
 }
 
-void RunQueue::start(const Run::Plan &plan)
+QList<int> RunQueue::rowsOfNextRun() const
 {
-    if (m_running || !canStart())
-        return;
-    QList<quint64> keys;
+    QList<int> rows;
     const auto pick = [&](const std::function<bool(const Item &)> &wanted) {
-        for (const Item &item : std::as_const(m_items)) {
-            if (item.kind != Kind::Burn && wanted(item))
-                keys << item.key;
+        for (int row = 0; row < m_items.size(); ++row) {
+            if (m_items.at(row).kind != Kind::Burn && wanted(m_items.at(row)))
+                rows << row;
         }
     };
     pick([](const Item &item) {
@@ -714,8 +755,18 @@ void RunQueue::start(const Run::Plan &plan)
     const auto finished = [](const Item &item) {
         return item.state == State::Done || item.state == State::Failed;
     };
-    if (keys.isEmpty())
+    if (rows.isEmpty())
         pick(finished);
+    return rows;
+}
+
+void RunQueue::start(const Run::Plan &plan)
+{
+    if (m_running || !canStart())
+        return;
+    QList<quint64> keys;
+    for (const int row : rowsOfNextRun())
+        keys << m_items.at(row).key;
     // An earlier run's burn row says nothing about this one.
     for (int row = int(m_items.size()) - 1; row >= 0; --row) {
         if (m_items.at(row).kind == Kind::Burn)

@@ -63,6 +63,15 @@ class RunQueue : public QAbstractListModel
     // Failed rows can be tried again now: once a run has chosen an output, unless it goes on a
     // disc (whose rows go on it together) or is winding down.
     Q_PROPERTY(bool canRetry READ canRetry NOTIFY runningChanged)
+    // The output the user has chosen for the next run (its argument text and extension), so
+    // that the list can say beforehand which rows cannot make it.
+    Q_PROPERTY(
+        QString chosenArguments READ chosenArguments WRITE setChosenArguments NOTIFY contentChanged)
+    Q_PROPERTY(
+        QString chosenExtension READ chosenExtension WRITE setChosenExtension NOTIFY contentChanged)
+    // "file name: why", for each row the next run would take that cannot make the chosen
+    // output; the run refuses those rows with the same words.
+    Q_PROPERTY(QStringList outputProblems READ outputProblems NOTIFY contentChanged)
 
 public:
     enum class State { Loading, Waiting, Running, Done, Failed };
@@ -162,6 +171,11 @@ public:
 
     bool isRunning() const { return m_running; }
     bool canStart() const;
+    QString chosenArguments() const { return m_chosenArguments; }
+    void setChosenArguments(const QString &arguments);
+    QString chosenExtension() const { return m_chosenExtension; }
+    void setChosenExtension(const QString &extension);
+    QStringList outputProblems() const;
     bool hasFinished() const;
     int totalSeconds() const;
     int currentRow() const;
@@ -198,6 +212,8 @@ signals:
 
 private:
     int rowOf(quint64 key) const;
+    // The rows a run started now would take: those waiting, else the finished ones again.
+    QList<int> rowsOfNextRun() const;
     void changed(int row);
     void appendItems(QList<Item> items);
     // Takes in one add: refuses the files already listed, then appends the rest as rows whose
@@ -268,6 +284,8 @@ private:
     bool m_havePlan = false;
     bool m_running = false;
     int m_jobLimit = 0;
+    QString m_chosenArguments;
+    QString m_chosenExtension;
     bool m_paused = false;
     bool m_stopAfterCurrent = false;
     QHash<quint64, QPointer<ConversionJob>> m_conversions; // by the key of their row

@@ -76,9 +76,9 @@ QString RecordingBridge::openOutputFolder()
     return m_chosenFolder;
 }
 
-void RecordingBridge::probeAs(const QString &path, const QString &duration, bool video)
+void RecordingBridge::probeAs(const QString &path, const QString &duration, bool video, bool audio)
 {
-    m_jobs->facts.insert(path, {duration, video, true});
+    m_jobs->facts.insert(path, {duration, video, audio});
 }
 
 int RecordingBridge::jobCount() const

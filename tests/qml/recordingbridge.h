@@ -35,8 +35,9 @@ public:
 
     // Empties the record and the queue.
     Q_INVOKABLE void reset();
-    // The probe of `path` will find this much media, with or without a picture.
-    Q_INVOKABLE void probeAs(const QString &path, const QString &duration, bool video);
+    // The probe of `path` will find this much media, with or without a picture or sound.
+    Q_INVOKABLE void probeAs(const QString &path, const QString &duration, bool video,
+                             bool audio = true);
     // How many conversions and burns the queue has started, and whether number `index` runs.
     Q_INVOKABLE int jobCount() const;
     Q_INVOKABLE bool jobRunning(int index) const;

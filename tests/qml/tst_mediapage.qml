@@ -414,6 +414,24 @@ TestCase {
         compare(destination.text, "Saved to: /home/anna/Holiday <i>DVD.iso")
     }
 
+    // Before the run the tab names the items that cannot make the chosen output, and hides the
+    // note while a run goes on.
+    function test_convertTabNamesItemsThatCannotMakeTheOutput() {
+        Bridge.probeAs("/m/silent clip.mp4", "00:00:10", true, false)
+        Bridge.queue.addFiles(["/m/silent clip.mp4"])
+        addProbed("/m/song.mp3", "00:00:10", false)
+        tryVerify(function() { return role(0, "itemState") === RunQueue.Waiting })
+        var note = findChild(convert, "outputProblems")
+        format.addIconsToOutputPage(20, "MP3", false)
+        format.chooseOutput(0)
+        findChild(page, "idTabs").current = 2
+        tryCompare(note, "visible", true)
+        verify(note.text.indexOf("silent clip.mp4") >= 0)
+        verify(note.text.indexOf("song.mp3") < 0)
+        startMp3Run()
+        compare(note.visible, false)
+    }
+
     function rowIsShown(index) {
         var view = list.listView
         var row = view.itemAtIndex(index)

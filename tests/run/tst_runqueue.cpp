@@ -36,6 +36,7 @@ private slots:
     void overlappingAddsKeepTheirOwnRefusals();
     void missingFfmpegKeepsTheRowsWaiting();
     void runWalksTheListInOrder();
+    void rowsThatCannotMakeTheChosenOutputAreSaidBeforehand();
     void outputPaths_data();
     void outputPaths();
     void removingRows_data();
@@ -188,6 +189,44 @@ void TestRunQueue::missingFfmpegKeepsTheRowsWaiting()
     QVERIFY(waitFor([&] { return f.state(1) == State::Waiting; }));
     QCOMPARE(f.state(0), State::Waiting);
     QCOMPARE(missing.size(), 1);
+}
+
+// The list names the rows the next run would take that cannot make the chosen output, and
+// follows the choice, the rows' facts and what the next run would take.
+void TestRunQueue::rowsThatCannotMakeTheChosenOutputAreSaidBeforehand()
+{
+    Fixture f;
+    f.jobs->facts.insert("/in/silent clip.mp4", {QStringLiteral("00:00:10"), true, false});
+    f.queue->addFiles({"/in/silent clip.mp4"});
+    QVERIFY(f.addReady({"/in/song.wav"}));
+    QSignalSpy changed(f.queue.get(), &RunQueue::contentChanged);
+
+    f.queue->setChosenArguments(mp3Plan().presetArguments);
+    f.queue->setChosenExtension(QStringLiteral("mp3"));
+    QVERIFY(!changed.isEmpty());
+    const QStringList problems = f.queue->outputProblems();
+    QCOMPARE(problems.size(), 1);
+    QVERIFY(problems.first().startsWith(QStringLiteral("silent clip.mp4: ")));
+    QVERIFY(problems.first().contains(QStringLiteral("MP3")));
+
+    // A video row takes a file without sound.
+    f.queue->setChosenArguments(QStringLiteral("-s 1280x720 -c:v libx264 -c:a aac"));
+    f.queue->setChosenExtension(QStringLiteral("mp4"));
+    QVERIFY(f.queue->outputProblems().isEmpty());
+
+    // A row added after a run is what the next run takes; converting again would take every
+    // finished row, the silent clip among them.
+    f.queue->setChosenArguments(mp3Plan().presetArguments);
+    f.queue->setChosenExtension(QStringLiteral("mp3"));
+    f.queue->start(mp3Plan());
+    QVERIFY(f.running(0));
+    f.jobs->held.at(0)->end(Jobs::Result::failed(QStringLiteral("refused")));
+    QVERIFY(f.running(1));
+    f.jobs->held.at(1)->end(Jobs::Result::succeeded({"/in/song.mp3"}));
+    QVERIFY(waitFor([&] { return !f.queue->isRunning(); }));
+    QCOMPARE(f.queue->outputProblems().size(), 1);
+    QVERIFY(f.addReady({"/in/another song.wav"}));
+    QVERIFY(f.queue->outputProblems().isEmpty());
 }
 
 void TestRunQueue::runWalksTheListInOrder()
