@@ -1,5 +1,6 @@
 #include "ffmpeg/commands.h"
 
+#include "ffmpeg/containercopies.h"
 #include "ffmpeg/optionwords.h"
 
 namespace Ffmpeg {
@@ -21,10 +22,16 @@ Platform::ToolResult runLimited(const QStringList &arguments, const CancelCheck 
 }
 
 // Every conversion run: no terminal, never overwriting, each line marked with its level.
-QStringList runArguments(const QString &input)
+QStringList runArguments(const QString &input, const QStringList &presetWords = {})
 {
-    return {QStringLiteral("-nostdin"),   QStringLiteral("-n"), QStringLiteral("-loglevel"),
-            QStringLiteral("level+info"), QStringLiteral("-i"), input};
+    QStringList arguments{QStringLiteral("-nostdin"), QStringLiteral("-n"),
+                          QStringLiteral("-loglevel"), QStringLiteral("level+info")};
+    // AVI and MPEG program streams leave frames after B-frames without time stamps; a decoder
+    // fills them in, but a copied picture must have them from the reader, or Matroska refuses
+    // the packets and MP4 plays the frames out of order.
+    if (copiesStream(presetWords, StreamKind::Picture))
+        arguments << QStringLiteral("-fflags") << QStringLiteral("+genpts");
+    return arguments << QStringLiteral("-i") << input;
 }
 
 // Both passes must see the same frames, or x264's second pass stops at its statistics. Left to
@@ -64,7 +71,7 @@ Platform::ToolResult makeThumbnail(const QString &input, int seekSeconds, const 
 QStringList conversionArguments(const QString &input, const QStringList &presetWords,
                                 const QString &output, const QString &passLog)
 {
-    QStringList arguments = runArguments(input);
+    QStringList arguments = runArguments(input, presetWords);
     arguments << presetWords;
     if (!passLog.isEmpty())
         arguments << passWords(passLog);

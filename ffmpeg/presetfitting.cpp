@@ -1,5 +1,6 @@
 #include "ffmpeg/presetfitting.h"
 
+#include "ffmpeg/containercopies.h"
 #include "ffmpeg/coverart.h"
 #include "ffmpeg/optionwords.h"
 #include "ffmpeg/sizetargeting.h"
@@ -124,22 +125,6 @@ QStringList withBlackPicture(QStringList words, FrameSize box)
                        QStringLiteral("0:a:0"), QStringLiteral("-shortest")};
 }
 
-// A copied picture stream cannot pass through filters, so FFmpeg would refuse the fitting chain:
-// such a preset keeps the source's frame as it is, and its box is dropped. The last video codec
-// choice counts, as it does for FFmpeg ("-c copy -c:v libx264" re-encodes the picture).
-bool copiesVideo(const QStringList &words)
-{
-    static const QStringList videoCodecOptions{QStringLiteral("-c"), QStringLiteral("-codec"),
-                                               QStringLiteral("-c:v"), QStringLiteral("-codec:v"),
-                                               QStringLiteral("-vcodec")};
-    bool copies = false;
-    for (qsizetype at = 0; at + 1 < words.size(); ++at) {
-        if (videoCodecOptions.contains(words.at(at)))
-            copies = words.at(at + 1) == QLatin1String("copy");
-    }
-    return copies;
-}
-
 QStringList shapedWords(const QString &presetArguments, const SourceFacts &source)
 {
     QStringList words = presetArguments.split(QLatin1Char(' '));
@@ -167,7 +152,9 @@ QStringList shapedWords(const QString &presetArguments, const SourceFacts &sourc
         words << QStringLiteral("-vn");
         return words;
     }
-    if (first == QLatin1String("-s") && copiesVideo(words))
+    // A copied picture stream cannot pass through filters, so FFmpeg would refuse the fitting
+    // chain: such a preset keeps the source's frame as it is, and its box is dropped.
+    if (first == QLatin1String("-s") && copiesStream(words, StreamKind::Picture))
         return words.mid(2);
     return box.isValid() ? fittedWords(words, box, orientation, source) : words;
 }

@@ -270,10 +270,11 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- Same as source: picture and sound copied into the new container without
 -- re-encoding, so nothing is lost and it takes seconds (the box is ignored,
 -- see the header). MP4 takes the first picture and sound stream, as the other
--- MP4 rows do, and only codecs it can hold (H.264, H.265, AV1 or MPEG-4
--- video with AAC, MP3 or AC-3 sound, among others); a source with, say, PCM
--- sound or WMV pictures fails with FFmpeg's message instead of converting.
-(106, 'Same as source', 1, 'images/icons/mp4.png', 'mp4', 6, 'No re-encoding: picture and sound copied unchanged, if MP4 can hold them',
+-- MP4 rows do. The program copies only what MP4's players play: H.264,
+-- H.265, AV1 or MPEG-4 pictures (any other is refused before the run, in
+-- plain words), and AAC, MP3, AC-3, E-AC-3 or ALAC sound; other sound is
+-- re-encoded to stereo AAC.
+(106, 'Same as source', 1, 'images/icons/mp4.png', 'mp4', 6, 'No re-encoding of the picture: H.264, H.265, AV1 or MPEG-4 copied unchanged; sound MP4 players refuse becomes AAC',
  '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c copy -movflags +faststart'),
 
 -- MKV: people choose Matroska for home-theatre libraries, so the sound keeps
@@ -291,9 +292,10 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- Same as source, as for MP4 above, but Matroska keeps every track: all
 -- pictures, sounds and subtitles, and attached fonts. Only data tracks
 -- (time codes and camera metadata in MOV and MP4 files) are left out, since
--- Matroska cannot store them and would refuse the whole file. What FFmpeg
--- still cannot copy: MP4's own subtitle format, and AVI files with
--- B-frames, whose frames lack the time stamps Matroska needs.
+-- Matroska cannot store them and would refuse the whole file. MP4's own
+-- subtitle format becomes SubRip, and frames without time stamps (AVI with
+-- B-frames, MPEG program streams) get them generated while read: the
+-- program does both for every copied picture.
 (204, 'Same as source', 2, 'images/icons/mkv.png', 'mkv', 4, 'No re-encoding: every track copied unchanged, no quality lost',
  '-s 1920x1080 -map 0 -map -0:d? -c copy'),
 

@@ -99,6 +99,13 @@ void TestContainerCopies::copyRowsMakeFilesThatPlay_data()
         {"hevc hvc1", "aac 2"}, {"hevc", "flac 1"});
     row("MPEG-4 and MP3", "mpeg4-mp3.avi", {"-c:v", "mpeg4", "-c:a", "libmp3lame"}, Cause::None,
         {"mpeg4 mp4v", "mp3 1"}, {"mpeg4", "mp3 1"});
+    // B-frames in AVI and MPEG program streams carry no time stamps on some frames, which
+    // copying needs.
+    row("MPEG-4 with B-frames", "mpeg4-bframes.avi",
+        {"-c:v", "mpeg4", "-bf", "2", "-c:a", "libmp3lame"}, Cause::None, {"mpeg4 mp4v", "mp3 1"},
+        {"mpeg4", "mp3 1"});
+    row("MPEG-2 program stream", "mpeg2-ps.mpg", {"-c:v", "mpeg2video", "-c:a", "mp2"},
+        Cause::VideoNotCopyable, {}, {"mpeg2video", "mp2 1"});
     row("H.264 and Dolby Digital", "h264-ac3.ts", {"-c:v", "libx264", "-c:a", "ac3"}, Cause::None,
         {"h264 avc1", "ac3 1"}, {"h264", "ac3 1"});
     row("WMV 8 and WMA", "wmv2-wmav2.wmv", {"-c:v", "wmv2", "-c:a", "wmav2"},

@@ -135,12 +135,6 @@ void TestFfmpeg::failureNamesTheCause_data()
     QTest::newRow("nothing to write") << QStringList{"-f", "lavfi", "-i", "sine=d=1"}
                                       << QStringList{"-map", "0:V:0?", "-c:v", "gif"} << "gif"
                                       << "Output file #0 does not contain any stream";
-    // FFmpeg writes its closing report after the errors that ended the run.
-    QTest::newRow("copy without time stamps")
-        << QStringList{"-f", "lavfi", "-i",  "testsrc=s=64x48:d=1", "-c:v", "mpeg2video", "-bf",
-                       "2",  "-f",    "mpeg"}
-        << QStringList{"-map", "0", "-c", "copy"} << "mkv"
-        << "Can't write packet with unknown timestamp";
 }
 
 void TestFfmpeg::failureNamesTheCause()
