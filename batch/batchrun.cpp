@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QTimer>
 
 namespace Batch {
@@ -48,17 +49,24 @@ void BatchRun::follow()
 void BatchRun::start(const QStringList &files)
 {
     QStringList accepted;
+    QHash<QString, int> firstNamed;
     for (qsizetype at = 0; at < files.size(); ++at) {
         const int index = int(at) + 1;
-        const QString &argument = files.at(at);
-        const QString path = QDir::toNativeSeparators(QFileInfo(argument).absoluteFilePath());
+        const QString path = QDir::toNativeSeparators(QFileInfo(files.at(at)).absoluteFilePath());
         m_items << Item{path};
-        const bool mediaExtension = !Intake::acceptedCommandLineFiles({argument}).isEmpty();
-        const QString refusal = Intake::refusalReason(path, mediaExtension);
+        const QString refusal = Intake::pathRefusal(path);
         if (!refusal.isEmpty()) {
             fail(index, refusal);
             continue;
         }
+        // The list takes a file once; its rows follow the files by their order.
+        const QString sameFile = Intake::sameFileOf(path);
+        if (firstNamed.contains(sameFile)) {
+            fail(index, QStringLiteral("is the same file as #%1, which is converted once")
+                            .arg(firstNamed.value(sameFile)));
+            continue;
+        }
+        firstNamed.insert(sameFile, index);
         accepted << path;
         m_rowIndexes << index;
     }

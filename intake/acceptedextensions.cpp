@@ -40,21 +40,6 @@ const QStringList &acceptedExtensions()
     return extensions;
 }
 
-QString extensionOf(const QString &path)
-{
-    return path.mid(path.lastIndexOf(QLatin1Char('.')) + 1);
-}
-
-QStringList acceptedCommandLineFiles(const QStringList &arguments)
-{
-    QStringList accepted;
-    for (const QString &argument : arguments) {
-        if (acceptedExtensions().contains(extensionOf(argument).toLower()))
-            accepted << argument;
-    }
-    return accepted;
-}
-
 bool hasAcceptedExtension(const QString &path)
 {
     return acceptedExtensions().contains(QFileInfo(path).suffix().toLower());
@@ -87,6 +72,13 @@ QString pathRefusal(const QString &path)
         return QStringLiteral("is a track of an audio CD; please add it with the CD button of "
                               "the Add tab");
     return refusalReason(path, hasAcceptedExtension(path));
+}
+
+QString sameFileOf(const QString &path)
+{
+    const QFileInfo file(path.trimmed());
+    const QString canonical = file.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(file.absoluteFilePath()) : canonical;
 }
 
 QString refusalMessage(const QList<Refusal> &refusals)

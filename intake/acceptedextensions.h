@@ -8,13 +8,6 @@ namespace Intake {
 // so that a dragged CD track can be answered with advice instead of a refused drag.
 const QStringList &acceptedExtensions();
 
-// The text after the last "." (all of it when there is none), as the command line compares it.
-QString extensionOf(const QString &path);
-
-// Keeps the arguments whose extension is accepted, compared as a drop compares them (whatever
-// the case: a camera's "DSC_0001.MP4" is a media file too), in their order.
-QStringList acceptedCommandLineFiles(const QStringList &arguments);
-
 // Whether the file name's extension (after its last ".") is accepted, whatever its case.
 bool hasAcceptedExtension(const QString &path);
 
@@ -27,6 +20,10 @@ QString refusalReason(const QString &path, bool extensionAccepted);
 // (".cda", which holds no sound of its own) the way to add it instead, else refusalReason with
 // the extension judged by hasAcceptedExtension.
 QString pathRefusal(const QString &path);
+
+// What two paths of one file have in common (links and "." or ".." resolved), so that the same
+// file named twice is taken once; a path to nothing is only cleaned.
+QString sameFileOf(const QString &path);
 
 // One message for every file an add refused, so each add gives one box however it came.
 struct Refusal {

@@ -27,13 +27,6 @@ const QString alreadyListedReason = QStringLiteral("is already in the list");
 
 // The file a path names, however it is spelt: links and "." or ".." steps resolved while the
 // file is there to resolve them.
-QString sameFileOf(const QString &input)
-{
-    const QFileInfo file(input.trimmed());
-    const QString canonical = file.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(file.absoluteFilePath()) : canonical;
-}
-
 // What a DVD row's words ask the disc to be: "-target pal-dvd" or "ntsc-dvd", "-aspect 16:9".
 Burn::BurnRequest dvdRequest(const QString &presetArguments)
 {
@@ -132,7 +125,14 @@ void RunQueue::setJournal(std::unique_ptr<Run::Journal> journal)
 
 void RunQueue::restoreKept()
 {
-    const QList<Item> kept = std::exchange(m_kept, {});
+    // A file listed again meanwhile (from the command line, before the question was answered)
+    // keeps its new row: converting it twice would only make a second copy.
+    const QSet<QString> listed(m_sameFiles.cbegin(), m_sameFiles.cend());
+    QList<Item> kept;
+    QList<Item> listedAgain;
+    for (const Item &item : std::exchange(m_kept, {}))
+        (listed.contains(Intake::sameFileOf(item.input)) ? listedAgain : kept) << item;
+    forgetKeys(listedAgain);
     QList<std::pair<quint64, int>> probed;
     for (int place = 0; place < kept.size(); ++place) {
         if (kept.at(place).state == State::Loading)
@@ -281,7 +281,7 @@ void RunQueue::appendItems(QList<Item> items)
         if (item.key == 0)
             item.key = m_nextKey++;
         if (item.kind != Kind::Burn && !m_sameFiles.contains(item.key))
-            m_sameFiles.insert(item.key, sameFileOf(item.input));
+            m_sameFiles.insert(item.key, Intake::sameFileOf(item.input));
         // A row added while a run converts is converted by it too; once its burn has begun, the
         // next run takes it.
         item.inRun = m_running && !m_stopAfterCurrent && !m_burn && item.kind != Kind::Burn &&
@@ -338,7 +338,7 @@ void RunQueue::addItems(const QList<Item> &items)
     QList<Item> taken;
     for (int place = 0; place < items.size(); ++place) {
         Item item = items.at(place);
-        const QString sameFile = sameFileOf(item.input);
+        const QString sameFile = Intake::sameFileOf(item.input);
         if (listed.contains(sameFile)) {
             refused.insert(place, {item.input, alreadyListedReason});
             continue;
@@ -452,8 +452,8 @@ void RunQueue::onProbed(ProbeJob *job, quint64 key)
         item.thumbnail = thumbnail;
         item.videoCodec = report.videoInfo.value(0);
         // A music file's cover is a picture stream, not a moving picture to convert.
-        const bool coverArt = report.videoInfo.join(QLatin1Char(','))
-                                  .contains(QLatin1String("(attached pic)"));
+        const bool coverArt =
+            report.videoInfo.join(QLatin1Char(',')).contains(QLatin1String("(attached pic)"));
         item.frameSize = coverArt ? QString() : report.videoInfo.value(2);
         item.audioCodec = report.audioInfo.value(0);
         record(item);

@@ -136,8 +136,9 @@ void TestBatchProgram::convertsTheGoodFilesAndReportsTheRest()
 
     QTemporaryDir outputs;
     const QString missing = m_media.filePath("missing.mp4");
+    // The first clip named again is converted once, and the files keep their numbers.
     QStringList arguments{"--preset", "MP4/Low (360p)", "--output-folder", outputs.path(),
-                          m_first,    missing,          m_second};
+                          m_first,    missing,          m_second,          m_first};
     if (plain)
         arguments.prepend("--progress=plain");
     const Outcome outcome = run(arguments, m_appData.root());
@@ -169,10 +170,11 @@ void TestBatchProgram::convertsTheGoodFilesAndReportsTheRest()
         QVERIFY2(made.contains(done.at(at).at(2)), qPrintable(done.at(at).join('|')));
     }
     const QList<QStringList> failed = recordsOf(all, "failed");
-    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.size(), 2);
     QCOMPARE(failed.first().size(), 3);
     QCOMPARE(failed.first().at(1), "2");
-    QCOMPARE(recordsOf(all, "summary"), (QList<QStringList>{{"summary", "2", "1"}}));
+    QCOMPARE(failed.last().at(1), "4");
+    QCOMPARE(recordsOf(all, "summary"), (QList<QStringList>{{"summary", "2", "2"}}));
     QCOMPARE(all.last().first(), "summary");
     for (const QStringList &record : all) {
         QVERIFY2(QStringList({"start", "progress", "done", "failed", "summary"})

@@ -59,6 +59,7 @@ class TestRunJournal : public QObject
 private slots:
     void init();
     void aListComesBackAsItWasLeft();
+    void aFileListedAgainKeepsItsNewRow();
     void recovery_data();
     void recovery();
     void aSecondMivoraKeepsItsHandsOff();
@@ -135,6 +136,32 @@ void TestRunJournal::aListComesBackAsItWasLeft()
     Fixture f;
     f.queue->setJournal(std::make_unique<Run::Journal>(journalPath()));
     QVERIFY(f.queue->keptItems().isEmpty());
+}
+
+// A file given again before the kept list is put back is listed once, under its new row.
+void TestRunJournal::aFileListedAgainKeepsItsNewRow()
+{
+    QTemporaryDir inputs;
+    const QStringList paths = {inputs.filePath("a.wav"), inputs.filePath("b.wav")};
+    for (const QString &path : paths)
+        QVERIFY(touch(path));
+    {
+        Fixture f;
+        f.queue->setJournal(std::make_unique<Run::Journal>(journalPath()));
+        QVERIFY(f.addReady(paths));
+    }
+    {
+        Fixture f;
+        f.queue->setJournal(std::make_unique<Run::Journal>(journalPath()));
+        QCOMPARE(f.queue->keptItems().size(), 2);
+        QVERIFY(f.addReady({inputs.filePath("./b.wav")}));
+        f.queue->restoreKept();
+        QCOMPARE(f.inputs(), QStringList({inputs.filePath("./b.wav"), paths.at(0)}));
+    }
+    Fixture f;
+    f.queue->setJournal(std::make_unique<Run::Journal>(journalPath()));
+    QCOMPARE(f.queue->keptItems().size(), 2); // the kept row of b is gone from the journal too
+    f.queue->discardKept();
 }
 
 void TestRunJournal::recovery_data()
