@@ -98,7 +98,11 @@ Rectangle {
     function problemsText(problems) {
         var heading = problems.length === 1 ? "1 item cannot make this output:"
                                             : problems.length + " items cannot make this output:"
-        return heading + "\n" + problems.join("\n")
+        // A tip taller than the window would hide the very list it explains.
+        var shown = problems.slice(0, 20)
+        if (problems.length > shown.length)
+            shown.push("and " + (problems.length - shown.length) + " more")
+        return heading + "\n" + shown.join("\n")
     }
 
     component Caption: Text {

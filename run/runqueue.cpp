@@ -280,6 +280,7 @@ void RunQueue::appendItems(QList<Item> items)
         // Kept rows come back under their own keys.
         if (item.key == 0)
             item.key = m_nextKey++;
+        judge(item);
         if (item.kind != Kind::Burn && !m_sameFiles.contains(item.key))
             m_sameFiles.insert(item.key, Intake::sameFileOf(item.input));
         // A row added while a run converts is converted by it too; once its burn has begun, the
@@ -456,6 +457,7 @@ void RunQueue::onProbed(ProbeJob *job, quint64 key)
             report.videoInfo.join(QLatin1Char(',')).contains(QLatin1String("(attached pic)"));
         item.frameSize = coverArt ? QString() : report.videoInfo.value(2);
         item.audioCodec = report.audioInfo.value(0);
+        judge(item);
         record(item);
         changed(row);
         emit contentChanged();
@@ -583,7 +585,7 @@ void RunQueue::setChosenArguments(const QString &arguments)
     if (arguments == m_chosenArguments)
         return;
     m_chosenArguments = arguments;
-    emit contentChanged();
+    judgeAll();
 }
 
 void RunQueue::setChosenExtension(const QString &extension)
@@ -591,28 +593,38 @@ void RunQueue::setChosenExtension(const QString &extension)
     if (extension == m_chosenExtension)
         return;
     m_chosenExtension = extension;
+    judgeAll();
+}
+
+void RunQueue::judge(Item &item) const
+{
+    item.outputProblem.clear();
+    // A row still being probed has no facts to judge by yet.
+    if (item.state == State::Loading || item.kind == Kind::Burn ||
+        m_chosenArguments.trimmed().isEmpty())
+        return;
+    Ffmpeg::SourceFacts facts;
+    facts.frameSize = item.frameSize;
+    facts.videoCodec = item.videoCodec;
+    facts.audioCodec = item.audioCodec;
+    item.outputProblem = Ffmpeg::outputProblem(m_chosenArguments, m_chosenExtension, facts).text;
+}
+
+void RunQueue::judgeAll()
+{
+    for (Item &item : m_items)
+        judge(item);
     emit contentChanged();
 }
 
 QStringList RunQueue::outputProblems() const
 {
     QStringList problems;
-    if (m_chosenArguments.trimmed().isEmpty())
-        return problems;
     for (const int row : rowsOfNextRun()) {
         const Item &item = m_items.at(row);
-        // A row still being probed has no facts to judge by yet.
-        if (item.state == State::Loading)
-            continue;
-        Ffmpeg::SourceFacts facts;
-        facts.frameSize = item.frameSize;
-        facts.videoCodec = item.videoCodec;
-        facts.audioCodec = item.audioCodec;
-        const Ffmpeg::OutputProblem problem =
-            Ffmpeg::outputProblem(m_chosenArguments, m_chosenExtension, facts);
-        if (problem)
+        if (!item.outputProblem.isEmpty())
             problems << QFileInfo(item.input.trimmed()).fileName() + QStringLiteral(": ") +
-                            problem.text;
+                            item.outputProblem;
     }
     return problems;
 }

@@ -114,6 +114,9 @@ public:
         // Where FFmpeg writes while the row runs; known before FFmpeg starts.
         QString partialPath;
         QString failure;
+        // Why the row cannot make the output chosen for the next run; judged when its facts or
+        // the choice change, and not kept.
+        QString outputProblem;
         // The output chosen when the row last joined a run.
         QString outputCaption;
         double progress = 0;
@@ -214,6 +217,8 @@ private:
     int rowOf(quint64 key) const;
     // The rows a run started now would take: those waiting, else the finished ones again.
     QList<int> rowsOfNextRun() const;
+    void judge(Item &item) const;
+    void judgeAll();
     void changed(int row);
     void appendItems(QList<Item> items);
     // Takes in one add: refuses the files already listed, then appends the rest as rows whose
