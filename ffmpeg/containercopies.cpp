@@ -30,15 +30,20 @@ QStringList codecOptions(StreamKind kind)
 
 } // namespace
 
-bool copiesStream(const QStringList &words, StreamKind kind)
+QString lastCodecChoice(const QStringList &words, StreamKind kind)
 {
     const QStringList options = codecOptions(kind);
-    bool copies = false;
+    QString choice;
     for (qsizetype at = 0; at + 1 < words.size(); ++at) {
         if (options.contains(words.at(at)))
-            copies = words.at(at + 1) == QLatin1String("copy");
+            choice = words.at(at + 1);
     }
-    return copies;
+    return choice;
+}
+
+bool copiesStream(const QStringList &words, StreamKind kind)
+{
+    return lastCodecChoice(words, kind) == QLatin1String("copy");
 }
 
 bool containerTakesCopy(const QString &extension, StreamKind kind, const QString &codec)

@@ -9,6 +9,10 @@ namespace Ffmpeg {
 
 enum class StreamKind { Picture, Sound, Subtitles };
 
+// The codec the words choose last for that kind of stream ("-c", "-codec" or the kind's own
+// "-c:v", "-codec:v", "-vcodec" and so on), as FFmpeg goes by the last one; empty for none.
+QString lastCodecChoice(const QStringList &words, StreamKind kind);
+
 // The words' last codec choice for that kind of stream ("-c", "-codec" or the kind's own
 // "-c:v", "-codec:v", "-vcodec" and so on) is "copy"; FFmpeg too goes by the last one.
 bool copiesStream(const QStringList &words, StreamKind kind);

@@ -1,5 +1,6 @@
 #include "ffmpeg/hdrmetadata.h"
 
+#include "ffmpeg/containercopies.h"
 #include "ffmpeg/tonemapping.h"
 
 #include <cmath>
@@ -21,20 +22,6 @@ constexpr double luminanceSteps = 10000;
 // (luminance).
 constexpr double largestShort = 65535;
 constexpr double largestLong = 4294967295.0;
-
-// The last video encoder the words name counts, as it does for FFmpeg.
-QString videoEncoder(const QStringList &words)
-{
-    static const QStringList videoCodecOptions{QStringLiteral("-c"), QStringLiteral("-codec"),
-                                               QStringLiteral("-c:v"), QStringLiteral("-codec:v"),
-                                               QStringLiteral("-vcodec")};
-    QString encoder;
-    for (qsizetype at = 0; at + 1 < words.size(); ++at) {
-        if (videoCodecOptions.contains(words.at(at)))
-            encoder = words.at(at + 1);
-    }
-    return encoder;
-}
 
 // ffprobe writes a rational as "34000/50000" and a whole number as a JSON number.
 std::optional<double> numberOf(const QJsonValue &value)
@@ -128,7 +115,8 @@ QString fromSideData(const QJsonObject &probe, const QString &type,
 
 bool makesTenBitHevc(const QStringList &words)
 {
-    return videoEncoder(words) == QLatin1String("libx265") && !makesEightBitVideo(words);
+    return lastCodecChoice(words, StreamKind::Picture) == QLatin1String("libx265") &&
+           !makesEightBitVideo(words);
 }
 
 QStringList hdrMetadataProbeArguments(const QString &input)
