@@ -169,7 +169,7 @@ Rectangle {
             text: problems.length > 0 ? convertTabRoot.problemsText(problems) : ""
             color: "#ffd27f"
             wrapMode: Text.WordWrap
-            maximumLineCount: 5
+            maximumLineCount: 4
             elide: Text.ElideRight
             ToolTip {
                 toolTip: problemsNote.truncated ? problemsNote.text : ""
