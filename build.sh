@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One entry point for a fresh Debian 12 machine: installs what is missing, then builds and
 # either installs and starts Mivora ("run"), runs the whole test suite ("test") or makes the
 # Debian package ("deb").

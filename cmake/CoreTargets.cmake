@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Core targets hold what Mivora does without a window (jobs, tools, parsers, devices); they must
 # never pull in Qt Widgets, so that the headless batch and the tests of the core stay free of
 # any GUI. Each core folder marks its library, and the check at the end of the configure run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "intake/probejob.h"
 
 #include "ffmpeg/probeoutput.h"

@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 -- Mivora preset database.
 --
 -- The build turns this file into data.db with `sqlite3 data.db < data.sql`.

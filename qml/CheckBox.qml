@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // The "same folder" box of the output settings. It only draws its state: the page that holds

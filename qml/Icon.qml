@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // One cell of the icon grids: a picture on a card with its caption underneath. Only the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // A picture button that acts on release, and only when the pointer is still over it, so a

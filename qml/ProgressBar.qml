@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // The Convert tab's overall progress. The fill glides to each new value over a second, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // The media list's scroll bar. It lies over the right edge of the list it scrolls and stays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // A word that acts when clicked, as the page's links do; dimmed while it cannot.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // Delayed hover text. Put it inside the element it explains (it fills its parent unless told

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ripper: lists the titles of a DVD-Video or copies one title into a .vob file, for Mivora's
 // DVD dialog and rip thread, which read what it prints on standard output.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in for any external program in tests. A test links or copies it under the tool's name
 // (ffmpeg, burncd, ...) and writes a scenario beside it, NAME.scenario, one step a line:
 //   record FILE   append every argument to FILE, one a line, then a line "--"

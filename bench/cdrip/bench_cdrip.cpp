@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rips every track of a CD image through the real extraction, one after another, and prints
 // per track its length, speed and the resident memory (now and peak) once it is written.
 // Usage: bench_cdrip IMAGE OUTPUT_FOLDER   (each WAV is deleted again once measured)

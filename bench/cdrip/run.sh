@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CD ripping from an image of a full 74-minute disc (sparse, so it is made in no time): the
 # resident memory must stay flat whatever the track length (tracks of 1, 5, 20 and 48
 # minutes), and the rip's speed is put beside `cat image > /dev/null`, in alternating rounds.

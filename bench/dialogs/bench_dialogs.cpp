@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two dialogs that wait on a slow tool, in-process and as the user meets them: the longest
 // the GUI thread's event loop goes without turning while the tool takes its time, and the wall
 // time of the whole wait, which must show the tool's own delay (else nothing was measured).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The DVD title dialog listing a disc and the burn drive dialog checking one, each through a
 # tool that answers after 3 s: the longest GUI stall during the wait (goal: < 50 ms) and the
 # wall time of the wait (about the tool's delay, else the tool did not really run), alternating

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rips one title the way the DVD dialog does (the rip job running ripper) and reports the wall
 // time, the bytes written and this process's peak memory, so that the copy can be held against
 // cat of the same VOB files.

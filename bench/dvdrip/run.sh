@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Copying a DVD title from a VIDEO_TS folder through the rip job and ripper, against cat of the
 # same VOB files in the same run (goal: throughput ratio >= 0.8), for a short and a four times
 # longer title: ripper's peak memory must be the same for both (flat, not growing with the title).

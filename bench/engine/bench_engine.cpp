@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the engine the way the page does, through the run queue, and reports wall time and the
 // longest stall of the event loop that the page's thread runs, so it can be held against FFmpeg
 // run by a shell.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The engine against FFmpeg run by a shell loop, side by side on the same inputs, in alternating
 # rounds so that both see the same machine load:
 #   a batch of 20 short clips converted one after another (goal: ratio <= 1.03), and

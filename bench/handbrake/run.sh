@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The MP4 1080p and 720p rows against HandBrake's matching "Fast" presets on the same detailed,
 # progressive 1080p source, in alternating runs so that both see the same machine load: wall and
 # CPU time, size, and SSIM and PSNR against the source. Video only: both sides drop the sound.

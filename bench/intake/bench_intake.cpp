@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The probe and the thumbnail of one long file as the intake runs them, against the thumbnail
 // taken the old way, with the seek after "-i" (which decodes every frame up to the picture).
 // Old and new run in alternating pairs so that both see the same machine load; each FFmpeg run

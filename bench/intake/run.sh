@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Intake of a long 1080p film: the probe and the thumbnail as Mivora runs them, against the old
 # thumbnail (seek after "-i"), in alternating pairs, wall and CPU time of every FFmpeg run.
 # The film, 19 minutes of 1080p H.264 (High, B-frames, 25 fps, a key frame at least every 10 s)

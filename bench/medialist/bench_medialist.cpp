@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A media list of many items in the real window: the longest the window stays busy (its event
 // loop does not turn) while the items come in, one drop of all of them and then the probe
 // results as the run queue's probe jobs deliver them (stand-ins that answer at once, so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the run queue as the window does, with the number of conversions at once given, and
 // prints the wall time of the run, so the queue can be held against FFmpeg run by a shell.
 //   bench_queue OUTPUT_FOLDER EXTENSION JOBS PRESET FILE...   JOBS 0 leaves it to Mivora

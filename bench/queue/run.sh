@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Conversions at once, in alternating rounds so that every contender sees the same machine load:
 #   20 WAV files of 60 s to MP3 through the queue (Automatic) against the same FFmpeg commands
 #   one after another in a shell loop (goal: <= 0.6 on 2 cores) and with xargs -P 2

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/myapplication.h"
 #include "app/startup.h"
 #include "firstframe.h"

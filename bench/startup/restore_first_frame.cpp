@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to first frame with a kept list: `fill N FOLDER` writes a kept list of N waiting rows
 // (their inputs made in FOLDER) and ends; `restore` starts the window, brings the kept list back
 // before the first frame and ends at it; `empty` does the same with nothing kept.

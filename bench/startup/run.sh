@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up to first frame: Mivora against a bare Qt Quick widget, run alternately so both see
 # the same machine load. Usage: bench/startup/run.sh BUILD_DIR [RUNS]
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the run scripts: the figures drawn from repeated measurements, given one number a
 # line on standard input.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small GIF89a writer for the build's animated artwork. Qt reads GIF but cannot write it, and
 // the busy spinner of the media list has to be a GIF, so the build makes it itself.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the SVG sources of the file-format and disc icons under qml/images/icons/.
 
 There are about eighty of these icons and they differ only in a word or two, so they come from

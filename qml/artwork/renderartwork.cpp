@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time tool: renders the SVG sources of the artwork into the PNG and ICO files that the
 // program and the desktop use, so the repository holds only editable sources.
 //   renderartwork png SOURCE.svg OUT.png [WIDTH HEIGHT]   (default: the SVG's own size)

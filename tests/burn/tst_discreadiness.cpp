@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "burn/discplayer.h"
 #include "burn/discreadiness.h"
 #include "burn/discverdict.h"

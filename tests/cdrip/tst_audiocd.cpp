@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cdfixtures.h"
 #include "cdrip/audiocd.h"
 #include "cdrip/cdformat.h"

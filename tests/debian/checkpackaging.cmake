@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DSOURCE_DIR=... -DPROJECT_VERSION=... -P checkpackaging.cmake
 #
 # The Debian package is built on a clean machine from debian/control alone, while build.sh keeps

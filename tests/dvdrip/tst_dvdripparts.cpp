@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dvdrip/discsource.h"
 #include "dvdrip/dvdripjob.h"
 #include "dvdrip/ripfiles.h"

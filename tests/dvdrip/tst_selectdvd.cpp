@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dvdrip/selectdvd.h"
 #include "support/faketools.h"
 #include "support/messageboxanswerer.h"

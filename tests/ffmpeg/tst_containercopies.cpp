@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ffmpeg/commands.h"
 #include "ffmpeg/containercopies.h"
 #include "ffmpeg/outputproblem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "jobs/threadjob.h"
 #include "jobs/toolfailure.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs qmllint over the page scripts and fails on every finding, of whatever kind:
 //   qmllintcheck QMLLINT [QMLLINT ARGUMENTS...] FILE.qml...
 // qmllint's own exit code lets some kinds of findings pass; a page that leans on a name qmllint

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GIF writer is checked against Qt's own GIF reader: whatever we encode must come back
 // pixel for pixel (or, when the drawing has more colours than a GIF can hold, close to it).
 #include "gifwriter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dvdrip/ripperoutput.h"
 #include "platform/toolrun.h"
 #include "support/dvdauthoring.h"

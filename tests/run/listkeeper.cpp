@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The half of the crash test that is killed: converts one file with a kept list, slowed to the
 // pace of playback so that the test finds it mid-way, and never ends by itself.
 #include "run/runjobs.h"

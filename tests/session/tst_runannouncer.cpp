@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/appfolders.h"
 #include "run/fakerunjobs.h"
 #include "run/runqueue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/privatebus.h"
 #include "session/sleepinhibitor.h"
 #include "support/processes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tamsel/discstatus.h"
 #include "tamsel/mmccommands.h"
 

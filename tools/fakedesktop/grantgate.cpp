@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "grantgate.h"
 
 GrantGate::GrantGate(const QDBusConnection &bus, bool closed)

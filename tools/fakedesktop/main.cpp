@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Usage: fakedesktop [--without notifications|login1|screensaver]... [--no-actions]
 //                    [--refusing-login1] [--holding-grants]
 // Connects to the session bus in DBUS_SESSION_BUS_ADDRESS and owns the services not left out;
