@@ -3,7 +3,7 @@
 #include "ffmpeg/containercopies.h"
 #include "ffmpeg/outputproblem.h"
 #include "ffmpeg/presetfitting.h"
-#include "presets/presetcatalogue.h"
+#include "ffmpeg/shippedrow.h"
 #include "support/mediafixtures.h"
 
 #include <QJsonArray>
@@ -31,22 +31,6 @@ private:
 };
 
 namespace {
-
-struct ShippedRow {
-    QString arguments;
-    QString extension;
-};
-
-ShippedRow shippedRow(int outputId)
-{
-    const PresetCatalogue catalogue(QStringLiteral(PRISTINE_DATABASE));
-    const QStringList rows = catalogue.outputList(QString::number(outputId / 100));
-    for (qsizetype row = 0; row < rows.size(); row += PresetCatalogue::outputStride) {
-        if (rows.at(row).toInt() == outputId)
-            return {rows.at(row + 8), rows.at(row + 4)};
-    }
-    return {};
-}
 
 // Each stream as "codec", sound with its channel count; an MP4's pictures with the tag that
 // players choose their decoder by.

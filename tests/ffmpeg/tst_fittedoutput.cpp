@@ -2,6 +2,7 @@
 #include "ffmpeg/commands.h"
 #include "ffmpeg/hdrmetadata.h"
 #include "ffmpeg/presetfitting.h"
+#include "ffmpeg/shippedrow.h"
 #include "platform/toolrun.h"
 #include "presets/presetcatalogue.h"
 
@@ -75,23 +76,6 @@ int combedFrames(const QString &path)
         QStringLiteral("Multi frame detection: TFF:\\s*(\\d+) BFF:\\s*(\\d+)"));
     const QRegularExpressionMatch match = verdict.match(detected.diagnostic);
     return match.hasMatch() ? match.captured(1).toInt() + match.captured(2).toInt() : -1;
-}
-
-// A shipped output row: its arguments and its file extension.
-struct ShippedRow {
-    QString arguments;
-    QString extension;
-};
-
-ShippedRow shippedRow(int outputId)
-{
-    const PresetCatalogue catalogue(QStringLiteral(PRISTINE_DATABASE));
-    const QStringList rows = catalogue.outputList(QString::number(outputId / 100));
-    for (qsizetype row = 0; row < rows.size(); row += PresetCatalogue::outputStride) {
-        if (rows.at(row).toInt() == outputId)
-            return {rows.at(row + 8), rows.at(row + 4)};
-    }
-    return {};
 }
 
 // The values of the first picture's side data as ffprobe decodes them ("red_x" = "34000/50000",
