@@ -16,11 +16,14 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
 // How much of a run a burn is, against its conversions' media time: writing an image file is
 // quick beside converting, writing a disc takes a good part of it.
+// Long enough for the answers of a burst to come in together, short enough not to be seen.
+constexpr int probeAnswerDelayMs = 30;
 constexpr double imageShare = 0.05;
 constexpr double discShare = 0.5;
 const QString burnRowName = QStringLiteral("Burning Phase");
@@ -61,7 +64,8 @@ RunQueue::~RunQueue()
 
 void RunQueue::stopAll()
 {
-    delete m_probe.data();
+    for (const QPointer<ProbeJob> &probe : std::exchange(m_probes, {}))
+        delete probe.data();
     const auto conversions = std::exchange(m_conversions, {});
     const QList<int> rows = settleStopped(conversions);
     // Each waits for its FFmpeg, which takes its partial output along.
@@ -305,6 +309,7 @@ void RunQueue::appendItems(QList<Item> items)
     }
     emit countChanged();
     emit contentChanged();
+    m_ffmpegMissing = false;
     probeNext();
     startNext();
 }
@@ -403,46 +408,59 @@ void RunQueue::finishAdd(quint64 add)
 
 void RunQueue::probeNext()
 {
-    if (m_probe || m_toProbe.isEmpty())
-        return;
-    const quint64 key = m_toProbe.first();
-    const int row = rowOf(key);
-    if (row < 0) {
-        m_toProbe.removeFirst();
-        probeNext();
-        return;
+    // Each probe is two short FFmpeg runs that keep one core busy: a probe per core takes a big
+    // drop in about the time the cores allow, and leaves the window its share.
+    const int atOnce = qMax(1, QThread::idealThreadCount());
+    while (!m_ffmpegMissing && m_probes.size() < atOnce && !m_toProbe.isEmpty()) {
+        const quint64 key = m_toProbe.takeFirst();
+        const int row = rowOf(key);
+        if (row < 0 || m_probes.contains(key))
+            continue;
+        ProbeJob *job = m_jobs->probe(m_items.at(row).input.trimmed());
+        job->setParent(this);
+        m_probes.insert(key, job);
+        connect(job, &Jobs::Job::finished, this, [this, job, key] { onProbed(job, key); });
+        job->start();
     }
-    ProbeJob *job = m_jobs->probe(m_items.at(row).input.trimmed());
-    job->setParent(this);
-    m_probe = job;
-    m_probeKey = key;
-    connect(job, &Jobs::Job::finished, this, [this, job, key] { onProbed(job, key); });
-    job->start();
 }
 
 void RunQueue::onProbed(ProbeJob *job, quint64 key)
 {
     job->deleteLater();
-    m_probe = nullptr;
-    m_probeKey = 0;
+    m_probes.remove(key);
     if (job->result().outcome == Jobs::Outcome::CouldNotStart) {
-        // The rows wait for their probes; the next add tries again. A run that waits for one
-        // of them cannot go on without FFmpeg.
-        emit ffmpegMissing();
-        if (m_waitingForProbe)
-            cancel();
+        // The row waits for its probe; the next add tries again. The probes still going find
+        // no FFmpeg either: told once. A run that waits for one of the rows cannot go on.
+        m_toProbe.prepend(key);
+        if (!std::exchange(m_ffmpegMissing, true)) {
+            emit ffmpegMissing();
+            if (m_waitingForProbe)
+                cancel();
+        }
         return;
     }
-    m_toProbe.removeAll(key);
-    const Intake::ProbeReport &report = job->report();
-    const QString thumbnail = report.fileInfo.value(4);
-    const QString refusal = Intake::refusalOf(report);
-    const int row = rowOf(key);
-    if (row < 0) {
-        Platform::removeInsideFolder(thumbnail, AppFolders::temp());
-    } else if (!refusal.isEmpty()) {
-        refuseRow(row, refusal);
-    } else {
+    if (m_probeAnswers.isEmpty())
+        QTimer::singleShot(probeAnswerDelayMs, this, &RunQueue::takeProbeAnswers);
+    m_probeAnswers.append({key, job->report()});
+    probeNext();
+}
+
+void RunQueue::takeProbeAnswers()
+{
+    QList<quint64> accepted;
+    for (const ProbeAnswer &answer : std::exchange(m_probeAnswers, {})) {
+        const Intake::ProbeReport &report = answer.report;
+        const QString thumbnail = report.fileInfo.value(4);
+        const QString refusal = Intake::refusalOf(report);
+        const int row = rowOf(answer.key);
+        if (row < 0) {
+            Platform::removeInsideFolder(thumbnail, AppFolders::temp());
+            continue;
+        }
+        if (!refusal.isEmpty()) {
+            refuseRow(row, refusal);
+            continue;
+        }
         Item &item = m_items[row];
         item.state = State::Waiting;
         item.outputName = report.fileInfo.value(2);
@@ -459,14 +477,20 @@ void RunQueue::onProbed(ProbeJob *job, quint64 key)
         item.frameSize = coverArt ? QString() : report.videoInfo.value(2);
         item.audioCodec = report.audioInfo.value(0);
         judge(item);
-        record(item);
         changed(row);
+        accepted << answer.key;
+    }
+    if (!accepted.isEmpty()) {
+        QList<int> rows;
+        for (quint64 key : accepted)
+            rows << rowOf(key);
+        recordRows(rows);
         emit contentChanged();
-        leaveAdd(key);
+        for (quint64 key : accepted)
+            leaveAdd(key);
     }
     m_waitingForProbe = false;
     startNext();
-    probeNext();
 }
 
 QString RunQueue::rename(int row, const QString &name)
@@ -493,8 +517,8 @@ void RunQueue::removeRow(int row)
     forget(key);
     // Its probe, done or waiting, tells nobody anything any more.
     m_toProbe.removeAll(key);
-    if (m_probe && m_probeKey == key)
-        m_probe->cancel();
+    if (ProbeJob *probe = m_probes.value(key))
+        probe->cancel();
     const bool aboveTheRunningRow = row < currentRow();
     beginRemoveRows({}, row, row);
     m_items.removeAt(row);
@@ -872,6 +896,7 @@ void RunQueue::startNext()
     if (idle && !m_paused && nextRowToConvert() < 0 && runWaitsForProbes()) {
         // A probe that could not start before is tried again: the run waits for it.
         m_waitingForProbe = true;
+        m_ffmpegMissing = false;
         probeNext();
         return;
     }

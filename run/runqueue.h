@@ -2,6 +2,7 @@
 #pragma once
 
 #include "intake/acceptedextensions.h"
+#include "intake/probereport.h"
 #include "run/jobcount.h"
 #include "run/outputplace.h"
 #include "run/runplan.h"
@@ -236,8 +237,11 @@ private:
     // Tells what the add refused, if anything, and forgets the add.
     void finishAdd(quint64 add);
     void removeRow(int row);
+    // Starts probes of waiting rows while fewer than a probe per core run.
     void probeNext();
     void onProbed(ProbeJob *job, quint64 key);
+    // Puts the answers of the probes that ended since the last time into the list.
+    void takeProbeAnswers();
     // Every row of these keys converts in a run with the plan last chosen.
     void beginRun(const QList<quint64> &keys);
     void startNext();
@@ -270,8 +274,16 @@ private:
     QList<Item> m_items;
     quint64 m_nextKey = 1;
     QList<quint64> m_toProbe;
-    QPointer<ProbeJob> m_probe;
-    quint64 m_probeKey = 0;
+    QHash<quint64, QPointer<ProbeJob>> m_probes; // by the key of their row
+    // Answers wait a moment to be taken together: a drop's answers one event each would keep
+    // the window from drawing, and each would be a write of its own to the journal.
+    struct ProbeAnswer {
+        quint64 key = 0;
+        Intake::ProbeReport report;
+    };
+    QList<ProbeAnswer> m_probeAnswers;
+    // A probe found no FFmpeg: no probe starts until the next add, which tries again.
+    bool m_ffmpegMissing = false;
     // The file each row names, as compared for files added twice; by row key.
     QHash<quint64, QString> m_sameFiles;
     // One add whose rows are still being probed, and what it refused so far, by place in the add.

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -50,6 +51,7 @@ private slots:
     void timeLeft_data();
     void timeLeft();
     void removedRowsDoNotHoldBackTheWarning();
+    void aDropIsProbedACoreAtATime();
     void aRunWaitingForAProbeStopsWithoutFfmpeg();
     void clearingFinishedRowsDuringARun();
     void endOfARun_data();
@@ -485,7 +487,28 @@ void TestRunQueue::removedRowsDoNotHoldBackTheWarning()
     QVERIFY(told.wait(5000));
     QCOMPARE(refusedPaths(told.first()), QStringList{"/in/garbage.avi"});
     QCOMPARE(f.queue->rowCount(), 0);
-    QCOMPARE(f.jobs->probed, QStringList{"/in/garbage.avi"});
+    // Only the probes that had begun before the rows went were run.
+    const QStringList begun = QStringList{"/in/garbage.avi", "/in/a.mkv", "/in/b.mkv"}.first(
+        qMin(3, QThread::idealThreadCount()));
+    QCOMPARE(f.jobs->probed, begun);
+}
+
+void TestRunQueue::aDropIsProbedACoreAtATime()
+{
+    Fixture f;
+    QStringList files;
+    for (int at = 0; at < 9; ++at) {
+        files << QString("/in/%1.wav").arg(at);
+        f.jobs->facts.insert(files.last(), {});
+    }
+    f.queue->addFiles(files);
+    // Begun at once, before any answer: a probe for each core.
+    QCOMPARE(f.jobs->probed, files.first(qMin(9, QThread::idealThreadCount())));
+    QVERIFY(f.loaded());
+    QCOMPARE(f.queue->rowCount(), 9);
+    QCOMPARE(QSet<QString>(f.jobs->probed.cbegin(), f.jobs->probed.cend()),
+             QSet<QString>(files.cbegin(), files.cend()));
+    QCOMPARE(f.jobs->probed.size(), 9);
 }
 
 void TestRunQueue::aRunWaitingForAProbeStopsWithoutFfmpeg()
