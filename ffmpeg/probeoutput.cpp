@@ -35,6 +35,18 @@ QString durationText(const QString &diagnostic)
     return label < 0 ? QString() : diagnostic.mid(label + 10, 8);
 }
 
+QString inputReport(const QString &diagnostic)
+{
+    qsizetype end = diagnostic.size();
+    for (const QLatin1String mark :
+         {QLatin1String("\nStream mapping:"), QLatin1String("\nOutput #")}) {
+        const qsizetype at = diagnostic.indexOf(mark);
+        if (at >= 0)
+            end = qMin(end, at + 1);
+    }
+    return diagnostic.left(end);
+}
+
 QStringList streamFields(const QString &diagnostic, const QString &label)
 {
     const qsizetype start = diagnostic.indexOf(label);

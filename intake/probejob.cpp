@@ -6,16 +6,34 @@
 #include "intake/acceptedextensions.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 
 namespace Intake {
+
+namespace {
+
+// Under this size a file is taken for a clip whose thumbnail's run also describes it.
+constexpr qint64 describedByThumbnailBytes = 64 * 1024 * 1024;
+
+} // namespace
 
 ProbeReport probeInput(const QString &path, const QString &tempFolder,
                        const Ffmpeg::CancelCheck &cancelled)
 {
     const QString input = path.trimmed();
-    const Platform::ToolResult probed = Ffmpeg::probe(input, cancelled);
-    const QString &diagnostic = probed.diagnostic;
+    // FFmpeg describes its input on every run, so the thumbnail's run can stand for the probe.
+    // Its place depends on the length: a small file, nearly always a clip too short to be
+    // thumbnailed anywhere but the first place, gets the thumbnail's run alone; a bigger one is
+    // probed first, so that a long film does not decode pictures in the wrong place.
+    const int firstPlace = thumbnailSeekSeconds(QStringLiteral("00:00:00"));
+    const bool thumbnailFirst = QFileInfo(input).size() <= describedByThumbnailBytes;
+    QString thumbnail = reserveThumbnailPath(tempFolder, QDateTime::currentSecsSinceEpoch());
+    const Platform::ToolResult probed =
+        thumbnailFirst && !thumbnail.isEmpty()
+            ? Ffmpeg::makeThumbnail(input, firstPlace, thumbnail, cancelled)
+            : Ffmpeg::probe(input, cancelled);
+    const QString diagnostic = Ffmpeg::inputReport(probed.diagnostic);
     // The conversion needs the same facts; it takes them from here while the file is unchanged.
     // A probe stopped short described nothing, and must not stand for the file.
     if (probed.outcome == Platform::ToolOutcome::Failed ||
@@ -29,13 +47,15 @@ ProbeReport probeInput(const QString &path, const QString &tempFolder,
     report.videoInfo = Ffmpeg::streamFields(diagnostic, QStringLiteral("Video:"));
     report.audioInfo = Ffmpeg::streamFields(diagnostic, QStringLiteral("Audio:"));
 
-    QString thumbnail;
-    // Without a picture stream FFmpeg has nothing to draw: skip the second run.
-    if (!report.videoInfo.isEmpty()) {
-        thumbnail = freeThumbnailPath(tempFolder, QDateTime::currentSecsSinceEpoch());
-        Ffmpeg::makeThumbnail(input, thumbnailSeekSeconds(duration), thumbnail, cancelled);
-        if (!QFileInfo::exists(thumbnail))
-            thumbnail.clear();
+    // Without a picture stream FFmpeg has nothing to draw.
+    const int place = thumbnailSeekSeconds(duration);
+    if (!report.videoInfo.isEmpty() && !thumbnail.isEmpty() &&
+        (!thumbnailFirst || place != firstPlace) &&
+        probed.outcome != Platform::ToolOutcome::Cancelled)
+        Ffmpeg::makeThumbnail(input, place, thumbnail, cancelled);
+    if (QFileInfo(thumbnail).size() == 0) {
+        QFile::remove(thumbnail);
+        thumbnail.clear();
     }
     report.fileInfo << thumbnail;
     return report;

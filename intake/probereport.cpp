@@ -4,6 +4,7 @@
 #include "ffmpeg/progressoutput.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace Intake {
@@ -31,13 +32,18 @@ QString refusalOf(const ProbeReport &report)
     return {};
 }
 
-QString freeThumbnailPath(const QString &tempFolder, qint64 secondsSinceEpoch)
+QString reserveThumbnailPath(const QString &tempFolder, qint64 secondsSinceEpoch)
 {
     const QString stamp = QString::number(secondsSinceEpoch);
     QString base = tempFolder + QDir::separator() + stamp;
-    while (QFileInfo::exists(base + QStringLiteral(".png")))
+    for (;;) {
+        QFile file(base + QStringLiteral(".png"));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return file.fileName();
+        if (!file.exists())
+            return {};
         base += stamp;
-    return base + QStringLiteral(".png");
+    }
 }
 
 } // namespace Intake

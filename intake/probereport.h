@@ -31,7 +31,9 @@ QStringList pathParts(const QString &path);
 // twentieth of the way in, past any black opening.
 int thumbnailSeekSeconds(const QString &duration);
 
-// temp folder + separator + the time in seconds, repeated while such a PNG already exists.
-QString freeThumbnailPath(const QString &tempFolder, qint64 secondsSinceEpoch);
+// Takes the first free name of temp folder + separator + the time in seconds, repeated while such
+// a PNG already exists, by creating it empty: probes running side by side in the same second
+// each get their own. Empty when the folder cannot be written.
+QString reserveThumbnailPath(const QString &tempFolder, qint64 secondsSinceEpoch);
 
 } // namespace Intake

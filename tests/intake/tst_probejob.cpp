@@ -7,6 +7,7 @@
 #include "support/processes.h"
 #include "support/testenvironment.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -118,9 +119,13 @@ void TestProbeJob::probesLikeFfprobe()
     QFETCH(bool, hasThumbnail);
     const QString path = m_media + "/" + name;
     QString refusal;
+    const QStringList tempBefore = QDir(m_appData->temp()).entryList(QDir::Files);
     const QList<QStringList> result = probe(path, &refusal);
     QCOMPARE(result.size(), 3);
     const QStringList fileInfo = result.at(0);
+    // The probe leaves its thumbnail in temp and nothing else.
+    QCOMPARE(QDir(m_appData->temp()).entryList(QDir::Files).size(),
+             tempBefore.size() + (hasThumbnail ? 1 : 0));
     const QStringList video = result.at(1);
     const QStringList audio = result.at(2);
 

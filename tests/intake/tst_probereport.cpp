@@ -19,6 +19,21 @@ const char *const capturedProbe = "Input #0, matroska,webm, from '/home/anna/Vid
                                   "  Stream #0:1: Audio: vorbis, 44100 Hz, mono, fltp (default)\n"
                                   "At least one output file must be specified\n";
 
+// Captured from FFmpeg 5.1 taking a thumbnail of a file whose sound stream comes first: its
+// output's picture stream is described after the input's.
+const char *const capturedThumbnailRun =
+    "Input #0, matroska,webm, from '/home/anna/Videos/song.mkv':\n"
+    "  Duration: 00:00:02.02, start: 0.000000, bitrate: 343 kb/s\n"
+    "  Stream #0:0: Audio: aac (LC), 44100 Hz, mono, fltp\n"
+    "  Stream #0:1: Video: h264 (High), yuv420p(progressive), 320x240 [SAR 1:1 DAR 4:3], 25 fps\n"
+    "Stream mapping:\n"
+    "  Stream #0:1 -> #0:0 (h264 (native) -> png (native))\n"
+    "Press [q] to stop, [?] for help\n"
+    "Output #0, image2, to '/tmp/1700000000.png':\n"
+    "  Stream #0:0: Video: png, rgb24(pc, progressive), 88x66 [SAR 1:1 DAR 4:3], 25 fps\n"
+    "    Metadata:\n"
+    "      DURATION        : 00:00:09.000000000\n";
+
 } // namespace
 
 class TestProbeReport : public QObject
@@ -50,6 +65,13 @@ void TestProbeReport::readsCapturedDescription()
     QCOMPARE(Ffmpeg::streamFields("nothing readable\n", "Video:"), QStringList());
     QCOMPARE(Ffmpeg::streamFields("x Video: a,,b)c, d\n", "Video:"),
              (QStringList{"a", "", "b)c", "d"}));
+
+    // A run that writes stands for a probe with what it says of its input alone.
+    const QString written = Ffmpeg::inputReport(QString::fromLatin1(capturedThumbnailRun));
+    QVERIFY(!written.contains("png"));
+    QCOMPARE(Ffmpeg::streamFields(written, "Video:").value(2), "320x240 [SAR 1:1 DAR 4:3]");
+    QCOMPARE(Ffmpeg::durationText(written), "00:00:02");
+    QCOMPARE(Ffmpeg::inputReport(text), text);
 }
 
 void TestProbeReport::durations_data()
@@ -105,11 +127,12 @@ void TestProbeReport::pathParts()
 void TestProbeReport::thumbnailNameRepeatsTheSecond()
 {
     QTemporaryDir temp;
-    const QString first = Intake::freeThumbnailPath(temp.path(), 1700000000);
-    QCOMPARE(first, temp.path() + "/1700000000.png");
-    QFile(first).open(QIODevice::WriteOnly);
-    QCOMPARE(Intake::freeThumbnailPath(temp.path(), 1700000000),
+    // Each probe of the same second gets a name of its own, taken at once.
+    QCOMPARE(Intake::reserveThumbnailPath(temp.path(), 1700000000), temp.path() + "/1700000000.png");
+    QVERIFY(QFile::exists(temp.path() + "/1700000000.png"));
+    QCOMPARE(Intake::reserveThumbnailPath(temp.path(), 1700000000),
              temp.path() + "/17000000001700000000.png");
+    QCOMPARE(Intake::reserveThumbnailPath(temp.path() + "/gone", 1700000000), QString());
 }
 
 QTEST_GUILESS_MAIN(TestProbeReport)
