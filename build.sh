@@ -12,6 +12,7 @@ packages=(
     fonts-dejavu-core fonts-noto-core fonts-noto-cjk
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
     qml6-module-qttest qt6-declarative-dev-tools qml6-module-qtqml qml6-module-qtqml-models
+    qt6-tools-dev qt6-l10n-tools
     ffmpeg procps dbus-daemon
     libcdio-dev libiso9660-dev libdvdread-dev dvdauthor genisoimage
     wodim growisofs dvd+rw-tools appstream desktop-file-utils

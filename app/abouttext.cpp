@@ -2,10 +2,13 @@
 #include "app/abouttext.h"
 
 #include <cstddef>
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
 
+// Names and licences are read through the catalogue; those with words of a language in them are
+// marked for it.
 struct Licensed {
     const char *name;
     const char *licence; // as an SPDX expression
@@ -15,25 +18,26 @@ struct Licensed {
 // program, never linked; Debian builds it with its GPL parts enabled.
 constexpr Licensed linkedLibraries[] = {
     {"Qt 6", "LGPL-3.0-only"},
-    {"libcdio and libiso9660", "GPL-3.0-or-later"},
+    {QT_TRANSLATE_NOOP("AboutText", "libcdio and libiso9660"), "GPL-3.0-or-later"},
     {"libdvdread", "GPL-2.0-or-later"},
-    {"SQLite", "public domain"},
+    {"SQLite", QT_TRANSLATE_NOOP("AboutText", "public domain")},
 };
 
 constexpr Licensed runPrograms[] = {
     {"FFmpeg", "GPL-2.0-or-later"},
     {"dvdauthor", "GPL-2.0-or-later"},
-    {"genisoimage and wodim", "GPL-2.0-only"},
+    {QT_TRANSLATE_NOOP("AboutText", "genisoimage and wodim"), "GPL-2.0-only"},
     {"growisofs", "GPL-2.0-or-later"},
-    {"dvd+rw-mediainfo", "public domain"},
+    {"dvd+rw-mediainfo", QT_TRANSLATE_NOOP("AboutText", "public domain")},
 };
 
 template <std::size_t Count> QStringList lines(const Licensed (&table)[Count])
 {
     QStringList result;
     for (const Licensed &entry : table)
-        result << QStringLiteral("%1: %2").arg(QLatin1String(entry.name),
-                                               QLatin1String(entry.licence));
+        result << QStringLiteral("%1: %2").arg(
+            QCoreApplication::translate("AboutText", entry.name),
+            QCoreApplication::translate("AboutText", entry.licence));
     return result;
 }
 
@@ -41,9 +45,11 @@ template <std::size_t Count> QStringList lines(const Licensed (&table)[Count])
 
 QString licenceNotice(const QString &version)
 {
-    return QStringLiteral("Mivora %1 is free software under the GNU General Public License, "
-                          "version 3 or any later version (GPL-3.0-or-later), and comes with no "
-                          "warranty.\n\nLibraries it links:\n%2\n\nPrograms it runs:\n%3")
+    return QCoreApplication::translate(
+               "AboutText",
+               "Mivora %1 is free software under the GNU General Public License, version 3 or "
+               "any later version (GPL-3.0-or-later), and comes with no warranty.\n\nLibraries "
+               "it links:\n%2\n\nPrograms it runs:\n%3")
         .arg(version, lines(linkedLibraries).join(QLatin1Char('\n')),
              lines(runPrograms).join(QLatin1Char('\n')));
 }

@@ -18,7 +18,7 @@ void openIfWebAddress(const QUrl &address)
 
 void warn(const QString &text)
 {
-    QMessageBox::warning(nullptr, QStringLiteral("Warning"), text);
+    QMessageBox::warning(nullptr, HelpActions::tr("Warning"), text);
 }
 
 } // namespace
@@ -43,7 +43,7 @@ HelpActions::HelpActions(const WebAddresses &addresses, const QString &runningVe
 void HelpActions::about()
 {
     QMessageBox box;
-    box.setWindowTitle(QStringLiteral("About"));
+    box.setWindowTitle(tr("About"));
     box.setText(QStringLiteral("Mivora v") + m_runningVersion);
     box.setInformativeText(licenceNotice(m_runningVersion));
     QImageReader icon(QStringLiteral(":/qml/images/icon.ico"));
@@ -87,7 +87,7 @@ void HelpActions::checkForUpdates(bool silent)
     m_silent = silent;
     if (!Update::isWebAddress(m_addresses.versionFile)) {
         if (!silent)
-            warn(QStringLiteral("Unable to check for updates at this time"));
+            warn(tr("Unable to check for updates at this time"));
         return;
     }
     m_check.start();
@@ -97,15 +97,15 @@ void HelpActions::answer(Update::UpdateCheck::Answer answer, const Update::Versi
 {
     if (answer == Update::UpdateCheck::Answer::Failed) {
         if (!m_silent)
-            warn(QStringLiteral("Unable to check for updates at this time"));
+            warn(tr("Unable to check for updates at this time"));
         return;
     }
     if (answer == Update::UpdateCheck::Answer::NotNewer) {
         if (!m_silent)
-            warn(QStringLiteral("You have the most up to date version installed"));
+            warn(tr("You have the most up to date version installed"));
         return;
     }
-    QMessageBox question(QMessageBox::Question, QStringLiteral("New Update Available"),
+    QMessageBox question(QMessageBox::Question, tr("New Update Available"),
                          Update::newVersionQuestion(file), QMessageBox::Yes | QMessageBox::No);
     question.setDefaultButton(QMessageBox::NoButton);
     if (question.exec() == QMessageBox::Yes)

@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "batch/batchoptions.h"
 #include "batch/batchprogram.h"
+#include "translations/uilanguage.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -29,5 +30,6 @@ int main(int argc, char **argv)
         return Batch::runBatch(application.arguments().mid(firstUserArgument));
     }
     MyApplication application(argc, argv);
+    Translations::useLanguageOf(QLocale::system());
     return runMivora(application);
 }

@@ -119,11 +119,11 @@ void MainWindow::offerKeptList()
     }
     const QString question =
         kept.size() == 1
-            ? QStringLiteral("Mivora was closed with one item in the media list that was not "
-                             "converted yet. Put it back in the list?")
-            : QStringLiteral("Mivora was closed with %1 items in the media list, %2 of them not "
-                             "converted yet. Put them back in the list?")
-                  .arg(kept.size())
+            ? tr("Mivora was closed with one item in the media list that was not converted yet. "
+                 "Put it back in the list?")
+            : tr("Mivora was closed with %n items in the media list, %1 of them not converted "
+                 "yet. Put them back in the list?",
+                 nullptr, int(kept.size()))
                   .arg(waiting);
     if (yesno(question))
         m_queue->restoreKept();
@@ -264,8 +264,8 @@ QString MainWindow::selectDvd()
 
 void MainWindow::warnFfmpegMissing()
 {
-    warning(QStringLiteral("FFMpeg could not be located or is not responding.\n\n"
-                           "Please try re-installing Mivora."));
+    warning(tr("FFMpeg could not be located or is not responding.\n\n"
+               "Please try re-installing Mivora."));
 }
 
 void MainWindow::startRun(const QString &ffmpegArgs, const QString &outExt,
@@ -293,9 +293,9 @@ bool MainWindow::agreeToClose()
     if (m_queue->isRunning()) {
         const QString question =
             m_queue->canCancel()
-                ? QStringLiteral("Conversions will be cancelled - are you sure you want to close?")
-                : QStringLiteral("A disc is being burned - closing stops the burn and may leave "
-                                 "the disc unusable. Are you sure you want to close?");
+                ? tr("Conversions will be cancelled - are you sure you want to close?")
+                : tr("A disc is being burned - closing stops the burn and may leave the disc "
+                     "unusable. Are you sure you want to close?");
         if (m_askBeforeClosing && !yesno(question))
             return false;
     }
@@ -338,12 +338,12 @@ static int askPlainly(QWidget *window, QMessageBox::Icon icon, const QString &ti
 
 void MainWindow::warning(const QString &text)
 {
-    askPlainly(this, QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok);
+    askPlainly(this, QMessageBox::Warning, tr("Warning"), text, QMessageBox::Ok);
 }
 
 bool MainWindow::yesno(const QString &text)
 {
-    return askPlainly(this, QMessageBox::Question, QStringLiteral("Confirmation Required"), text,
+    return askPlainly(this, QMessageBox::Question, tr("Confirmation Required"), text,
                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 

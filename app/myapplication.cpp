@@ -16,8 +16,8 @@ void MyApplication::commitData(QSessionManager &manager)
     if (!manager.allowsInteraction())
         return;
     const auto answer = QMessageBox::warning(
-        nullptr, QStringLiteral("Confirmation Required"),
-        QStringLiteral("Your conversion has been cancelled. Are you sure you want to shut down?"),
+        nullptr, tr("Confirmation Required"),
+        tr("Your conversion has been cancelled. Are you sure you want to shut down?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
     if (answer == QMessageBox::Yes)
         manager.release();

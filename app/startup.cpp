@@ -17,7 +17,7 @@ namespace {
 
 int fatalError(const QString &text)
 {
-    QMessageBox::critical(nullptr, QStringLiteral("Fatal Error"), text);
+    QMessageBox::critical(nullptr, QCoreApplication::translate("Startup", "Fatal Error"), text);
     return 1;
 }
 
@@ -96,20 +96,22 @@ int runMivora(QApplication &application, QStringList arguments)
 
     const QFileInfo database(AppFolders::database());
     if (!database.exists() && !database.isSymLink())
-        return fatalError(QStringLiteral("data.db not found. Please try re-installing!"));
+        return fatalError(
+            QCoreApplication::translate("Startup", "data.db not found. Please try re-installing!"));
     if (!PresetCatalogue(database.filePath()).isUsable())
-        return fatalError(QStringLiteral("The preset catalogue data.db is damaged and cannot be "
-                                         "read.\n\nStart Mivora from its menu entry or the "
-                                         "mivora command to restore the original presets."));
+        return fatalError(QCoreApplication::translate(
+            "Startup", "The preset catalogue data.db is damaged and cannot be read.\n\nStart "
+                       "Mivora from its menu entry or the mivora command to restore the original "
+                       "presets."));
 
     MainWindow window;
     closeOnTermination(window);
     handOverCommandLineFiles(window, arguments);
     if (restored) {
         QTimer::singleShot(0, &window, [&window] {
-            window.warning(QStringLiteral("The preset catalogue was damaged and the original "
-                                          "presets have been restored. The damaged file is kept "
-                                          "beside it as data.db.broken."));
+            window.warning(QCoreApplication::translate(
+                "Startup", "The preset catalogue was damaged and the original presets have been "
+                           "restored. The damaged file is kept beside it as data.db.broken."));
         });
     }
     dressMainWindow(window);

@@ -18,7 +18,7 @@ QString CdRip::chooseDiscImage(QWidget *parent)
 }
 
 SelectCD::SelectCD(QWidget *parent, CdRip::DiscSources sources)
-    : Platform::RipDialog(tr("Rip from CD"), tr("Select Tracks"), QStringLiteral("Track"),
+    : Platform::RipDialog(tr("Rip from CD"), tr("Select Tracks"), tr("Track"),
                           QStringLiteral("trackTree"), parent)
     , m_sources(std::move(sources))
     , m_noDriveLabel(new QLabel(tr("No optical drive was found on this computer. To rip a CD "
@@ -68,7 +68,7 @@ void SelectCD::listTracks(const QString &devicePath)
             auto *row = new QTreeWidgetItem;
             row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
             row->setCheckState(0, Qt::Checked);
-            row->setText(1, QStringLiteral("Track %1").arg(i + 1));
+            row->setText(1, tr("Track %1").arg(i + 1));
             row->setText(2, QStringLiteral("%1:%2")
                                 .arg(seconds / 60)
                                 .arg(seconds % 60, 2, 10, QLatin1Char('0')));

@@ -24,7 +24,7 @@ enum DriveRole {
 } // namespace
 
 SelectDVD::SelectDVD(QWidget *parent)
-    : Platform::RipDialog(tr("Rip from DVD"), tr("Select Titles"), QStringLiteral("File"),
+    : Platform::RipDialog(tr("Rip from DVD"), tr("Select Titles"), tr("File"),
                           QStringLiteral("titleTree"), parent)
 {
     connect(m_driveCombo, &QComboBox::currentIndexChanged, this, &SelectDVD::onComboChanged);
@@ -108,7 +108,7 @@ void SelectDVD::showListing(const QString &output)
         auto *row = new QTreeWidgetItem;
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(0, Qt::Unchecked);
-        row->setText(1, QStringLiteral("Title %1").arg(title));
+        row->setText(1, tr("Title %1").arg(title));
         row->setText(2, DvdRip::lengthText(listing.lengthsMs[title - 1]));
         rows << row;
     }

@@ -3,6 +3,7 @@
 
 #include "dvdrip/discsource.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 
@@ -12,10 +13,12 @@ QString chooseSourceWithFileDialog(QWidget *parent)
 {
     // One chooser for both kinds: a folder is picked through the index file every DVD folder has.
     return sourceForChosenPath(QFileDialog::getOpenFileName(
-        parent, QObject::tr("Open a disc image or a DVD folder (its VIDEO_TS.IFO)"),
+        parent,
+        QCoreApplication::translate("DvdRip",
+                                    "Open a disc image or a DVD folder (its VIDEO_TS.IFO)"),
         QDir::homePath(),
-        QObject::tr("DVD images and folders (*.iso *.ISO VIDEO_TS.IFO video_ts.ifo);;"
-                    "All files (*)")));
+        QCoreApplication::translate("DvdRip", "DVD images and folders (*.iso *.ISO VIDEO_TS.IFO "
+                                              "video_ts.ifo);;All files (*)")));
 }
 
 } // namespace DvdRip

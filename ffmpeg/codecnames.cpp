@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ffmpeg/codecnames.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace Ffmpeg {
@@ -35,7 +36,8 @@ QString readableCodecName(const QString &ffmpegCodec)
         {QStringLiteral("dvvideo"), QStringLiteral("DV")},
         {QStringLiteral("h263"), QStringLiteral("H.263")},
         {QStringLiteral("flv1"), QStringLiteral("Flash Video")},
-        {QStringLiteral("rawvideo"), QStringLiteral("uncompressed video")},
+        {QStringLiteral("rawvideo"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Ffmpeg", "uncompressed video"))},
         {QStringLiteral("rv30"), QStringLiteral("RealVideo 8")},
         {QStringLiteral("rv40"), QStringLiteral("RealVideo 9")},
         {QStringLiteral("svq3"), QStringLiteral("Sorenson Video 3")},
@@ -57,17 +59,20 @@ QString readableCodecName(const QString &ffmpegCodec)
         {QStringLiteral("wmalossless"), QStringLiteral("WMA Lossless")},
         {QStringLiteral("amr_nb"), QStringLiteral("AMR")},
         {QStringLiteral("amr_wb"), QStringLiteral("AMR-WB")},
-        {QStringLiteral("subrip"), QStringLiteral("SubRip subtitles")},
-        {QStringLiteral("ass"), QStringLiteral("ASS subtitles")},
-        {QStringLiteral("mov_text"), QStringLiteral("MP4 subtitles")},
-        {QStringLiteral("dvd_subtitle"), QStringLiteral("DVD subtitles")},
-        {QStringLiteral("hdmv_pgs_subtitle"), QStringLiteral("Blu-ray subtitles")},
+        {QStringLiteral("subrip"), QStringLiteral(QT_TRANSLATE_NOOP("Ffmpeg", "SubRip subtitles"))},
+        {QStringLiteral("ass"), QStringLiteral(QT_TRANSLATE_NOOP("Ffmpeg", "ASS subtitles"))},
+        {QStringLiteral("mov_text"), QStringLiteral(QT_TRANSLATE_NOOP("Ffmpeg", "MP4 subtitles"))},
+        {QStringLiteral("dvd_subtitle"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Ffmpeg", "DVD subtitles"))},
+        {QStringLiteral("hdmv_pgs_subtitle"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Ffmpeg", "Blu-ray subtitles"))},
     };
     const QString codec = codecName(ffmpegCodec);
     // FFmpeg has a name for every sample layout of PCM; people know one sound.
     if (codec.startsWith(QLatin1String("pcm_")))
         return QStringLiteral("PCM");
-    return names.value(codec, codec);
+    // The names that are words are read in the user's language.
+    return QCoreApplication::translate("Ffmpeg", names.value(codec, codec).toUtf8().constData());
 }
 
 } // namespace Ffmpeg

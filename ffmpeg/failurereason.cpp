@@ -4,6 +4,7 @@
 #include "ffmpeg/codecnames.h"
 #include "ffmpeg/progressoutput.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QRegularExpression>
 
@@ -11,11 +12,12 @@ namespace Ffmpeg {
 
 namespace {
 
-// A cause as FFmpeg words it; a captured codec name takes the place of %1.
+// A cause as FFmpeg words it; a captured codec name takes the place of %1. The text is read in
+// the user's language when it is told.
 struct KnownCause {
     QRegularExpression pattern;
     FailureCause cause;
-    QString text;
+    const char *text;
 };
 
 const QList<KnownCause> &knownCauses()
@@ -23,51 +25,62 @@ const QList<KnownCause> &knownCauses()
     static const QList<KnownCause> causes{
         {QRegularExpression(QStringLiteral("does not contain any stream")),
          FailureCause::NothingToWrite,
-         QStringLiteral("This file has nothing the chosen output can hold, such as sound for a "
-                        "sound format or a picture for a picture format.")},
+         QT_TRANSLATE_NOOP("Ffmpeg",
+                           "This file has nothing the chosen output can hold, such as sound for a "
+                           "sound format or a picture for a picture format.")},
         {QRegularExpression(QStringLiteral("Could not find tag for codec (\\S+)")),
          FailureCause::CodecNotInContainer,
-         QStringLiteral("The chosen format cannot hold this file's %1 as it is; choose a row that "
-                        "re-encodes it.")},
+         QT_TRANSLATE_NOOP(
+             "Ffmpeg", "The chosen format cannot hold this file's %1 as it is; choose a row that "
+                       "re-encodes it.")},
         {QRegularExpression(QStringLiteral("(\\S+) in \\S+ support is experimental")),
          FailureCause::ExperimentalInFormat,
-         QStringLiteral("FFmpeg writes %1 into the chosen format only as an experiment; choose "
-                        "a row that re-encodes it.")},
+         QT_TRANSLATE_NOOP("Ffmpeg",
+                           "FFmpeg writes %1 into the chosen format only as an experiment; choose "
+                           "a row that re-encodes it.")},
         {QRegularExpression(QStringLiteral("Can't write packet with unknown timestamp")),
          FailureCause::MissingTimestamps,
-         QStringLiteral("This file's frames lack the time stamps the chosen format needs to copy "
-                        "them; choose a row that re-encodes them.")},
+         QT_TRANSLATE_NOOP(
+             "Ffmpeg", "This file's frames lack the time stamps the chosen format needs to copy "
+                       "them; choose a row that re-encodes them.")},
         {QRegularExpression(QStringLiteral("Subtitle codec \\d+ is not supported")),
          FailureCause::SubtitlesNotTaken,
-         QStringLiteral("The chosen format cannot hold this file's subtitles.")},
+         QT_TRANSLATE_NOOP("Ffmpeg", "The chosen format cannot hold this file's subtitles.")},
         {QRegularExpression(QStringLiteral("Invalid data found when processing input")),
          FailureCause::UnreadableInput,
-         QStringLiteral("This file is damaged, or it is not a sound or video file FFmpeg can "
-                        "read.")},
+         QT_TRANSLATE_NOOP("Ffmpeg",
+                           "This file is damaged, or it is not a sound or video file FFmpeg can "
+                           "read.")},
         {QRegularExpression(QStringLiteral("No such file or directory")),
          FailureCause::FileNotFound,
-         QStringLiteral("A file or folder is missing: it may have been moved, renamed or be on a "
-                        "drive that is no longer connected.")},
+         QT_TRANSLATE_NOOP(
+             "Ffmpeg", "A file or folder is missing: it may have been moved, renamed or be on a "
+                       "drive that is no longer connected.")},
         {QRegularExpression(QStringLiteral("Permission denied")), FailureCause::PermissionDenied,
-         QStringLiteral("Mivora may not read this file or may not write into the output "
-                        "folder.")},
+         QT_TRANSLATE_NOOP("Ffmpeg",
+                           "Mivora may not read this file or may not write into the output "
+                           "folder.")},
         {QRegularExpression(QStringLiteral("No space left on device")), FailureCause::DiskFull,
-         QStringLiteral("The disk is full; free some space or choose another output folder.")},
+         QT_TRANSLATE_NOOP("Ffmpeg",
+                           "The disk is full; free some space or choose another output folder.")},
         {QRegularExpression(QStringLiteral(
              "Unknown encoder|Encoder\\b.*\\bnot found|Automatic encoder selection failed")),
          FailureCause::EncoderMissing,
-         QStringLiteral("The installed FFmpeg lacks the encoder this output needs.")},
+         QT_TRANSLATE_NOOP("Ffmpeg", "The installed FFmpeg lacks the encoder this output needs.")},
         {QRegularExpression(QStringLiteral("Error while opening encoder")),
          FailureCause::EncoderRefusedSettings,
-         QStringLiteral("The encoder refused the settings for this file, such as its frame size, "
-                        "frame rate, sample rate or bit rate.")},
+         QT_TRANSLATE_NOOP(
+             "Ffmpeg", "The encoder refused the settings for this file, such as its frame size, "
+                       "frame rate, sample rate or bit rate.")},
         {QRegularExpression(QStringLiteral("Unrecognized option|Option not found")),
          FailureCause::UnknownOption,
-         QStringLiteral("The output's settings name an option the installed FFmpeg does not "
-                        "know.")},
+         QT_TRANSLATE_NOOP("Ffmpeg",
+                           "The output's settings name an option the installed FFmpeg does not "
+                           "know.")},
         {QRegularExpression(QStringLiteral("Stream map '.*' matches no streams")),
          FailureCause::MissingStream,
-         QStringLiteral("The output's settings ask for a stream this file does not have.")},
+         QT_TRANSLATE_NOOP("Ffmpeg",
+                           "The output's settings ask for a stream this file does not have.")},
     };
     return causes;
 }
@@ -80,9 +93,10 @@ FailureReason failureReason(const QString &failureLine)
         const QRegularExpressionMatch match = known.pattern.match(failureLine);
         if (!match.hasMatch())
             continue;
+        const QString text = QCoreApplication::translate("Ffmpeg", known.text);
         if (known.pattern.captureCount() == 0)
-            return {known.cause, known.text};
-        return {known.cause, known.text.arg(readableCodecName(match.captured(1)))};
+            return {known.cause, text};
+        return {known.cause, text.arg(readableCodecName(match.captured(1)))};
     }
     return {};
 }

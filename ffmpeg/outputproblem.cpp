@@ -4,6 +4,7 @@
 #include "ffmpeg/codecnames.h"
 #include "ffmpeg/containercopies.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace Ffmpeg {
@@ -41,22 +42,25 @@ OutputProblem outputProblem(const QString &presetArguments, const QString &exten
     if (words.value(0) == QLatin1String("-vn")) {
         if (hasSound)
             return {};
-        return {
-            OutputProblemCause::NoSound,
-            QStringLiteral("This file has no sound, so it cannot be converted to %1.").arg(format)};
+        return {OutputProblemCause::NoSound,
+                QCoreApplication::translate(
+                    "Ffmpeg", "This file has no sound, so it cannot be converted to %1.")
+                    .arg(format)};
     }
     if (!hasPicture) {
         if (!words.contains(QLatin1String("-an")))
             return {};
         return {OutputProblemCause::NoPicture,
-                QStringLiteral("This file has no picture, so it cannot be converted to %1.")
+                QCoreApplication::translate(
+                    "Ffmpeg", "This file has no picture, so it cannot be converted to %1.")
                     .arg(format)};
     }
     if (copiesStream(words, StreamKind::Picture) && !source.videoCodec.trimmed().isEmpty() &&
         !containerTakesCopy(extension, StreamKind::Picture, source.videoCodec))
         return {OutputProblemCause::VideoNotCopyable,
-                QStringLiteral("This file's video (%1) cannot be copied into %2; choose another "
-                               "%2 row to re-encode it.")
+                QCoreApplication::translate("Ffmpeg",
+                                            "This file's video (%1) cannot be copied into %2; "
+                                            "choose another %2 row to re-encode it.")
                     .arg(readableCodecName(source.videoCodec), format)};
     return {};
 }

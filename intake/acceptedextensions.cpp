@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "intake/acceptedextensions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,27 +52,28 @@ QString refusalReason(const QString &path, bool extensionAccepted)
     // Bytes that are no text in the system's encoding come back as replacement characters: the
     // name can no longer reach the file, so "not found" would blame the wrong thing.
     if (path.contains(QChar::ReplacementCharacter))
-        return QStringLiteral("has a name that is not valid text; please rename it");
+        return QCoreApplication::translate("Intake",
+                                           "has a name that is not valid text; please rename it");
     const QFileInfo file(path);
     if (QFile::encodeName(file.fileName()).size() > maxNameBytes ||
         QFile::encodeName(path).size() > maxPathBytes)
-        return QStringLiteral("has a name or path that is too long");
+        return QCoreApplication::translate("Intake", "has a name or path that is too long");
     if (!file.exists())
-        return QStringLiteral("file not found");
+        return QCoreApplication::translate("Intake", "file not found");
     if (file.isDir())
-        return QStringLiteral("is a folder");
+        return QCoreApplication::translate("Intake", "is a folder");
     if (!extensionAccepted)
-        return QStringLiteral("is not a media file Mivora takes in");
+        return QCoreApplication::translate("Intake", "is not a media file Mivora takes in");
     if (file.size() == 0)
-        return QStringLiteral("is empty");
+        return QCoreApplication::translate("Intake", "is empty");
     return {};
 }
 
 QString pathRefusal(const QString &path)
 {
     if (QFileInfo(path).suffix().compare(QLatin1String("cda"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("is a track of an audio CD; please add it with the CD button of "
-                              "the Add tab");
+        return QCoreApplication::translate(
+            "Intake", "is a track of an audio CD; please add it with the CD button of the Add tab");
     return refusalReason(path, hasAcceptedExtension(path));
 }
 
@@ -84,7 +86,10 @@ QString sameFileOf(const QString &path)
 
 QString refusalMessage(const QList<Refusal> &refusals)
 {
-    QString text = QStringLiteral("These files were not added to the Media List:\n");
+    QString text = QCoreApplication::translate(
+                       "Intake", "These files were not added to the Media List:", nullptr,
+                       int(refusals.size())) +
+                   QLatin1Char('\n');
     for (const Refusal &refusal : refusals)
         text += QLatin1Char('\n') + QDir::toNativeSeparators(refusal.path) + QStringLiteral(" - ") +
                 refusal.reason;

@@ -83,8 +83,8 @@ Jobs::Result ProbeJob::work()
     if (!m_report.pathRefusal.isEmpty())
         return Jobs::Result::succeeded();
     if (Ffmpeg::program().isEmpty())
-        return {Jobs::Outcome::CouldNotStart, QStringLiteral("FFmpeg could not be found."), {}};
-    workProgress(0, QStringLiteral("Reading the file"));
+        return {Jobs::Outcome::CouldNotStart, tr("FFmpeg could not be found."), {}};
+    workProgress(0, tr("Reading the file"));
     m_report = Intake::probeInput(m_path, m_tempFolder, [this] { return stopAsked(); });
     return stopAsked() ? Jobs::Result::cancelled() : Jobs::Result::succeeded();
 }

@@ -3,6 +3,7 @@
 
 #include "ffmpeg/progressoutput.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,7 +29,7 @@ QString refusalOf(const ProbeReport &report)
     if (!report.pathRefusal.isEmpty())
         return report.pathRefusal;
     if (report.videoInfo.isEmpty() && report.audioInfo.isEmpty())
-        return QStringLiteral("FFmpeg finds no picture or sound in it");
+        return QCoreApplication::translate("Intake", "FFmpeg finds no picture or sound in it");
     return {};
 }
 

@@ -58,12 +58,12 @@ RipDialog::RipDialog(const QString &windowTitle, const QString &listTitle,
                           Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint)
     , m_driveCombo(named(new QComboBox, QStringLiteral("driveCombo")))
     , m_itemTree(named(new QTreeWidget, listName))
-    , m_selectNoneButton(button(QStringLiteral("Select None"), QStringLiteral("selectNoneButton")))
-    , m_selectAllButton(button(QStringLiteral("Select All"), QStringLiteral("selectAllButton")))
+    , m_selectNoneButton(button(tr("Select None"), QStringLiteral("selectNoneButton")))
+    , m_selectAllButton(button(tr("Select All"), QStringLiteral("selectAllButton")))
     , m_statusLabel(named(new QLabel, QStringLiteral("statusLabel")))
     , m_progressBar(named(new QProgressBar, QStringLiteral("progressBar")))
-    , m_okButton(button(QStringLiteral("OK"), QStringLiteral("okButton")))
-    , m_cancelButton(button(QStringLiteral("Cancel"), QStringLiteral("cancelButton")))
+    , m_okButton(button(tr("OK"), QStringLiteral("okButton")))
+    , m_cancelButton(button(tr("Cancel"), QStringLiteral("cancelButton")))
     , m_driveLayout(new QVBoxLayout)
 {
     setWindowTitle(windowTitle);
@@ -71,7 +71,7 @@ RipDialog::RipDialog(const QString &windowTitle, const QString &listTitle,
     setMinimumWidth(420);
 
     m_itemTree->setColumnCount(3);
-    m_itemTree->setHeaderLabels({QString(), itemColumn, QStringLiteral("Length")});
+    m_itemTree->setHeaderLabels({QString(), itemColumn, tr("Length")});
     m_itemTree->setColumnWidth(0, 20);
     m_itemTree->setRootIsDecorated(false);
     m_itemTree->setSelectionMode(QAbstractItemView::NoSelection);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/outputplace.h"
 
+#include <QCoreApplication>
+
 namespace Run {
 
 QString albumFolderName(const QDateTime &when)
@@ -19,11 +21,12 @@ QString albumFolderName(const QDateTime &when)
 QString outputNameProblem(const QString &name)
 {
     if (name.trimmed().isEmpty())
-        return QStringLiteral("The output name cannot be empty.");
+        return QCoreApplication::translate("Run", "The output name cannot be empty.");
     if (name != name.trimmed())
-        return QStringLiteral("The output name cannot begin or end with a space.");
+        return QCoreApplication::translate("Run",
+                                           "The output name cannot begin or end with a space.");
     if (name.contains(QLatin1Char('/')))
-        return QStringLiteral("The output name cannot contain \"/\".");
+        return QCoreApplication::translate("Run", "The output name cannot contain \"/\".");
     return {};
 }
 

@@ -3,6 +3,7 @@
 
 #include "conversion/outputnames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -181,7 +182,7 @@ QList<RunQueue::Item> recoveredItems(const QList<RunQueue::Item> &kept)
             // Ripped tracks and titles lived in the temp folder, which went with Mivora.
             item.state = RunQueue::State::Failed;
             item.outputPath.clear();
-            item.failure = QStringLiteral("The file is no longer there.");
+            item.failure = QCoreApplication::translate("Run", "The file is no longer there.");
         } else if (item.state == RunQueue::State::Running || outputGone) {
             item.state = RunQueue::State::Waiting;
             item.outputName = item.plannedName;

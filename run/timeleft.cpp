@@ -2,6 +2,7 @@
 #include "run/timeleft.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 namespace Run {
 
@@ -15,11 +16,18 @@ QString leftText(double seconds)
 {
     const long left = std::lround(seconds);
     if (left < 60)
-        return QStringLiteral("About %1 s left").arg(qMax(left, 1L));
+        return QCoreApplication::translate("Run", "About %n s left", nullptr, int(qMax(left, 1L)));
     const long minutes = std::lround(left / 60.0);
     if (minutes < 60)
-        return QStringLiteral("About %1 min left").arg(minutes);
-    return QStringLiteral("About %1 h %2 min left").arg(minutes / 60).arg(minutes % 60);
+        return QCoreApplication::translate("Run", "About %n min left", nullptr, int(minutes));
+    return QCoreApplication::translate("Run", "About %1 h %2 min left")
+        .arg(minutes / 60)
+        .arg(minutes % 60);
+}
+
+QString estimating()
+{
+    return QCoreApplication::translate("Run", "Estimating…");
 }
 
 } // namespace
@@ -37,12 +45,12 @@ QString TimeLeft::text() const
     if (m_share >= 1)
         return {};
     if (!m_reference)
-        return QStringLiteral("Estimating…");
+        return estimating();
     const auto [since, shareThen] = *m_reference;
     const double seconds = m_elapsed - since;
     const double done = m_share - shareThen;
     if (seconds < measuredSeconds || !(done > 0))
-        return QStringLiteral("Estimating…");
+        return estimating();
     return leftText((1 - m_share) * seconds / done);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "update/versionfile.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace Update {
@@ -47,11 +48,13 @@ bool isNewer(const QString &remote, const QString &local)
 
 QString newVersionQuestion(const VersionFile &file)
 {
-    QString text = QStringLiteral("Version ") + file.firstLine +
-                   QStringLiteral(" is available for download!\n\nNew features:\n");
+    QString features;
     for (const QString &feature : file.features)
-        text += feature + QLatin1Char('\n');
-    return text + QStringLiteral("\nWould you like to download this now?");
+        features += feature + QLatin1Char('\n');
+    return QCoreApplication::translate("Update",
+                                       "Version %1 is available for download!\n\nNew "
+                                       "features:\n%2\nWould you like to download this now?")
+        .arg(file.firstLine, features);
 }
 
 } // namespace Update
