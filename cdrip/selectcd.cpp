@@ -22,7 +22,7 @@ SelectCD::SelectCD(QWidget *parent, CdRip::DiscSources sources)
                           QStringLiteral("trackTree"), parent)
     , m_sources(std::move(sources))
     , m_noDriveLabel(new QLabel(tr("No optical drive was found on this computer. To rip a CD "
-                                   "image, choose \u201cDisc image\u2026\u201d above.")))
+                                   "image, choose “Disc image…” above.")))
 {
     m_noDriveLabel->setObjectName(QStringLiteral("noDriveLabel"));
     m_noDriveLabel->setWordWrap(true);

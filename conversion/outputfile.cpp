@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <unistd.h>
 
@@ -50,7 +51,8 @@ bool createExclusively(const QString &path, QString *failure)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return true;
-    *failure = QStringLiteral("Cannot create %1: %2").arg(path, file.errorString());
+    *failure = QCoreApplication::translate("Conversion", "Cannot create %1: %2")
+                   .arg(path, file.errorString());
     return false;
 }
 
@@ -64,12 +66,13 @@ QString moveToFreeName(const QString &from, const QString &base, const QString &
         if (error == 0)
             return target;
         if (error != EEXIST) {
-            *failure =
-                QStringLiteral("Cannot name the output %1: %2").arg(target, systemError(error));
+            *failure = QCoreApplication::translate("Conversion", "Cannot name the output %1: %2")
+                           .arg(target, systemError(error));
             return {};
         }
     }
-    *failure = QStringLiteral("Cannot name the output: every free name of %1.%2 was taken")
+    *failure = QCoreApplication::translate(
+                   "Conversion", "Cannot name the output: every free name of %1.%2 was taken")
                    .arg(base, extension);
     return {};
 }

@@ -69,7 +69,7 @@ Rectangle {
         if (listHasItems)
             tabRequested(1)
         else
-            Bridge.warning("You must have items in the Media List to proceed!")
+            Bridge.warning(qsTr("You must have items in the Media List to proceed!"))
     }
 
     Component.onCompleted: addIconsToAddList()
@@ -81,7 +81,7 @@ Rectangle {
     Text {
         x: 17
         y: 10
-        text: "Select type"
+        text: qsTr("Select type")
         color: "white"
         style: Text.Raised
         styleColor: "black"
@@ -116,14 +116,12 @@ Rectangle {
         }
     }
 
-    PressButton {
+    NextButton {
         id: nextButton
         objectName: "nextButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 10
-        normalSource: "images/nextButton.png"
-        pressedSource: "images/nextButtonClicked.png"
         onPressedDown: addTab.touched()
         onActivated: addTab.goNext()
     }

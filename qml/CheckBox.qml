@@ -38,7 +38,7 @@ Rectangle {
         id: caption
         x: 25
         anchors.verticalCenter: parent.verticalCenter
-        text: "Output file to same folder as input"
+        text: qsTr("Output file to same folder as input")
         color: "white"
         style: Text.Raised
         styleColor: "black"

@@ -18,6 +18,8 @@ Rectangle {
 
     // Where the last burn run went: a drive's address, or an image address.
     property string burnTarget: ""
+    readonly property string burnCannotStop:
+        qsTr("The disc is being burned and cannot be stopped. Please wait for it to finish.")
 
     // The user asked for the Format tab (index 1).
     signal tabRequested(int index)
@@ -42,10 +44,10 @@ Rectangle {
     // What the chosen output is, for the summary above the bar.
     function outputDescription() {
         if (page.outputName === "")
-            return "No output chosen yet"
+            return qsTr("No output chosen yet")
         var text = page.outputCategory !== "" ? page.outputCategory + " \u2013 " + page.outputName
                                               : page.outputName
-        return page.argumentsEdited ? text + " (own FFmpeg arguments)" : text
+        return page.argumentsEdited ? qsTr("%1 (own FFmpeg arguments)").arg(text) : text
     }
 
     function destinationDescription() {
@@ -53,27 +55,27 @@ Rectangle {
             // Most machines have no burner: the image the run writes is where the result goes.
             if (burnTarget.indexOf(Constants.imageAddressPrefix) === 0)
                 return burnTarget.substring(Constants.imageAddressPrefix.length)
-            return "Burned to a disc"
+            return qsTr("Burned to a disc")
         }
-        return page.outPath !== "" ? page.outPath : "Next to each input"
+        return page.outPath !== "" ? page.outPath : qsTr("Next to each input")
     }
 
     function cancelWholeConversion() {
         // A burn writing to a disc cannot be stopped: the disc would be left half-written.
         if (!runQueue.canCancel) {
-            Bridge.warning("The disc is being burned and cannot be stopped. Please wait for it to finish.")
+            Bridge.warning(convertTabRoot.burnCannotStop)
             return false
         }
-        if (!Bridge.yesno("Are you sure you want to cancel the current conversion?"))
+        if (!Bridge.yesno(qsTr("Are you sure you want to cancel the current conversion?")))
             return false
         // The run went on while the question was open and may have ended or reached the burn
         // meanwhile; the answer is about a run that is no longer there.
         if (!runQueue.running) {
-            Bridge.warning("Conversion already finished")
+            Bridge.warning(qsTr("Conversion already finished"))
             return true
         }
         if (!runQueue.cancel()) {
-            Bridge.warning("The disc is being burned and cannot be stopped. Please wait for it to finish.")
+            Bridge.warning(convertTabRoot.burnCannotStop)
             return false
         }
         return true
@@ -97,12 +99,11 @@ Rectangle {
     }
 
     function problemsText(problems) {
-        var heading = problems.length === 1 ? "1 item cannot make this output:"
-                                            : problems.length + " items cannot make this output:"
+        var heading = qsTr("%n item(s) cannot make this output:", "", problems.length)
         // A tip taller than the window would hide the very list it explains.
         var shown = problems.slice(0, 20)
         if (problems.length > shown.length)
-            shown.push("and " + (problems.length - shown.length) + " more")
+            shown.push(qsTr("and %n more", "", problems.length - shown.length))
         return heading + "\n" + shown.join("\n")
     }
 
@@ -154,7 +155,7 @@ Rectangle {
                 Caption {
                     objectName: "destinationSummary"
                     width: 242
-                    text: "Saved to: " + convertTabRoot.destinationDescription()
+                    text: qsTr("Saved to: %1").arg(convertTabRoot.destinationDescription())
                 }
             }
         }
@@ -213,6 +214,13 @@ Rectangle {
                 anchors.centerIn: parent
                 normalSource: "images/convert-button.png"
                 pressedSource: "images/convert-button-clicked.png"
+                text: qsTr("Convert")
+                textLeft: 68
+                textRight: 192
+                textCentre: 122
+                textBaseline: 33
+                textSize: 20
+                pressedTextColor: "#e8f0f4"
                 visible: !convertTabRoot.runQueue.running
                 enabled: convertTabRoot.runQueue.canStart
                 onPressedDown: convertTabRoot.queue.clearSelections()
@@ -223,6 +231,13 @@ Rectangle {
                 anchors.centerIn: parent
                 normalSource: "images/cancel-button.png"
                 pressedSource: "images/cancel-button-clicked.png"
+                text: qsTr("Cancel")
+                textLeft: 68
+                textRight: 192
+                textCentre: 118
+                textBaseline: 33
+                textSize: 20
+                pressedTextColor: "#eeeeee"
                 visible: convertTabRoot.runQueue.running
                 onPressedDown: convertTabRoot.queue.clearSelections()
                 onActivated: convertTabRoot.cancelWholeConversion()
@@ -239,13 +254,13 @@ Rectangle {
             enabled: convertTabRoot.runQueue.running
             TextButton {
                 objectName: "pauseButton"
-                text: convertTabRoot.runQueue.paused ? "Resume" : "Pause"
+                text: convertTabRoot.runQueue.paused ? qsTr("Resume") : qsTr("Pause")
                 enabled: convertTabRoot.runQueue.canPause
                 onActivated: convertTabRoot.runQueue.paused = !convertTabRoot.runQueue.paused
             }
             TextButton {
                 objectName: "stopAfterCurrentButton"
-                text: "Stop after the current items"
+                text: qsTr("Stop after the current items")
                 enabled: convertTabRoot.runQueue.canStopAfterCurrent
                 onActivated: convertTabRoot.runQueue.stopAfterCurrent()
             }
@@ -276,7 +291,7 @@ Rectangle {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Clear Completed"
+                    text: qsTr("Clear Completed")
                     color: "white"
                     style: Text.Raised
                     styleColor: "black"
@@ -300,7 +315,7 @@ Rectangle {
             spacing: 8
             Caption {
                 width: implicitWidth
-                text: "At once:"
+                text: qsTr("At once:")
             }
             TextButton {
                 objectName: "fewerJobs"
@@ -313,9 +328,8 @@ Rectangle {
                 width: 150
                 horizontalAlignment: Text.AlignHCenter
                 text: convertTabRoot.runQueue.jobLimit === 0
-                      ? "Automatic"
-                      : convertTabRoot.runQueue.jobLimit === 1
-                        ? "1 conversion" : convertTabRoot.runQueue.jobLimit + " conversions"
+                      ? qsTr("Automatic")
+                      : qsTr("%n conversion(s)", "", convertTabRoot.runQueue.jobLimit)
             }
             TextButton {
                 objectName: "moreJobs"
@@ -326,14 +340,12 @@ Rectangle {
         }
     }
 
-    PressButton {
+    BackButton {
         objectName: "convertBackButton"
         anchors.left: parent.left
         anchors.leftMargin: 10
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 10
-        normalSource: "images/backButton.png"
-        pressedSource: "images/backButtonClicked.png"
         onPressedDown: convertTabRoot.queue.clearSelections()
         onActivated: {
             if (!convertTabRoot.runQueue.running

@@ -83,7 +83,7 @@ Rectangle {
         var stride = Constants.outputStride
         outputAnimation.stop()
         outputListModel.clear()
-        secondPageTitle = device ? title : title + " Quality"
+        secondPageTitle = device ? title : qsTr("%1 Quality").arg(title)
         openedCategoryId = toId(id)
         openedCategoryName = title
         var rows = Bridge.getOutputModel(String(id))
@@ -276,7 +276,7 @@ Rectangle {
         if (page.ffmpegArgs !== "" && (deviceFormatPage || choiceOnThisPage))
             tabRequested(2)
         else
-            Bridge.warning("You must select an output device or format to proceed!")
+            Bridge.warning(qsTr("You must select an output device or format to proceed!"))
     }
 
     Component.onCompleted: {
@@ -376,7 +376,7 @@ Rectangle {
         Heading {
             x: 17
             y: 10
-            text: "Devices"
+            text: qsTr("Devices")
         }
 
         ListView {
@@ -433,7 +433,7 @@ Rectangle {
         Heading {
             x: 17
             y: 150
-            text: "Formats"
+            text: qsTr("Formats")
         }
 
         GridView {
@@ -575,7 +575,7 @@ Rectangle {
                 id: settingsHeading
                 x: 17
                 y: 10
-                text: "Settings"
+                text: qsTr("Settings")
             }
 
             Label {
@@ -583,7 +583,7 @@ Rectangle {
                 x: 17
                 anchors.top: settingsHeading.bottom
                 anchors.topMargin: 10
-                text: "FFmpeg Arguments:"
+                text: qsTr("FFmpeg Arguments:")
             }
 
             Rectangle {
@@ -627,7 +627,7 @@ Rectangle {
                 x: 17
                 anchors.top: argumentsLabel.bottom
                 anchors.topMargin: 20
-                text: "Output Folder:"
+                text: qsTr("Output Folder:")
             }
 
             Rectangle {
@@ -692,7 +692,7 @@ Rectangle {
             anchors.bottom: parent.bottom
             anchors.margins: 10
             iconImage: "images/icons/settings.png"
-            iconText: "Settings"
+            iconText: qsTr("Settings")
             selected: formatTab.settingsShown
             onClicked: {
                 formatTab.touched()
@@ -701,24 +701,20 @@ Rectangle {
         }
     }
 
-    PressButton {
+    BackButton {
         objectName: "backButton"
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.margins: 10
-        normalSource: "images/backButton.png"
-        pressedSource: "images/backButtonClicked.png"
         onPressedDown: formatTab.touched()
         onActivated: formatTab.goBack()
     }
 
-    PressButton {
+    NextButton {
         objectName: "nextButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 10
-        normalSource: "images/nextButton.png"
-        pressedSource: "images/nextButtonClicked.png"
         onPressedDown: formatTab.touched()
         onActivated: formatTab.goNext()
     }

@@ -40,12 +40,12 @@ Item {
         if (isRunningRow(index)) {
             // Rows above may come and go while the question is open: the row is found again.
             var key = runQueue.keyAt(index)
-            if (!Bridge.yesno("Are you sure you want to stop this conversion?"))
+            if (!Bridge.yesno(qsTr("Are you sure you want to stop this conversion?")))
                 return
             index = runQueue.rowOfKey(key)
             // The run went on while the question was open.
             if (index < 0 || !isRunningRow(index)) {
-                Bridge.warning("Conversion already finished")
+                Bridge.warning(qsTr("Conversion already finished"))
                 return
             }
         }

@@ -58,9 +58,9 @@ Rectangle {
     function nameToolTip() {
         if (isBurn)
             return outputName + "\n" + input
-        var tip = outputName + "\nInput: " + input
+        var tip = outputName + "\n" + qsTr("Input: %1").arg(input)
         if (itemState === RunQueue.Done && outputPath !== "")
-            tip += "\nOutput: " + outputPath
+            tip += "\n" + qsTr("Output: %1").arg(outputPath)
         return tip
     }
 
@@ -262,7 +262,8 @@ Rectangle {
                 ToolTip {
                     id: completeTip
                     objectName: "completeTip"
-                    toolTip: !row.isBurn || row.burnImage !== "" ? "Open Containing Folder" : "Play Disc"
+                    toolTip: !row.isBurn || row.burnImage !== "" ? qsTr("Open Containing Folder")
+                                                                 : qsTr("Play Disc")
                     bounds: row.queue
                     onEntered: row.queue.showScrollBar()
                     onClicked: row.queue.clearSelections()
@@ -273,7 +274,7 @@ Rectangle {
                 objectName: "retryButton"
                 anchors.top: parent.bottom
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Retry"
+                text: qsTr("Retry")
                 font.pixelSize: 11
                 visible: row.itemState === RunQueue.Failed && row.queue !== null
                          && row.queue.runQueue.canRetry
@@ -334,7 +335,7 @@ Rectangle {
                 color: "#dddddd"
                 ToolTip {
                     id: durationTip
-                    toolTip: "Duration: " + row.duration
+                    toolTip: qsTr("Duration: %1").arg(row.duration)
                     bounds: row.queue
                     onEntered: row.queue.showScrollBar()
                     onClicked: row.queue.clearSelections()
@@ -357,7 +358,7 @@ Rectangle {
                 visible: row.videoCodec !== ""
                 ToolTip {
                     id: videoTip
-                    toolTip: "Video Codec: " + row.videoCodec
+                    toolTip: qsTr("Video Codec: %1").arg(row.videoCodec)
                     bounds: row.queue
                     onEntered: row.queue.showScrollBar()
                     onClicked: row.queue.clearSelections()
@@ -380,7 +381,7 @@ Rectangle {
                 visible: row.audioCodec !== ""
                 ToolTip {
                     id: audioTip
-                    toolTip: "Audio Codec: " + row.audioCodec
+                    toolTip: qsTr("Audio Codec: %1").arg(row.audioCodec)
                     bounds: row.queue
                     onEntered: row.queue.showScrollBar()
                     onClicked: row.queue.clearSelections()

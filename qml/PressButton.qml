@@ -5,17 +5,35 @@ import QtQuick
 // press can be taken back by moving away. pressedDown tells the page that the user has turned
 // to something else, whether or not the press becomes a click. A disabled button is dimmed;
 // its look follows enabled and the pointer as they are now, so a button disabled under a
-// resting pointer dims at once.
+// resting pointer dims at once. The word on it is drawn over the picture, between textLeft and
+// textRight; pressed, it sinks by a pixel and loses its shadow, as the pressed picture does.
 Image {
     id: button
 
     property string normalSource
     property string pressedSource
+    property alias text: caption.text
+    property alias textLeft: caption.leftEdge
+    property alias textRight: caption.rightEdge
+    property alias textCentre: caption.centreX
+    property real textBaseline
+    property alias textSize: caption.font.pixelSize
+    property color pressedTextColor: "white"
+    readonly property bool down: mouseArea.pressed && mouseArea.containsMouse
     signal pressedDown
     signal activated
 
-    source: mouseArea.pressed && mouseArea.containsMouse ? pressedSource : normalSource
+    source: down ? pressedSource : normalSource
     opacity: !enabled ? 0.2 : mouseArea.containsMouse ? 0.8 : 1.0
+
+    PictureLabel {
+        id: caption
+        objectName: "buttonText"
+        baselineY: button.textBaseline + (button.down ? 1 : 0)
+        color: button.down ? button.pressedTextColor : "white"
+        style: button.down ? Text.Normal : Text.Raised
+        styleColor: "#4d000000"
+    }
 
     MouseArea {
         id: mouseArea

@@ -4,7 +4,8 @@ import QtQuick
 import qml
 
 // The three-tab container of the main page. Every child declared inside becomes a page; each
-// page names its header pictures in the properties tabImage and tabImageSelected. The tab
+// page names its header pictures in the properties tabImage and tabImageSelected, and the word
+// written on them in tabName. The tab
 // buttons do not simply switch pages: selectTab() keeps the user away from a tab whose
 // prerequisites are missing, and on the Convert tab while a run is going. The page tells the
 // widget what those rules look at.
@@ -33,21 +34,21 @@ Item {
         if (tabWidget.listEmpty || tabWidget.ffmpegArgs === "") {
             if ((tabWidget.current === 1 || tabWidget.current === 2) && tabWidget.listEmpty) {
                 tabWidget.current = 0
-                Bridge.warning("You must have items in the Media List to proceed!")
+                Bridge.warning(qsTr("You must have items in the Media List to proceed!"))
             } else if (tabWidget.current === 2 && tabWidget.ffmpegArgs === "") {
                 tabWidget.current = 1
-                Bridge.warning("You must select an output device or format to proceed!")
+                Bridge.warning(qsTr("You must select an output device or format to proceed!"))
             }
         }
 
         if (tabWidget.conversionInProgress) {
             if (tabWidget.current === 0) {
                 tabWidget.current = 2
-                Bridge.warning("Please wait for the current conversion to finish before adding "
-                                + "more media.")
+                Bridge.warning(qsTr("Please wait for the current conversion to finish before "
+                                    + "adding more media."))
             } else if (tabWidget.current === 1) {
                 tabWidget.current = 2
-                Bridge.warning("You cannot change the output format mid-conversion!")
+                Bridge.warning(qsTr("You cannot change the output format mid-conversion!"))
             }
         }
     }
@@ -92,6 +93,20 @@ Item {
                         return tabWidget.current === tabButton.index ? page.tabImageSelected
                                                                      : page.tabImage
                     }
+                }
+
+                PictureLabel {
+                    readonly property bool current: tabWidget.current === tabButton.index
+                    objectName: "tabName"
+                    leftEdge: 4
+                    rightEdge: tabButton.width - 4
+                    baselineY: 52
+                    text: stack.children[tabButton.index] ? stack.children[tabButton.index].tabName
+                                                          : ""
+                    font.pixelSize: 12
+                    color: current ? "white" : "#c4c4c4"
+                    style: current ? Text.Raised : Text.Normal
+                    styleColor: "#59000000"
                 }
 
                 MouseArea {

@@ -55,7 +55,7 @@ Rectangle {
         y: 10
         spacing: 10
         Repeater {
-            model: ["File", "Help"]
+            model: [qsTr("File"), qsTr("Help")]
             delegate: Text {
                 id: menuText
                 required property string modelData
@@ -125,6 +125,7 @@ Rectangle {
         onTouched: mediaList.clearSelections()
 
         Item {
+            property string tabName: qsTr("Add")
             property string tabImage: "images/addTab.png"
             property string tabImageSelected: "images/addTabSelected.png"
             anchors.fill: parent
@@ -143,6 +144,7 @@ Rectangle {
             }
         }
         Item {
+            property string tabName: qsTr("Format")
             property string tabImage: "images/formatTab.png"
             property string tabImageSelected: "images/formatTabSelected.png"
             anchors.fill: parent
@@ -158,6 +160,7 @@ Rectangle {
             }
         }
         Item {
+            property string tabName: qsTr("Convert")
             property string tabImage: "images/convertTab.png"
             property string tabImageSelected: "images/convertTabSelected.png"
             anchors.fill: parent
@@ -182,6 +185,26 @@ Rectangle {
         Image {
             anchors.centerIn: parent
             source: "images/dragDrop.png"
+            PictureLabel {
+                objectName: "dropHintText"
+                leftEdge: 10
+                rightEdge: 310
+                baselineY: 190
+                text: qsTr("Drop audio and video files here")
+                font.pixelSize: 15
+                color: "#f2f2f2"
+                style: Text.Raised
+                styleColor: "#59000000"
+            }
+            PictureLabel {
+                leftEdge: 10
+                rightEdge: 310
+                baselineY: 213
+                text: qsTr("or pick them in the Add tab")
+                font.pixelSize: 12
+                font.bold: false
+                color: "#c2c2c2"
+            }
         }
     }
 

@@ -15,8 +15,10 @@ constexpr double measuredSeconds = 3;
 QString leftText(double seconds)
 {
     const long left = std::lround(seconds);
+    // Counted apart: Qt's catalogue scanner hangs on a literal like 1L among the arguments.
+    const int shownSeconds = int(qMax(left, 1L));
     if (left < 60)
-        return QCoreApplication::translate("Run", "About %n s left", nullptr, int(qMax(left, 1L)));
+        return QCoreApplication::translate("Run", "About %n s left", nullptr, shownSeconds);
     const long minutes = std::lround(left / 60.0);
     if (minutes < 60)
         return QCoreApplication::translate("Run", "About %n min left", nullptr, int(minutes));

@@ -5,15 +5,15 @@
     <name>AboutText</name>
     <message>
         <source>libcdio and libiso9660</source>
-        <translation type="unfinished"></translation>
+        <translation>libcdio und libiso9660</translation>
     </message>
     <message>
         <source>public domain</source>
-        <translation type="unfinished"></translation>
+        <translation>gemeinfrei</translation>
     </message>
     <message>
         <source>genisoimage and wodim</source>
-        <translation type="unfinished"></translation>
+        <translation>genisoimage und wodim</translation>
     </message>
     <message>
         <source>Mivora %1 is free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later), and comes with no warranty.
@@ -23,624 +23,1204 @@ Libraries it links:
 
 Programs it runs:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivora %1 ist freie Software unter der GNU General Public License, Version 3 oder jeder späteren Version (GPL-3.0-or-later), und wird ohne jede Gewährleistung bereitgestellt.
+
+Eingebundene Bibliotheken:
+%2
+
+Aufgerufene Programme:
+%3</translation>
     </message>
 </context>
 <context>
     <name>AddTab</name>
     <message>
         <source>You must have items in the Media List to proceed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie zuerst Dateien zur Medienliste hinzu.</translation>
     </message>
     <message>
         <source>Select type</source>
-        <translation type="unfinished"></translation>
+        <translation>Art auswählen</translation>
     </message>
 </context>
 <context>
     <name>BackButton</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
     <name>Burn::BurnJob</name>
     <message>
         <source>Finishing the disc image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbild wird fertiggestellt …</translation>
     </message>
     <message>
         <source>Verified: every file in the disc image matches the DVD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geprüft: Jede Datei im Abbild stimmt mit der DVD überein.</translation>
     </message>
     <message>
         <source>Writing the disc image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbild wird geschrieben …</translation>
     </message>
     <message>
         <source>Verified: every track in the disc image matches its converted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geprüft: Jeder Titel im Abbild stimmt mit seiner konvertierten Datei überein.</translation>
     </message>
     <message>
         <source>Verified: every file on the disc matches the DVD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geprüft: Jede Datei auf der Disc stimmt mit der DVD überein.</translation>
     </message>
     <message>
         <source>Verified: every track on the disc matches its converted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geprüft: Jeder Titel auf der Disc stimmt mit seiner konvertierten Datei überein.</translation>
     </message>
     <message>
         <source>Verifying</source>
-        <translation type="unfinished"></translation>
+        <translation>Überprüfung</translation>
     </message>
     <message>
         <source>Comparing what was written with the DVD...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschriebene Daten werden mit der DVD verglichen …</translation>
     </message>
     <message>
         <source>The check after writing failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfung nach dem Schreiben ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Comparing what was written with the converted files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschriebene Daten werden mit den konvertierten Dateien verglichen …</translation>
+    </message>
+    <message>
+        <source>Simulated: the burn went through, and nothing was written to the disc.</source>
+        <translation>Simuliert: Der Brennvorgang lief durch, auf die Disc wurde nichts geschrieben.</translation>
     </message>
 </context>
 <context>
     <name>Burn::ReadBack</name>
     <message>
         <source>The check was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfung wurde angehalten.</translation>
+    </message>
+</context>
+<context>
+    <name>BurnerOptionsBox</name>
+    <message>
+        <source>Burner Options</source>
+        <translation>Brenneroptionen</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Simulate: go through the burn, write nothing</source>
+        <translation>Simulieren: Brennvorgang durchspielen, nichts schreiben</translation>
+    </message>
+    <message>
+        <source>Eject the disc when done</source>
+        <translation>Disc danach auswerfen</translation>
+    </message>
+    <message>
+        <source>Disc label:</source>
+        <translation>Disc-Bezeichnung:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n capitals, digits and underscores, as players show the label.</source>
+        <translation>
+            <numerusform>Bis zu %n Großbuchstabe, Ziffer oder Unterstrich, so wie Abspielgeräte die Bezeichnung anzeigen.</numerusform>
+            <numerusform>Bis zu %n Großbuchstaben, Ziffern und Unterstriche, so wie Abspielgeräte die Bezeichnung anzeigen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
     </message>
 </context>
 <context>
     <name>CdRip::TocReadJob</name>
     <message>
         <source>No audio CD could be read in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 konnte keine Audio-CD gelesen werden.</translation>
     </message>
 </context>
 <context>
     <name>CdRipJob</name>
     <message>
         <source>No audio CD could be read in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 konnte keine Audio-CD gelesen werden.</translation>
     </message>
     <message>
         <source>Ripping track %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel %1 von %2 wird ausgelesen</translation>
     </message>
     <message>
         <source>Track %1 could not be read from the disc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel %1 konnte nicht von der CD gelesen werden.</translation>
     </message>
 </context>
 <context>
     <name>CheckBox</name>
     <message>
         <source>Output file to same folder as input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabedatei im Ordner der Eingabedatei speichern</translation>
+    </message>
+</context>
+<context>
+    <name>Conversion</name>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot name the output %1: %2</source>
+        <translation>Die Ausgabe kann nicht %1 genannt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot name the output: every free name of %1.%2 was taken</source>
+        <translation>Die Ausgabe kann nicht benannt werden: Alle freien Namen für %1.%2 sind vergeben</translation>
+    </message>
+</context>
+<context>
+    <name>ConversionJob</name>
+    <message>
+        <source>Analysing (pass 1 of 2)</source>
+        <translation>Analyse (Durchgang 1 von 2)</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Konvertierung</translation>
+    </message>
+    <message>
+        <source>Converting (pass 2 of 2)</source>
+        <translation>Konvertierung (Durchgang 2 von 2)</translation>
+    </message>
+    <message>
+        <source>Reading the source</source>
+        <translation>Quelle wird gelesen</translation>
     </message>
 </context>
 <context>
     <name>ConvertTab</name>
     <message>
         <source>The disc is being burned and cannot be stopped. Please wait for it to finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Disc wird gerade gebrannt und kann nicht angehalten werden. Bitte warten Sie, bis der Vorgang abgeschlossen ist.</translation>
     </message>
     <message>
         <source>No output chosen yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Ausgabeformat gewählt</translation>
     </message>
     <message>
         <source>%1 (own FFmpeg arguments)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (eigene FFmpeg-Argumente)</translation>
     </message>
     <message>
         <source>Burned to a disc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next to each input</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf eine Disc gebrannt</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel the current conversion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die laufende Konvertierung wirklich abbrechen?</translation>
     </message>
     <message>
         <source>Conversion already finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konvertierung ist bereits abgeschlossen.</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) cannot make this output:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag kann nicht in diese Ausgabe konvertiert werden:</numerusform>
+            <numerusform>%n Einträge können nicht in diese Ausgabe konvertiert werden:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
         </translation>
     </message>
     <message>
         <source>Saved to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert in: %1</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausieren</translation>
     </message>
     <message>
         <source>Stop after the current items</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach den aktuellen Einträgen anhalten</translation>
     </message>
     <message>
         <source>Clear Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertige entfernen</translation>
     </message>
     <message>
         <source>At once:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichzeitig:</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message numerus="yes">
         <source>%n conversion(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Konvertierung</numerusform>
+            <numerusform>%n Konvertierungen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A disc or a disc image, chosen when the run starts</source>
+        <translation>Eine Disc oder ein Abbild, beim Start auszuwählen</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Gesamtfortschritt</translation>
+    </message>
+    <message>
+        <source>Fewer conversions at once</source>
+        <translation>Weniger gleichzeitige Konvertierungen</translation>
+    </message>
+    <message>
+        <source>More conversions at once</source>
+        <translation>Mehr gleichzeitige Konvertierungen</translation>
+    </message>
+</context>
+<context>
+    <name>DvdRip</name>
+    <message>
+        <source>Open a disc image or a DVD folder (its VIDEO_TS.IFO)</source>
+        <translation>Abbild oder DVD-Ordner öffnen (dessen VIDEO_TS.IFO)</translation>
+    </message>
+    <message>
+        <source>DVD images and folders (*.iso *.ISO VIDEO_TS.IFO video_ts.ifo);;All files (*)</source>
+        <translation>DVD-Abbilder und -Ordner (*.iso *.ISO VIDEO_TS.IFO video_ts.ifo);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>DvdRipJob</name>
     <message>
         <source>The DVD ripper</source>
-        <translation type="unfinished"></translation>
+        <translation>Das DVD-Ausleseprogramm</translation>
     </message>
     <message>
         <source>Ripping title %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel %1 von %2 wird ausgelesen</translation>
     </message>
     <message>
         <source>Title %1 could not be ripped: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel %1 konnte nicht ausgelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Ffmpeg</name>
+    <message>
+        <source>uncompressed video</source>
+        <translation>unkomprimiertes Video</translation>
+    </message>
+    <message>
+        <source>SubRip subtitles</source>
+        <translation>SubRip-Untertitel</translation>
+    </message>
+    <message>
+        <source>ASS subtitles</source>
+        <translation>ASS-Untertitel</translation>
+    </message>
+    <message>
+        <source>MP4 subtitles</source>
+        <translation>MP4-Untertitel</translation>
+    </message>
+    <message>
+        <source>DVD subtitles</source>
+        <translation>DVD-Untertitel</translation>
+    </message>
+    <message>
+        <source>Blu-ray subtitles</source>
+        <translation>Blu-ray-Untertitel</translation>
+    </message>
+    <message>
+        <source>This file has nothing the chosen output can hold, such as sound for a sound format or a picture for a picture format.</source>
+        <translation>Diese Datei enthält nichts, was die gewählte Ausgabe aufnehmen kann, etwa Ton für ein Tonformat oder Bild für ein Bildformat.</translation>
+    </message>
+    <message>
+        <source>The chosen format cannot hold this file&apos;s %1 as it is; choose a row that re-encodes it.</source>
+        <translation>Das gewählte Format kann %1 dieser Datei nicht unverändert aufnehmen; wählen Sie eine Ausgabe, die neu kodiert.</translation>
+    </message>
+    <message>
+        <source>FFmpeg writes %1 into the chosen format only as an experiment; choose a row that re-encodes it.</source>
+        <translation>FFmpeg schreibt %1 nur versuchsweise in das gewählte Format; wählen Sie eine Ausgabe, die neu kodiert.</translation>
+    </message>
+    <message>
+        <source>This file&apos;s frames lack the time stamps the chosen format needs to copy them; choose a row that re-encodes them.</source>
+        <translation>Den Bildern dieser Datei fehlen die Zeitstempel, die das gewählte Format zum Kopieren braucht; wählen Sie eine Ausgabe, die neu kodiert.</translation>
+    </message>
+    <message>
+        <source>The chosen format cannot hold this file&apos;s subtitles.</source>
+        <translation>Das gewählte Format kann die Untertitel dieser Datei nicht aufnehmen.</translation>
+    </message>
+    <message>
+        <source>This file is damaged, or it is not a sound or video file FFmpeg can read.</source>
+        <translation>Diese Datei ist beschädigt oder keine Ton- oder Videodatei, die FFmpeg lesen kann.</translation>
+    </message>
+    <message>
+        <source>A file or folder is missing: it may have been moved, renamed or be on a drive that is no longer connected.</source>
+        <translation>Eine Datei oder ein Ordner fehlt: Sie wurden vielleicht verschoben, umbenannt oder liegen auf einem Laufwerk, das nicht mehr verbunden ist.</translation>
+    </message>
+    <message>
+        <source>Mivora may not read this file or may not write into the output folder.</source>
+        <translation>Mivora darf diese Datei nicht lesen oder nicht in den Ausgabeordner schreiben.</translation>
+    </message>
+    <message>
+        <source>The disk is full; free some space or choose another output folder.</source>
+        <translation>Der Datenträger ist voll; geben Sie Speicherplatz frei oder wählen Sie einen anderen Ausgabeordner.</translation>
+    </message>
+    <message>
+        <source>The installed FFmpeg lacks the encoder this output needs.</source>
+        <translation>Dem installierten FFmpeg fehlt der Encoder, den diese Ausgabe braucht.</translation>
+    </message>
+    <message>
+        <source>The encoder refused the settings for this file, such as its frame size, frame rate, sample rate or bit rate.</source>
+        <translation>Der Encoder hat die Einstellungen für diese Datei abgelehnt, etwa Bildgröße, Bildrate, Abtastrate oder Bitrate.</translation>
+    </message>
+    <message>
+        <source>The output&apos;s settings name an option the installed FFmpeg does not know.</source>
+        <translation>Die Einstellungen der Ausgabe nennen eine Option, die das installierte FFmpeg nicht kennt.</translation>
+    </message>
+    <message>
+        <source>The output&apos;s settings ask for a stream this file does not have.</source>
+        <translation>Die Einstellungen der Ausgabe verlangen einen Datenstrom, den diese Datei nicht hat.</translation>
+    </message>
+    <message>
+        <source>This file has no sound, so it cannot be converted to %1.</source>
+        <translation>Diese Datei hat keinen Ton und kann daher nicht in %1 konvertiert werden.</translation>
+    </message>
+    <message>
+        <source>This file has no picture, so it cannot be converted to %1.</source>
+        <translation>Diese Datei hat kein Bild und kann daher nicht in %1 konvertiert werden.</translation>
+    </message>
+    <message>
+        <source>This file&apos;s video (%1) cannot be copied into %2; choose another %2 row to re-encode it.</source>
+        <translation>Das Video dieser Datei (%1) kann nicht in %2 kopiert werden; wählen Sie eine andere %2-Ausgabe, die es neu kodiert.</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 Min. %2 Sek.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 Sek.</translation>
+    </message>
+    <message>
+        <source>The size limit &quot;%1&quot; of this output is not a size.</source>
+        <translation>Die Größenbegrenzung „%1“ dieser Ausgabe ist keine Größe.</translation>
+    </message>
+    <message>
+        <source>This output must fit in %1, which holds at most %2 of it; the source is longer, or its length is not known.</source>
+        <translation>Diese Ausgabe muss in %1 passen, was für höchstens %2 reicht; die Quelle ist länger, oder ihre Länge ist unbekannt.</translation>
     </message>
 </context>
 <context>
     <name>FormatTab</name>
     <message>
         <source>%1 Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Qualität</translation>
     </message>
     <message>
         <source>You must select an output device or format to proceed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst ein Gerät oder ein Format für die Ausgabe aus.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte</translation>
     </message>
     <message>
         <source>Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Formate</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>FFmpeg Arguments:</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg-Argumente:</translation>
     </message>
     <message>
         <source>Output Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner:</translation>
+    </message>
+    <message>
+        <source>FFmpeg arguments</source>
+        <translation>FFmpeg-Argumente</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Nach links blättern</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Nach rechts blättern</translation>
     </message>
 </context>
 <context>
     <name>HelpActions</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Mivora</translation>
     </message>
     <message>
         <source>Unable to check for updates at this time</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche nach Aktualisierungen ist zurzeit nicht möglich.</translation>
     </message>
     <message>
         <source>You have the most up to date version installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben bereits die neueste Version installiert.</translation>
     </message>
     <message>
         <source>New Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Version verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>Intake</name>
+    <message>
+        <source>has a name that is not valid text; please rename it</source>
+        <translation>hat einen Namen, der kein gültiger Text ist; bitte benennen Sie die Datei um</translation>
+    </message>
+    <message>
+        <source>has a name or path that is too long</source>
+        <translation>hat einen zu langen Namen oder Pfad</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>is not a media file Mivora takes in</source>
+        <translation>ist keine Mediendatei, die Mivora annimmt</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>ist leer</translation>
+    </message>
+    <message>
+        <source>is a track of an audio CD; please add it with the CD button of the Add tab</source>
+        <translation>ist ein Titel einer Audio-CD; bitte fügen Sie ihn über die Schaltfläche „CD“ im Reiter „Hinzufügen“ hinzu</translation>
+    </message>
+    <message numerus="yes">
+        <source>These files were not added to the Media List:</source>
+        <translation>
+            <numerusform>Diese Datei wurde nicht zur Medienliste hinzugefügt:</numerusform>
+            <numerusform>Diese Dateien wurden nicht zur Medienliste hinzugefügt:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FFmpeg finds no picture or sound in it</source>
+        <translation>FFmpeg findet darin weder Bild noch Ton</translation>
+    </message>
+</context>
+<context>
+    <name>Jobs</name>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 stopped responding and was stopped.</source>
+        <translation>%1 reagierte nicht mehr und wurde beendet.</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly (signal %2).</source>
+        <translation>%1 wurde unerwartet beendet (Signal %2).</translation>
+    </message>
+    <message>
+        <source>%1 failed (exit code %2).</source>
+        <translation>%1 ist fehlgeschlagen (Rückgabewert %2).</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Add Audio File</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiodatei hinzufügen</translation>
     </message>
     <message>
         <source>Add Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodatei hinzufügen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Mivora</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbuch</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseite</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Aktualisierungen suchen</translation>
     </message>
     <message>
         <source>Report a Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler melden</translation>
     </message>
     <message>
         <source>Open Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner wählen</translation>
     </message>
     <message>
         <source>Mivora was closed with one item in the media list that was not converted yet. Put it back in the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivora wurde mit einem noch nicht konvertierten Eintrag in der Medienliste beendet. Soll er wieder in die Liste aufgenommen werden?</translation>
     </message>
     <message numerus="yes">
         <source>Mivora was closed with %n items in the media list, %1 of them not converted yet. Put them back in the list?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mivora wurde mit %n Eintrag in der Medienliste beendet, davon %1 noch nicht konvertiert. Soll er wieder in die Liste aufgenommen werden?</numerusform>
+            <numerusform>Mivora wurde mit %n Einträgen in der Medienliste beendet, davon %1 noch nicht konvertiert. Sollen sie wieder in die Liste aufgenommen werden?</numerusform>
         </translation>
     </message>
     <message>
         <source>FFMpeg could not be located or is not responding.
 
 Please try re-installing Mivora.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg wurde nicht gefunden oder antwortet nicht.
+
+Bitte installieren Sie Mivora neu.</translation>
     </message>
     <message>
         <source>Conversions will be cancelled - are you sure you want to close?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konvertierungen werden abgebrochen. Möchten Sie Mivora wirklich schließen?</translation>
     </message>
     <message>
         <source>A disc is being burned - closing stops the burn and may leave the disc unusable. Are you sure you want to close?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade wird eine Disc gebrannt. Beim Schließen wird der Brennvorgang abgebrochen, und die Disc kann unbrauchbar werden. Möchten Sie Mivora wirklich schließen?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Confirmation Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung erforderlich</translation>
+    </message>
+    <message>
+        <source>Add Files…</source>
+        <translation>Dateien hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Add Media Files</source>
+        <translation>Mediendateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Media files (%1)</source>
+        <translation>Mediendateien (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>MediaList</name>
     <message>
         <source>Are you sure you want to stop this conversion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Konvertierung wirklich anhalten?</translation>
     </message>
     <message>
         <source>Conversion already finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konvertierung ist bereits abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Media list</source>
+        <translation>Medienliste</translation>
     </message>
 </context>
 <context>
     <name>MediaRow</name>
     <message>
         <source>Input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe: %1</translation>
     </message>
     <message>
         <source>Output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe: %1</translation>
     </message>
     <message>
         <source>Open Containing Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthaltenden Ordner öffnen</translation>
     </message>
     <message>
         <source>Play Disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Disc abspielen</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Duration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer: %1</translation>
     </message>
     <message>
         <source>Video Codec: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Videocodec: %1</translation>
     </message>
     <message>
         <source>Audio Codec: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiocodec: %1</translation>
+    </message>
+    <message>
+        <source>%1, being read</source>
+        <translation>%1, wird gelesen</translation>
+    </message>
+    <message>
+        <source>%1, waiting</source>
+        <translation>%1, wartet</translation>
+    </message>
+    <message>
+        <source>%1, burning, %2 %</source>
+        <translation>%1, wird gebrannt, %2 %</translation>
+    </message>
+    <message>
+        <source>%1, converting, %2 %</source>
+        <translation>%1, wird konvertiert, %2 %</translation>
+    </message>
+    <message>
+        <source>%1, done</source>
+        <translation>%1, fertig</translation>
+    </message>
+    <message>
+        <source>%1, failed</source>
+        <translation>%1, fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>MyApplication</name>
     <message>
         <source>Confirmation Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung erforderlich</translation>
     </message>
     <message>
         <source>Your conversion has been cancelled. Are you sure you want to shut down?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Konvertierung wurde abgebrochen. Möchten Sie den Rechner wirklich herunterfahren?</translation>
     </message>
 </context>
 <context>
     <name>NextButton</name>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
     <name>Platform::RipDialog</name>
     <message>
         <source>Select Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerk auswählen</translation>
     </message>
     <message>
         <source>Rip Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Reading the disc was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lesen der Disc wurde angehalten.</translation>
     </message>
     <message>
         <source>Reading the disc…</source>
-        <translation type="unfinished"></translation>
+        <translation>Disc wird gelesen …</translation>
     </message>
     <message>
         <source>Rip failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Select None</source>
+        <translation>Keine auswählen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>ProbeJob</name>
     <message>
-        <source>Open a disc image or a DVD folder (its VIDEO_TS.IFO)</source>
-        <translation type="unfinished"></translation>
+        <source>FFmpeg could not be found.</source>
+        <translation>FFmpeg wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>DVD images and folders (*.iso *.ISO VIDEO_TS.IFO video_ts.ifo);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <source>Reading the file</source>
+        <translation>Datei wird gelesen</translation>
+    </message>
+</context>
+<context>
+    <name>Run</name>
+    <message>
+        <source>The output name cannot be empty.</source>
+        <translation>Der Ausgabename darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>The output name cannot begin or end with a space.</source>
+        <translation>Der Ausgabename darf nicht mit einem Leerzeichen beginnen oder enden.</translation>
+    </message>
+    <message>
+        <source>The output name cannot contain &quot;/&quot;.</source>
+        <translation>Der Ausgabename darf kein „/“ enthalten.</translation>
+    </message>
+    <message>
+        <source>The file is no longer there.</source>
+        <translation>Die Datei ist nicht mehr vorhanden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>About %n s left</source>
+        <translation>
+            <numerusform>Noch etwa %n Sekunde</numerusform>
+            <numerusform>Noch etwa %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>About %n min left</source>
+        <translation>
+            <numerusform>Noch etwa %n Minute</numerusform>
+            <numerusform>Noch etwa %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>About %1 h %2 min left</source>
+        <translation>Noch etwa %1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>Estimating…</source>
+        <translation>Restzeit wird geschätzt …</translation>
     </message>
 </context>
 <context>
     <name>RunQueue</name>
     <message>
         <source>Disc Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbild</translation>
     </message>
     <message>
         <source>Waiting to write the disc image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet auf das Schreiben des Abbilds …</translation>
     </message>
     <message>
         <source>Some items are still being read. Once their length is known, the disc&apos;s fill can be told: please start again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Einträge werden noch gelesen. Sobald ihre Länge bekannt ist, lässt sich sagen, wie voll die Disc wird: Bitte starten Sie gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Burning Phase</source>
+        <translation>Brennvorgang</translation>
+    </message>
+    <message>
+        <source>Disc image complete</source>
+        <translation>Abbild fertig</translation>
+    </message>
+    <message>
+        <source>Burn complete</source>
+        <translation>Brennvorgang abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Disc image failed</source>
+        <translation>Abbild fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Burn failed</source>
+        <translation>Brennen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Waiting to burn...</source>
+        <translation>Wartet auf das Brennen …</translation>
+    </message>
+    <message>
+        <source>is already in the list</source>
+        <translation>ist bereits in der Liste</translation>
+    </message>
+    <message>
+        <source>Only a waiting item can be renamed.</source>
+        <translation>Nur ein wartender Eintrag kann umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>Next to each input</source>
+        <translation>Neben der jeweiligen Eingabedatei</translation>
+    </message>
+    <message>
+        <source>A new album folder in %1</source>
+        <translation>Ein neuer Albumordner in %1</translation>
+    </message>
+    <message>
+        <source>The disc image could not be written.
+
+%1
+
+The converted files are kept: choose Retry on the disc image&apos;s row to write it again without converting.</source>
+        <translation>Das Abbild konnte nicht geschrieben werden.
+
+%1
+
+Die konvertierten Dateien bleiben erhalten: Wählen Sie „Wiederholen“ in der Zeile des Abbilds, um es ohne erneute Konvertierung noch einmal zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The disc could not be burned.
+
+%1
+
+The converted files are kept: put a blank disc in the drive and choose Retry on the burn&apos;s row to burn it again without converting.</source>
+        <translation>Die Disc konnte nicht gebrannt werden.
+
+%1
+
+Die konvertierten Dateien bleiben erhalten: Legen Sie einen Rohling ein und wählen Sie „Wiederholen“ in der Zeile des Brennvorgangs, um ohne erneute Konvertierung noch einmal zu brennen.</translation>
+    </message>
+    <message>
+        <source>It was stopped before it was finished.</source>
+        <translation>Der Vorgang wurde vor dem Ende angehalten.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1, %2</source>
+        <comment>converted items, waiting items</comment>
+        <translation>Angehalten: %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n converted</source>
+        <translation>
+            <numerusform>%n konvertiert</numerusform>
+            <numerusform>%n konvertiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <translation>
+            <numerusform>%n wartet</numerusform>
+            <numerusform>%n warten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The conversion failed</source>
+        <translation>Die Konvertierung ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Every conversion failed</source>
+        <translation>Alle Konvertierungen sind fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The disc image could not be written</source>
+        <translation>Das Abbild konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The disc could not be burned</source>
+        <translation>Die Disc konnte nicht gebrannt werden</translation>
+    </message>
+    <message>
+        <source>Done: %1, %2</source>
+        <comment>converted items, failed items</comment>
+        <translation>Fertig: %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n fehlgeschlagen</numerusform>
+            <numerusform>%n fehlgeschlagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
     </message>
 </context>
 <context>
     <name>SelectCD</name>
     <message>
         <source>Choose a CD image</source>
-        <translation type="unfinished"></translation>
+        <translation>CD-Abbild auswählen</translation>
     </message>
     <message>
         <source>CD images (*.cue *.bin *.toc *.nrg *.iso)</source>
-        <translation type="unfinished"></translation>
+        <translation>CD-Abbilder (*.cue *.bin *.toc *.nrg *.iso)</translation>
     </message>
     <message>
         <source>Rip from CD</source>
-        <translation type="unfinished"></translation>
+        <translation>Von CD auslesen</translation>
     </message>
     <message>
         <source>Select Tracks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No optical drive was found on this computer. To rip a CD image, choose Ǎisc image…” above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel auswählen</translation>
     </message>
     <message>
         <source>No optical drive found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein optisches Laufwerk gefunden</translation>
     </message>
     <message>
         <source>Disc image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbild …</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Titel %1</translation>
+    </message>
+    <message>
+        <source>No optical drive was found on this computer. To rip a CD image, choose “Disc image…” above.</source>
+        <translation>Auf diesem Rechner wurde kein optisches Laufwerk gefunden. Um ein CD-Abbild auszulesen, wählen Sie oben „Abbild …“.</translation>
     </message>
 </context>
 <context>
     <name>SelectDVD</name>
     <message>
         <source>Rip from DVD</source>
-        <translation type="unfinished"></translation>
+        <translation>Von DVD auslesen</translation>
     </message>
     <message>
         <source>Select Titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel auswählen</translation>
     </message>
     <message>
         <source>Disc image or folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbild oder Ordner …</translation>
     </message>
     <message>
         <source>No optical drive was found on this computer. Choose &quot;Disc image or folder…&quot; to rip from a disc image or a DVD folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Rechner wurde kein optisches Laufwerk gefunden. Wählen Sie „Abbild oder Ordner …“, um aus einem Abbild oder einem DVD-Ordner auszulesen.</translation>
     </message>
     <message>
         <source>Choose a disc image or a DVD folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Abbild oder einen DVD-Ordner.</translation>
     </message>
     <message>
         <source>The DVD ripper</source>
-        <translation type="unfinished"></translation>
+        <translation>Das DVD-Ausleseprogramm</translation>
     </message>
     <message>
         <source>The disc has no titles to rip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Disc enthält keine Titel zum Auslesen.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Title %1</source>
+        <translation>Titel %1</translation>
     </message>
 </context>
 <context>
     <name>SelectDrive</name>
     <message>
         <source>No optical or removable drive was found on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Rechner wurde kein optisches oder Wechsellaufwerk gefunden.</translation>
     </message>
     <message>
         <source>Select Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerk auswählen</translation>
     </message>
     <message>
         <source>Looking for drives…</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerke werden gesucht …</translation>
     </message>
     <message>
         <source>Disc image file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbilddatei …</translation>
     </message>
     <message>
         <source>Checking the disc…</source>
-        <translation type="unfinished"></translation>
+        <translation>Disc wird geprüft …</translation>
     </message>
     <message>
-        <source>%1 exists already. Mivora does not replace files: please choose a new name.</source>
-        <translation type="unfinished"></translation>
+        <source>A dual-layer DVD (8.5 GB) goes in</source>
+        <translation>Eine Double-Layer-DVD (8,5 GB) wird eingelegt</translation>
     </message>
 </context>
 <context>
     <name>Session::Notifications</name>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
 </context>
 <context>
     <name>Session::RunAnnouncer</name>
     <message>
         <source>Converting media</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien werden konvertiert</translation>
     </message>
     <message>
         <source>Mivora: conversion finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivora: Konvertierung abgeschlossen</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Fatal Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwerwiegender Fehler</translation>
     </message>
     <message>
         <source>data.db not found. Please try re-installing!</source>
-        <translation type="unfinished"></translation>
+        <translation>data.db wurde nicht gefunden. Bitte installieren Sie Mivora neu.</translation>
     </message>
     <message>
         <source>The preset catalogue data.db is damaged and cannot be read.
 
 Start Mivora from its menu entry or the mivora command to restore the original presets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorlagenkatalog data.db ist beschädigt und kann nicht gelesen werden.
+
+Starten Sie Mivora über den Menüeintrag oder den Befehl mivora, um die ursprünglichen Vorlagen wiederherzustellen.</translation>
     </message>
     <message>
         <source>The preset catalogue was damaged and the original presets have been restored. The damaged file is kept beside it as data.db.broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorlagenkatalog war beschädigt; die ursprünglichen Vorlagen wurden wiederhergestellt. Die beschädigte Datei liegt daneben als data.db.broken.</translation>
     </message>
 </context>
 <context>
     <name>TabWidget</name>
     <message>
         <source>You must have items in the Media List to proceed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie zuerst Dateien zur Medienliste hinzu.</translation>
     </message>
     <message>
         <source>You must select an output device or format to proceed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst ein Gerät oder ein Format für die Ausgabe aus.</translation>
     </message>
     <message>
         <source>Please wait for the current conversion to finish before adding more media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten Sie, bis die laufende Konvertierung abgeschlossen ist, bevor Sie weitere Medien hinzufügen.</translation>
     </message>
     <message>
         <source>You cannot change the output format mid-conversion!</source>
-        <translation type="unfinished"></translation>
+        <translation>Während einer Konvertierung kann das Ausgabeformat nicht geändert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Update</name>
+    <message>
+        <source>Version %1 is available for download!
+
+New features:
+%2
+Would you like to download this now?</source>
+        <translation>Version %1 steht zum Herunterladen bereit.
+
+Neuerungen:
+%2
+Möchten Sie sie jetzt herunterladen?</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertieren</translation>
     </message>
     <message>
         <source>Drop audio and video files here</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio- und Videodateien hierher ziehen</translation>
     </message>
     <message>
         <source>or pick them in the Add tab</source>
-        <translation type="unfinished"></translation>
+        <translation>oder im Reiter „Hinzufügen“ auswählen</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

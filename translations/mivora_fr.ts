@@ -5,15 +5,15 @@
     <name>AboutText</name>
     <message>
         <source>libcdio and libiso9660</source>
-        <translation type="unfinished"></translation>
+        <translation>libcdio et libiso9660</translation>
     </message>
     <message>
         <source>public domain</source>
-        <translation type="unfinished"></translation>
+        <translation>domaine public</translation>
     </message>
     <message>
         <source>genisoimage and wodim</source>
-        <translation type="unfinished"></translation>
+        <translation>genisoimage et wodim</translation>
     </message>
     <message>
         <source>Mivora %1 is free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later), and comes with no warranty.
@@ -23,624 +23,1204 @@ Libraries it links:
 
 Programs it runs:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivora %1 est un logiciel libre distribué sous la licence publique générale GNU, version 3 ou toute version ultérieure (GPL-3.0-or-later), sans aucune garantie.
+
+Bibliothèques liées :
+%2
+
+Programmes utilisés :
+%3</translation>
     </message>
 </context>
 <context>
     <name>AddTab</name>
     <message>
         <source>You must have items in the Media List to proceed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez d’abord des fichiers à la liste des médias.</translation>
     </message>
     <message>
         <source>Select type</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le type</translation>
     </message>
 </context>
 <context>
     <name>BackButton</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
     <name>Burn::BurnJob</name>
     <message>
         <source>Finishing the disc image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalisation de l’image disque…</translation>
     </message>
     <message>
         <source>Verified: every file in the disc image matches the DVD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifié : chaque fichier de l’image disque correspond au DVD.</translation>
     </message>
     <message>
         <source>Writing the disc image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de l’image disque…</translation>
     </message>
     <message>
         <source>Verified: every track in the disc image matches its converted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifié : chaque piste de l’image disque correspond à son fichier converti.</translation>
     </message>
     <message>
         <source>Verified: every file on the disc matches the DVD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifié : chaque fichier du disque correspond au DVD.</translation>
     </message>
     <message>
         <source>Verified: every track on the disc matches its converted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifié : chaque piste du disque correspond à son fichier converti.</translation>
     </message>
     <message>
         <source>Verifying</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification</translation>
     </message>
     <message>
         <source>Comparing what was written with the DVD...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison des données écrites avec le DVD…</translation>
     </message>
     <message>
         <source>The check after writing failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification après écriture a échoué : %1</translation>
     </message>
     <message>
         <source>Comparing what was written with the converted files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison des données écrites avec les fichiers convertis…</translation>
+    </message>
+    <message>
+        <source>Simulated: the burn went through, and nothing was written to the disc.</source>
+        <translation>Simulation : la gravure est allée jusqu’au bout et rien n’a été écrit sur le disque.</translation>
     </message>
 </context>
 <context>
     <name>Burn::ReadBack</name>
     <message>
         <source>The check was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification a été arrêtée.</translation>
+    </message>
+</context>
+<context>
+    <name>BurnerOptionsBox</name>
+    <message>
+        <source>Burner Options</source>
+        <translation>Options du graveur</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Vitesse :</translation>
+    </message>
+    <message>
+        <source>Simulate: go through the burn, write nothing</source>
+        <translation>Simuler : effectuer la gravure sans rien écrire</translation>
+    </message>
+    <message>
+        <source>Eject the disc when done</source>
+        <translation>Éjecter le disque à la fin</translation>
+    </message>
+    <message>
+        <source>Disc label:</source>
+        <translation>Nom du disque :</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n capitals, digits and underscores, as players show the label.</source>
+        <translation>
+            <numerusform>Jusqu’à %n majuscule, chiffre ou tiret bas, tel que les lecteurs affichent le nom.</numerusform>
+            <numerusform>Jusqu’à %n majuscules, chiffres et tirets bas, tels que les lecteurs affichent le nom.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
     </message>
 </context>
 <context>
     <name>CdRip::TocReadJob</name>
     <message>
         <source>No audio CD could be read in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun CD audio n’a pu être lu dans %1.</translation>
     </message>
 </context>
 <context>
     <name>CdRipJob</name>
     <message>
         <source>No audio CD could be read in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun CD audio n’a pu être lu dans %1.</translation>
     </message>
     <message>
         <source>Ripping track %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction de la piste %1 sur %2</translation>
     </message>
     <message>
         <source>Track %1 could not be read from the disc.</source>
-        <translation type="unfinished"></translation>
+        <translation>La piste %1 n’a pas pu être lue sur le disque.</translation>
     </message>
 </context>
 <context>
     <name>CheckBox</name>
     <message>
         <source>Output file to same folder as input</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans le dossier du fichier d’origine</translation>
+    </message>
+</context>
+<context>
+    <name>Conversion</name>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>Impossible de créer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot name the output %1: %2</source>
+        <translation>Impossible de nommer la sortie %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot name the output: every free name of %1.%2 was taken</source>
+        <translation>Impossible de nommer la sortie : tous les noms libres pour %1.%2 sont pris</translation>
+    </message>
+</context>
+<context>
+    <name>ConversionJob</name>
+    <message>
+        <source>Analysing (pass 1 of 2)</source>
+        <translation>Analyse (passe 1 sur 2)</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>Converting (pass 2 of 2)</source>
+        <translation>Conversion (passe 2 sur 2)</translation>
+    </message>
+    <message>
+        <source>Reading the source</source>
+        <translation>Lecture de la source</translation>
     </message>
 </context>
 <context>
     <name>ConvertTab</name>
     <message>
         <source>The disc is being burned and cannot be stopped. Please wait for it to finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est en cours de gravure et ne peut pas être interrompu. Veuillez attendre la fin de la gravure.</translation>
     </message>
     <message>
         <source>No output chosen yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sortie choisie</translation>
     </message>
     <message>
         <source>%1 (own FFmpeg arguments)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (arguments FFmpeg personnalisés)</translation>
     </message>
     <message>
         <source>Burned to a disc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next to each input</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravé sur un disque</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel the current conversion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment annuler la conversion en cours ?</translation>
     </message>
     <message>
         <source>Conversion already finished</source>
-        <translation type="unfinished"></translation>
+        <translation>La conversion est déjà terminée.</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) cannot make this output:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n élément ne peut pas être converti vers cette sortie :</numerusform>
+            <numerusform>%n éléments ne peuvent pas être convertis vers cette sortie :</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
         </translation>
     </message>
     <message>
         <source>Saved to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré dans : %1</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Stop after the current items</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter après les éléments en cours</translation>
     </message>
     <message>
         <source>Clear Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les terminés</translation>
     </message>
     <message>
         <source>At once:</source>
-        <translation type="unfinished"></translation>
+        <translation>Simultanément :</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message numerus="yes">
         <source>%n conversion(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n conversion</numerusform>
+            <numerusform>%n conversions</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A disc or a disc image, chosen when the run starts</source>
+        <translation>Un disque ou une image disque, choisi au lancement</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Progression globale</translation>
+    </message>
+    <message>
+        <source>Fewer conversions at once</source>
+        <translation>Moins de conversions simultanées</translation>
+    </message>
+    <message>
+        <source>More conversions at once</source>
+        <translation>Plus de conversions simultanées</translation>
+    </message>
+</context>
+<context>
+    <name>DvdRip</name>
+    <message>
+        <source>Open a disc image or a DVD folder (its VIDEO_TS.IFO)</source>
+        <translation>Ouvrir une image disque ou un dossier DVD (son VIDEO_TS.IFO)</translation>
+    </message>
+    <message>
+        <source>DVD images and folders (*.iso *.ISO VIDEO_TS.IFO video_ts.ifo);;All files (*)</source>
+        <translation>Images et dossiers DVD (*.iso *.ISO VIDEO_TS.IFO video_ts.ifo);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>DvdRipJob</name>
     <message>
         <source>The DVD ripper</source>
-        <translation type="unfinished"></translation>
+        <translation>L’extracteur de DVD</translation>
     </message>
     <message>
         <source>Ripping title %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction du titre %1 sur %2</translation>
     </message>
     <message>
         <source>Title %1 could not be ripped: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre %1 n’a pas pu être extrait : %2</translation>
+    </message>
+</context>
+<context>
+    <name>Ffmpeg</name>
+    <message>
+        <source>uncompressed video</source>
+        <translation>vidéo non compressée</translation>
+    </message>
+    <message>
+        <source>SubRip subtitles</source>
+        <translation>sous-titres SubRip</translation>
+    </message>
+    <message>
+        <source>ASS subtitles</source>
+        <translation>sous-titres ASS</translation>
+    </message>
+    <message>
+        <source>MP4 subtitles</source>
+        <translation>sous-titres MP4</translation>
+    </message>
+    <message>
+        <source>DVD subtitles</source>
+        <translation>sous-titres DVD</translation>
+    </message>
+    <message>
+        <source>Blu-ray subtitles</source>
+        <translation>sous-titres Blu-ray</translation>
+    </message>
+    <message>
+        <source>This file has nothing the chosen output can hold, such as sound for a sound format or a picture for a picture format.</source>
+        <translation>Ce fichier ne contient rien que la sortie choisie puisse recevoir, comme du son pour un format audio ou une image pour un format d’image.</translation>
+    </message>
+    <message>
+        <source>The chosen format cannot hold this file&apos;s %1 as it is; choose a row that re-encodes it.</source>
+        <translation>Le format choisi ne peut pas contenir tel quel le flux %1 de ce fichier ; choisissez une sortie qui le réencode.</translation>
+    </message>
+    <message>
+        <source>FFmpeg writes %1 into the chosen format only as an experiment; choose a row that re-encodes it.</source>
+        <translation>FFmpeg n’écrit %1 dans le format choisi qu’à titre expérimental ; choisissez une sortie qui le réencode.</translation>
+    </message>
+    <message>
+        <source>This file&apos;s frames lack the time stamps the chosen format needs to copy them; choose a row that re-encodes them.</source>
+        <translation>Les images de ce fichier n’ont pas les horodatages dont le format choisi a besoin pour les copier ; choisissez une sortie qui les réencode.</translation>
+    </message>
+    <message>
+        <source>The chosen format cannot hold this file&apos;s subtitles.</source>
+        <translation>Le format choisi ne peut pas contenir les sous-titres de ce fichier.</translation>
+    </message>
+    <message>
+        <source>This file is damaged, or it is not a sound or video file FFmpeg can read.</source>
+        <translation>Ce fichier est endommagé, ou ce n’est pas un fichier audio ou vidéo que FFmpeg sait lire.</translation>
+    </message>
+    <message>
+        <source>A file or folder is missing: it may have been moved, renamed or be on a drive that is no longer connected.</source>
+        <translation>Un fichier ou un dossier manque : il a peut-être été déplacé, renommé, ou se trouve sur un disque qui n’est plus connecté.</translation>
+    </message>
+    <message>
+        <source>Mivora may not read this file or may not write into the output folder.</source>
+        <translation>Mivora n’a pas le droit de lire ce fichier ou d’écrire dans le dossier de sortie.</translation>
+    </message>
+    <message>
+        <source>The disk is full; free some space or choose another output folder.</source>
+        <translation>Le disque est plein ; libérez de l’espace ou choisissez un autre dossier de sortie.</translation>
+    </message>
+    <message>
+        <source>The installed FFmpeg lacks the encoder this output needs.</source>
+        <translation>Il manque à la version installée de FFmpeg l’encodeur nécessaire à cette sortie.</translation>
+    </message>
+    <message>
+        <source>The encoder refused the settings for this file, such as its frame size, frame rate, sample rate or bit rate.</source>
+        <translation>L’encodeur a refusé les réglages pour ce fichier, comme la taille d’image, la fréquence d’images, la fréquence d’échantillonnage ou le débit.</translation>
+    </message>
+    <message>
+        <source>The output&apos;s settings name an option the installed FFmpeg does not know.</source>
+        <translation>Les réglages de la sortie contiennent une option que la version installée de FFmpeg ne connaît pas.</translation>
+    </message>
+    <message>
+        <source>The output&apos;s settings ask for a stream this file does not have.</source>
+        <translation>Les réglages de la sortie demandent un flux que ce fichier ne contient pas.</translation>
+    </message>
+    <message>
+        <source>This file has no sound, so it cannot be converted to %1.</source>
+        <translation>Ce fichier n’a pas de son et ne peut donc pas être converti en %1.</translation>
+    </message>
+    <message>
+        <source>This file has no picture, so it cannot be converted to %1.</source>
+        <translation>Ce fichier n’a pas d’image et ne peut donc pas être converti en %1.</translation>
+    </message>
+    <message>
+        <source>This file&apos;s video (%1) cannot be copied into %2; choose another %2 row to re-encode it.</source>
+        <translation>La vidéo de ce fichier (%1) ne peut pas être copiée en %2 ; choisissez une autre sortie %2 qui la réencode.</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 ko</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>The size limit &quot;%1&quot; of this output is not a size.</source>
+        <translation>La limite de taille « %1 » de cette sortie n’est pas une taille.</translation>
+    </message>
+    <message>
+        <source>This output must fit in %1, which holds at most %2 of it; the source is longer, or its length is not known.</source>
+        <translation>Cette sortie doit tenir dans %1, ce qui suffit pour %2 au plus ; la source est plus longue, ou sa durée est inconnue.</translation>
     </message>
 </context>
 <context>
     <name>FormatTab</name>
     <message>
         <source>%1 Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité %1</translation>
     </message>
     <message>
         <source>You must select an output device or format to proceed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d’abord un appareil ou un format de sortie.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareils</translation>
     </message>
     <message>
         <source>Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Formats</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>FFmpeg Arguments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arguments FFmpeg :</translation>
     </message>
     <message>
         <source>Output Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de sortie :</translation>
+    </message>
+    <message>
+        <source>FFmpeg arguments</source>
+        <translation>Arguments FFmpeg</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Défiler vers la gauche</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Défiler vers la droite</translation>
     </message>
 </context>
 <context>
     <name>HelpActions</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Mivora</translation>
     </message>
     <message>
         <source>Unable to check for updates at this time</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rechercher des mises à jour pour le moment.</translation>
     </message>
     <message>
         <source>You have the most up to date version installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous disposez déjà de la version la plus récente.</translation>
     </message>
     <message>
         <source>New Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle version disponible</translation>
+    </message>
+</context>
+<context>
+    <name>Intake</name>
+    <message>
+        <source>has a name that is not valid text; please rename it</source>
+        <translation>a un nom qui n’est pas un texte valide ; veuillez le renommer</translation>
+    </message>
+    <message>
+        <source>has a name or path that is too long</source>
+        <translation>a un nom ou un chemin trop long</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>est un dossier</translation>
+    </message>
+    <message>
+        <source>is not a media file Mivora takes in</source>
+        <translation>n’est pas un fichier multimédia accepté par Mivora</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>est vide</translation>
+    </message>
+    <message>
+        <source>is a track of an audio CD; please add it with the CD button of the Add tab</source>
+        <translation>est une piste de CD audio ; ajoutez-la avec le bouton CD de l’onglet Ajouter</translation>
+    </message>
+    <message numerus="yes">
+        <source>These files were not added to the Media List:</source>
+        <translation>
+            <numerusform>Ce fichier n’a pas été ajouté à la liste des médias :</numerusform>
+            <numerusform>Ces fichiers n’ont pas été ajoutés à la liste des médias :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FFmpeg finds no picture or sound in it</source>
+        <translation>FFmpeg n’y trouve ni image ni son</translation>
+    </message>
+</context>
+<context>
+    <name>Jobs</name>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 n’a pas pu être lancé : %2</translation>
+    </message>
+    <message>
+        <source>%1 stopped responding and was stopped.</source>
+        <translation>%1 ne répondait plus et a été arrêté.</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly (signal %2).</source>
+        <translation>%1 s’est arrêté de manière inattendue (signal %2).</translation>
+    </message>
+    <message>
+        <source>%1 failed (exit code %2).</source>
+        <translation>%1 a échoué (code de sortie %2).</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Add Audio File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un fichier audio</translation>
     </message>
     <message>
         <source>Add Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un fichier vidéo</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Mivora</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>Report a Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler un problème</translation>
     </message>
     <message>
         <source>Open Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de sortie</translation>
     </message>
     <message>
         <source>Mivora was closed with one item in the media list that was not converted yet. Put it back in the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivora a été fermé avec un élément non converti dans la liste des médias. Le remettre dans la liste ?</translation>
     </message>
     <message numerus="yes">
         <source>Mivora was closed with %n items in the media list, %1 of them not converted yet. Put them back in the list?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mivora a été fermé avec %n élément dans la liste des médias, dont %1 non converti. Le remettre dans la liste ?</numerusform>
+            <numerusform>Mivora a été fermé avec %n éléments dans la liste des médias, dont %1 pas encore convertis. Les remettre dans la liste ?</numerusform>
         </translation>
     </message>
     <message>
         <source>FFMpeg could not be located or is not responding.
 
 Please try re-installing Mivora.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg est introuvable ou ne répond pas.
+
+Veuillez réinstaller Mivora.</translation>
     </message>
     <message>
         <source>Conversions will be cancelled - are you sure you want to close?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les conversions seront annulées. Voulez-vous vraiment fermer Mivora ?</translation>
     </message>
     <message>
         <source>A disc is being burned - closing stops the burn and may leave the disc unusable. Are you sure you want to close?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un disque est en cours de gravure. Fermer Mivora interrompt la gravure et peut rendre le disque inutilisable. Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Confirmation Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation requise</translation>
+    </message>
+    <message>
+        <source>Add Files…</source>
+        <translation>Ajouter des fichiers…</translation>
+    </message>
+    <message>
+        <source>Add Media Files</source>
+        <translation>Ajouter des fichiers multimédias</translation>
+    </message>
+    <message>
+        <source>Media files (%1)</source>
+        <translation>Fichiers multimédias (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>MediaList</name>
     <message>
         <source>Are you sure you want to stop this conversion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment arrêter cette conversion ?</translation>
     </message>
     <message>
         <source>Conversion already finished</source>
-        <translation type="unfinished"></translation>
+        <translation>La conversion est déjà terminée.</translation>
+    </message>
+    <message>
+        <source>Media list</source>
+        <translation>Liste des médias</translation>
     </message>
 </context>
 <context>
     <name>MediaRow</name>
     <message>
         <source>Input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Source : %1</translation>
     </message>
     <message>
         <source>Output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie : %1</translation>
     </message>
     <message>
         <source>Open Containing Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Play Disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le disque</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Duration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée : %1</translation>
     </message>
     <message>
         <source>Video Codec: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec vidéo : %1</translation>
     </message>
     <message>
         <source>Audio Codec: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec audio : %1</translation>
+    </message>
+    <message>
+        <source>%1, being read</source>
+        <translation>%1, en cours de lecture</translation>
+    </message>
+    <message>
+        <source>%1, waiting</source>
+        <translation>%1, en attente</translation>
+    </message>
+    <message>
+        <source>%1, burning, %2 %</source>
+        <translation>%1, gravure, %2 %</translation>
+    </message>
+    <message>
+        <source>%1, converting, %2 %</source>
+        <translation>%1, conversion, %2 %</translation>
+    </message>
+    <message>
+        <source>%1, done</source>
+        <translation>%1, terminé</translation>
+    </message>
+    <message>
+        <source>%1, failed</source>
+        <translation>%1, échec</translation>
     </message>
 </context>
 <context>
     <name>MyApplication</name>
     <message>
         <source>Confirmation Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation requise</translation>
     </message>
     <message>
         <source>Your conversion has been cancelled. Are you sure you want to shut down?</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre conversion a été annulée. Voulez-vous vraiment éteindre l’ordinateur ?</translation>
     </message>
 </context>
 <context>
     <name>NextButton</name>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
 </context>
 <context>
     <name>Platform::RipDialog</name>
     <message>
         <source>Select Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le lecteur</translation>
     </message>
     <message>
         <source>Rip Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de l’extraction</translation>
     </message>
     <message>
         <source>Reading the disc was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture du disque a été arrêtée.</translation>
     </message>
     <message>
         <source>Reading the disc…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du disque…</translation>
     </message>
     <message>
         <source>Rip failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’extraction</translation>
+    </message>
+    <message>
+        <source>Select None</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durée</translation>
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>ProbeJob</name>
     <message>
-        <source>Open a disc image or a DVD folder (its VIDEO_TS.IFO)</source>
-        <translation type="unfinished"></translation>
+        <source>FFmpeg could not be found.</source>
+        <translation>FFmpeg est introuvable.</translation>
     </message>
     <message>
-        <source>DVD images and folders (*.iso *.ISO VIDEO_TS.IFO video_ts.ifo);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <source>Reading the file</source>
+        <translation>Lecture du fichier</translation>
+    </message>
+</context>
+<context>
+    <name>Run</name>
+    <message>
+        <source>The output name cannot be empty.</source>
+        <translation>Le nom de sortie ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>The output name cannot begin or end with a space.</source>
+        <translation>Le nom de sortie ne peut pas commencer ni finir par une espace.</translation>
+    </message>
+    <message>
+        <source>The output name cannot contain &quot;/&quot;.</source>
+        <translation>Le nom de sortie ne peut pas contenir « / ».</translation>
+    </message>
+    <message>
+        <source>The file is no longer there.</source>
+        <translation>Le fichier n’existe plus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>About %n s left</source>
+        <translation>
+            <numerusform>Environ %n seconde restante</numerusform>
+            <numerusform>Environ %n secondes restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>About %n min left</source>
+        <translation>
+            <numerusform>Environ %n minute restante</numerusform>
+            <numerusform>Environ %n minutes restantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>About %1 h %2 min left</source>
+        <translation>Environ %1 h %2 min restantes</translation>
+    </message>
+    <message>
+        <source>Estimating…</source>
+        <translation>Estimation du temps restant…</translation>
     </message>
 </context>
 <context>
     <name>RunQueue</name>
     <message>
         <source>Disc Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image disque</translation>
     </message>
     <message>
         <source>Waiting to write the disc image...</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente d’écriture de l’image disque…</translation>
     </message>
     <message>
         <source>Some items are still being read. Once their length is known, the disc&apos;s fill can be told: please start again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains éléments sont encore en cours de lecture. Une fois leur durée connue, le remplissage du disque pourra être calculé : veuillez relancer dans un instant.</translation>
+    </message>
+    <message>
+        <source>Burning Phase</source>
+        <translation>Gravure</translation>
+    </message>
+    <message>
+        <source>Disc image complete</source>
+        <translation>Image disque terminée</translation>
+    </message>
+    <message>
+        <source>Burn complete</source>
+        <translation>Gravure terminée</translation>
+    </message>
+    <message>
+        <source>Disc image failed</source>
+        <translation>Échec de l’image disque</translation>
+    </message>
+    <message>
+        <source>Burn failed</source>
+        <translation>Échec de la gravure</translation>
+    </message>
+    <message>
+        <source>Waiting to burn...</source>
+        <translation>En attente de gravure…</translation>
+    </message>
+    <message>
+        <source>is already in the list</source>
+        <translation>est déjà dans la liste</translation>
+    </message>
+    <message>
+        <source>Only a waiting item can be renamed.</source>
+        <translation>Seul un élément en attente peut être renommé.</translation>
+    </message>
+    <message>
+        <source>Next to each input</source>
+        <translation>À côté de chaque fichier d’origine</translation>
+    </message>
+    <message>
+        <source>A new album folder in %1</source>
+        <translation>Un nouveau dossier d’album dans %1</translation>
+    </message>
+    <message>
+        <source>The disc image could not be written.
+
+%1
+
+The converted files are kept: choose Retry on the disc image&apos;s row to write it again without converting.</source>
+        <translation>L’image disque n’a pas pu être écrite.
+
+%1
+
+Les fichiers convertis sont conservés : choisissez Réessayer sur la ligne de l’image disque pour l’écrire à nouveau sans reconvertir.</translation>
+    </message>
+    <message>
+        <source>The disc could not be burned.
+
+%1
+
+The converted files are kept: put a blank disc in the drive and choose Retry on the burn&apos;s row to burn it again without converting.</source>
+        <translation>Le disque n’a pas pu être gravé.
+
+%1
+
+Les fichiers convertis sont conservés : insérez un disque vierge et choisissez Réessayer sur la ligne de la gravure pour graver à nouveau sans reconvertir.</translation>
+    </message>
+    <message>
+        <source>It was stopped before it was finished.</source>
+        <translation>Il a été arrêté avant la fin.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1, %2</source>
+        <comment>converted items, waiting items</comment>
+        <translation>Arrêté : %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n converted</source>
+        <translation>
+            <numerusform>%n converti</numerusform>
+            <numerusform>%n convertis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <translation>
+            <numerusform>%n en attente</numerusform>
+            <numerusform>%n en attente</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The conversion failed</source>
+        <translation>La conversion a échoué</translation>
+    </message>
+    <message>
+        <source>Every conversion failed</source>
+        <translation>Toutes les conversions ont échoué</translation>
+    </message>
+    <message>
+        <source>The disc image could not be written</source>
+        <translation>L’image disque n’a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>The disc could not be burned</source>
+        <translation>Le disque n’a pas pu être gravé</translation>
+    </message>
+    <message>
+        <source>Done: %1, %2</source>
+        <comment>converted items, failed items</comment>
+        <translation>Terminé : %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n en échec</numerusform>
+            <numerusform>%n en échec</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
     </message>
 </context>
 <context>
     <name>SelectCD</name>
     <message>
         <source>Choose a CD image</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une image de CD</translation>
     </message>
     <message>
         <source>CD images (*.cue *.bin *.toc *.nrg *.iso)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images de CD (*.cue *.bin *.toc *.nrg *.iso)</translation>
     </message>
     <message>
         <source>Rip from CD</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraire d’un CD</translation>
     </message>
     <message>
         <source>Select Tracks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No optical drive was found on this computer. To rip a CD image, choose Ǎisc image…” above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les pistes</translation>
     </message>
     <message>
         <source>No optical drive found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun lecteur optique trouvé</translation>
     </message>
     <message>
         <source>Disc image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Image disque…</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Piste</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Piste %1</translation>
+    </message>
+    <message>
+        <source>No optical drive was found on this computer. To rip a CD image, choose “Disc image…” above.</source>
+        <translation>Aucun lecteur optique n’a été trouvé sur cet ordinateur. Pour extraire une image de CD, choisissez « Image disque… » ci-dessus.</translation>
     </message>
 </context>
 <context>
     <name>SelectDVD</name>
     <message>
         <source>Rip from DVD</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraire d’un DVD</translation>
     </message>
     <message>
         <source>Select Titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les titres</translation>
     </message>
     <message>
         <source>Disc image or folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Image disque ou dossier…</translation>
     </message>
     <message>
         <source>No optical drive was found on this computer. Choose &quot;Disc image or folder…&quot; to rip from a disc image or a DVD folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun lecteur optique n’a été trouvé sur cet ordinateur. Choisissez « Image disque ou dossier… » pour extraire depuis une image disque ou un dossier DVD.</translation>
     </message>
     <message>
         <source>Choose a disc image or a DVD folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une image disque ou un dossier DVD.</translation>
     </message>
     <message>
         <source>The DVD ripper</source>
-        <translation type="unfinished"></translation>
+        <translation>L’extracteur de DVD</translation>
     </message>
     <message>
         <source>The disc has no titles to rip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque ne contient aucun titre à extraire.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Title %1</source>
+        <translation>Titre %1</translation>
     </message>
 </context>
 <context>
     <name>SelectDrive</name>
     <message>
         <source>No optical or removable drive was found on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun lecteur optique ou amovible n’a été trouvé sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Select Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le lecteur</translation>
     </message>
     <message>
         <source>Looking for drives…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des lecteurs…</translation>
     </message>
     <message>
         <source>Disc image file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier image disque…</translation>
     </message>
     <message>
         <source>Checking the disc…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du disque…</translation>
     </message>
     <message>
-        <source>%1 exists already. Mivora does not replace files: please choose a new name.</source>
-        <translation type="unfinished"></translation>
+        <source>A dual-layer DVD (8.5 GB) goes in</source>
+        <translation>Un DVD double couche (8,5 Go) sera inséré</translation>
     </message>
 </context>
 <context>
     <name>Session::Notifications</name>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
 </context>
 <context>
     <name>Session::RunAnnouncer</name>
     <message>
         <source>Converting media</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion de médias</translation>
     </message>
     <message>
         <source>Mivora: conversion finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivora : conversion terminée</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Fatal Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur fatale</translation>
     </message>
     <message>
         <source>data.db not found. Please try re-installing!</source>
-        <translation type="unfinished"></translation>
+        <translation>data.db est introuvable. Veuillez réinstaller Mivora.</translation>
     </message>
     <message>
         <source>The preset catalogue data.db is damaged and cannot be read.
 
 Start Mivora from its menu entry or the mivora command to restore the original presets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue de préréglages data.db est endommagé et ne peut pas être lu.
+
+Lancez Mivora depuis son entrée de menu ou avec la commande mivora pour rétablir les préréglages d’origine.</translation>
     </message>
     <message>
         <source>The preset catalogue was damaged and the original presets have been restored. The damaged file is kept beside it as data.db.broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue de préréglages était endommagé ; les préréglages d’origine ont été rétablis. Le fichier endommagé est conservé à côté sous le nom data.db.broken.</translation>
     </message>
 </context>
 <context>
     <name>TabWidget</name>
     <message>
         <source>You must have items in the Media List to proceed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez d’abord des fichiers à la liste des médias.</translation>
     </message>
     <message>
         <source>You must select an output device or format to proceed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d’abord un appareil ou un format de sortie.</translation>
     </message>
     <message>
         <source>Please wait for the current conversion to finish before adding more media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez attendre la fin de la conversion en cours avant d’ajouter d’autres médias.</translation>
     </message>
     <message>
         <source>You cannot change the output format mid-conversion!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de changer le format de sortie pendant une conversion.</translation>
+    </message>
+</context>
+<context>
+    <name>Update</name>
+    <message>
+        <source>Version %1 is available for download!
+
+New features:
+%2
+Would you like to download this now?</source>
+        <translation>La version %1 est disponible au téléchargement.
+
+Nouveautés :
+%2
+Voulez-vous la télécharger maintenant ?</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir</translation>
     </message>
     <message>
         <source>Drop audio and video files here</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez ici des fichiers audio et vidéo</translation>
     </message>
     <message>
         <source>or pick them in the Add tab</source>
-        <translation type="unfinished"></translation>
+        <translation>ou choisissez-les dans l’onglet Ajouter</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>
