@@ -22,6 +22,9 @@ namespace {
 
 // How much of a run a burn is, against its conversions' media time: writing an image file is
 // quick beside converting, writing a disc takes a good part of it.
+// A big drop enters the list this many rows at a time, each piece in an event of its own, so that
+// the window draws and answers between them.
+constexpr qsizetype rowsAtOnce = 250;
 // Long enough for the answers of a burst to come in together, short enough not to be seen.
 constexpr int probeAnswerDelayMs = 30;
 constexpr double imageShare = 0.05;
@@ -359,7 +362,17 @@ void RunQueue::addItems(const QList<Item> &items)
         taken << item;
     }
     beginAdd(probed, std::move(refused));
-    appendItems(taken);
+    appendInPieces(std::move(taken));
+}
+
+void RunQueue::appendInPieces(QList<Item> items)
+{
+    if (items.size() > rowsAtOnce) {
+        QList<Item> rest = items.mid(rowsAtOnce);
+        items.resize(rowsAtOnce);
+        QTimer::singleShot(0, this, [this, rest = std::move(rest)] { appendInPieces(rest); });
+    }
+    appendItems(std::move(items));
 }
 
 void RunQueue::beginAdd(const QList<std::pair<quint64, int>> &probedRows,

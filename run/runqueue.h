@@ -223,6 +223,7 @@ private:
     void judgeAll();
     void changed(int row);
     void appendItems(QList<Item> items);
+    void appendInPieces(QList<Item> items);
     // Takes in one add: refuses the files already listed, then appends the rest as rows whose
     // probes the add waits for.
     void addItems(const QList<Item> &items);

@@ -52,6 +52,7 @@ private slots:
     void timeLeft();
     void removedRowsDoNotHoldBackTheWarning();
     void aDropIsProbedACoreAtATime();
+    void aBigDropEntersInPiecesInItsOrder();
     void aRunWaitingForAProbeStopsWithoutFfmpeg();
     void clearingFinishedRowsDuringARun();
     void endOfARun_data();
@@ -509,6 +510,21 @@ void TestRunQueue::aDropIsProbedACoreAtATime()
     QCOMPARE(QSet<QString>(f.jobs->probed.cbegin(), f.jobs->probed.cend()),
              QSet<QString>(files.cbegin(), files.cend()));
     QCOMPARE(f.jobs->probed.size(), 9);
+}
+
+void TestRunQueue::aBigDropEntersInPiecesInItsOrder()
+{
+    Fixture f;
+    QStringList files;
+    for (int at = 0; at < 300; ++at) {
+        files << QString("/in/%1.wav").arg(at);
+        f.jobs->facts.insert(files.last(), {});
+    }
+    // Named twice: taken once, though the two are in different pieces.
+    f.queue->addFiles(QStringList{files.last()} + files);
+    QVERIFY(f.queue->rowCount() < 300);
+    QTRY_COMPARE(f.queue->rowCount(), 300);
+    QCOMPARE(f.inputs(), QStringList{files.last()} + files.first(299));
 }
 
 void TestRunQueue::aRunWaitingForAProbeStopsWithoutFfmpeg()
