@@ -11,6 +11,7 @@
 #include "ffmpeg/presetfitting.h"
 #include "ffmpeg/progressoutput.h"
 #include "ffmpeg/rememberedfacts.h"
+#include "ffmpeg/rippedtitle.h"
 #include "ffmpeg/sizetargeting.h"
 #include "jobs/toolfailure.h"
 #include "platform/appfolders.h"
@@ -122,7 +123,8 @@ Platform::ToolResult ConversionJob::runPass(const QStringList &arguments, const 
 }
 
 Platform::ToolResult ConversionJob::runPasses(const QString &input, const QStringList &words,
-                                              const QString &partial, const QString &output)
+                                              const QString &partial, const QString &output,
+                                              const QString &chaptersFile)
 {
     m_passCount = Ffmpeg::needsFirstPass(words) ? 2 : 1;
     const QString passLog = m_passCount == 2 ? newPassLog() : QString();
@@ -135,7 +137,8 @@ Platform::ToolResult ConversionJob::runPasses(const QString &input, const QStrin
         // job gives its claim on the partial name up for FFmpeg to make the file, and a file that
         // took the name in that moment is refused, not replaced.
         QFile::remove(partial);
-        result = runPass(Ffmpeg::conversionArguments(input, words, partial, passLog), output,
+        result = runPass(Ffmpeg::conversionArguments(input, words, partial, passLog, chaptersFile),
+                         output,
                          passLog.isEmpty() ? QStringLiteral("Converting")
                                            : QStringLiteral("Converting (pass 2 of 2)"));
     }
@@ -160,6 +163,14 @@ Jobs::Result ConversionJob::work()
     words = Ffmpeg::withSourceHdrMetadata(words, input, *facts, [this] { return stopAsked(); });
     if (stopAsked())
         return Jobs::Result::cancelled();
+    QString chaptersFile;
+    if (m_request.rippedTitle) {
+        words = Ffmpeg::rippedTitleWords(words, m_request.extension);
+        // A title ripped before chapters were written along has none to give.
+        if (Ffmpeg::keepsChapters(m_request.extension) &&
+            QFileInfo::exists(m_request.rippedTitle->chaptersFile))
+            chaptersFile = m_request.rippedTitle->chaptersFile;
+    }
     const QString base = m_request.outputBase.trimmed();
     const QString output = Conversion::freeOutputPath(base, m_request.extension);
     {
@@ -188,7 +199,7 @@ Jobs::Result ConversionJob::work()
         writeLog(failure);
         return Jobs::Result::failed(failure);
     }
-    const Platform::ToolResult result = runPasses(input, words, partial, output);
+    const Platform::ToolResult result = runPasses(input, words, partial, output, chaptersFile);
     const bool succeeded = result.outcome == Platform::ToolOutcome::Succeeded;
     // What FFmpeg refused to write over is not the job's to remove.
     if (!succeeded && !Ffmpeg::refusedExistingOutput(result.diagnostic))

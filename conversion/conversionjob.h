@@ -4,6 +4,7 @@
 #include "jobs/threadjob.h"
 
 #include <atomic>
+#include <optional>
 #include <QMutex>
 
 namespace Platform {
@@ -11,6 +12,13 @@ struct ToolResult;
 }
 
 namespace Conversion {
+
+// An input that is a title ripped from a DVD: it holds only the sound and subtitle streams the
+// user kept, which the output keeps all of (see Ffmpeg::rippedTitleWords), and the disc's
+// chapters lie beside it.
+struct RippedTitle {
+    QString chaptersFile; // an FFmpeg metadata file; a missing one gives no chapters
+};
 
 // One input to one output with FFmpeg.
 struct Request {
@@ -21,6 +29,7 @@ struct Request {
     // Where FFmpeg writes until the job succeeds (see partialOutputPath); empty lets the job
     // pick it.
     QString partialPath = {};
+    std::optional<RippedTitle> rippedTitle = std::nullopt;
 };
 
 } // namespace Conversion
@@ -70,7 +79,8 @@ private:
                                  const QString &phase);
     // The first pass if the words need one, then the pass that writes into `partial`.
     Platform::ToolResult runPasses(const QString &input, const QStringList &words,
-                                   const QString &partial, const QString &output);
+                                   const QString &partial, const QString &output,
+                                   const QString &chaptersFile);
     void reportSeconds(const QString &chunk, const QString &phase);
 
     const Conversion::Request m_request;

@@ -5,12 +5,35 @@
 #include "drives/devicepaths.h"
 
 #include <QFile>
+#include <QStringDecoder>
 // Needs the types that cdio.h declares.
 #include <cdio/cd_types.h>
 #include <cdio/iso9660.h>
 #include <cdio/memory.h>
 
 namespace Drives {
+
+namespace {
+
+// The size of the volume identifier field of ISO 9660.
+constexpr qsizetype volumeFieldBytes = 32;
+
+// The field's bytes say nothing of their encoding: mastering tools write UTF-8 today, older
+// ones Latin-1. Valid UTF-8 is taken as such, also when the end of a full field cut its last
+// character in two; anything else is Latin-1, in which every byte is a character.
+QString labelText(const QByteArray &bytes)
+{
+    const qsizetype cuttable = bytes.size() >= volumeFieldBytes ? 3 : 0;
+    for (qsizetype cut = 0; cut <= cuttable && cut < bytes.size(); ++cut) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8(bytes.chopped(cut));
+        if (!utf8.hasError())
+            return text;
+    }
+    return QString::fromLatin1(bytes);
+}
+
+} // namespace
 
 QStringList opticalDrivePaths()
 {
@@ -35,7 +58,7 @@ QString volumeLabel(const QString &path)
     if (!cdio || !iso9660_fs_read_pvd(cdio.get(), &pvd))
         return {};
     char *id = iso9660_get_volume_id(&pvd);
-    const QString label = QString::fromLatin1(id).trimmed();
+    const QString label = labelText(QByteArray(id)).trimmed();
     cdio_free(id);
     return label;
 }

@@ -17,7 +17,8 @@ struct OpticalDrive {
 
 // The optical drives, each with the label of the disc it holds: what the rip dialogs list.
 QList<OpticalDrive> labelledOpticalDrives();
-// The volume label of the disc in a drive or in an image file; empty when it has none.
+// The volume label of the disc in a drive or in an image file, its bytes read as UTF-8 when
+// they are that and as Latin-1 otherwise; empty when it has none.
 QString volumeLabel(const QString &path);
 // How a drive list shows a drive: its device path, then the label when there is one.
 QString driveEntryText(const OpticalDrive &drive);

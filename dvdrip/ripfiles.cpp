@@ -23,4 +23,11 @@ QString titleFileName(const QString &volumeName, const QString &title)
     return name;
 }
 
+QString chaptersFileFor(const QString &titlePath)
+{
+    const QLatin1String vob(".vob");
+    const QString base = titlePath.endsWith(vob) ? titlePath.chopped(vob.size()) : titlePath;
+    return base + QStringLiteral(".chapters");
+}
+
 } // namespace DvdRip

@@ -15,4 +15,8 @@ QString ripFolder(qint64 unixSeconds);
 // "_": a label decides the name, never the place.
 QString titleFileName(const QString &volumeName, const QString &title);
 
+// The FFmpeg metadata file of a ripped title's chapters, beside its .vob: the conversion reads
+// it from there.
+QString chaptersFileFor(const QString &titlePath);
+
 } // namespace DvdRip

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dvdrip/ripperoutput.h"
 
+#include <QRegularExpression>
+
 namespace DvdRip {
 
 namespace {
@@ -24,6 +26,31 @@ qint64 lengthAfter(const QString &output, qsizetype marker)
     return numberOrZero(output.mid(start, end < 0 ? -1 : end - start));
 }
 
+// The stream lines of a listing, added to the titles they name.
+void readStreams(const QString &output, TitleListing &listing)
+{
+    static const QRegularExpression streamLine(
+        QStringLiteral("^TITLE_(\\d+) (SOUND|SUBTITLES): (\\d+) (\\S+)(?: (\\S+) (\\d+))?\\s*$"));
+    for (const QString &line : output.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = streamLine.match(line);
+        const int title = match.captured(1).toInt();
+        if (!match.hasMatch() || title < 1 || title > listing.count)
+            continue;
+        DiscStream stream;
+        const bool sound = match.captured(2) == QLatin1String("SOUND");
+        // A sound line names its format and channels, a subtitle line does not.
+        if (sound == match.captured(5).isEmpty())
+            continue;
+        stream.kind = sound ? StreamKind::Sound : StreamKind::Subtitles;
+        stream.id = match.captured(3).toInt();
+        const QString language = match.captured(4);
+        stream.language = language == QLatin1String("-") ? QString() : language;
+        stream.format = match.captured(5);
+        stream.channels = match.captured(6).toInt();
+        listing.streams[title - 1] << stream;
+    }
+}
+
 } // namespace
 
 TitleListing readListing(const QString &output)
@@ -39,6 +66,8 @@ TitleListing readListing(const QString &output)
             output.indexOf(QStringLiteral("TITLE_%1").arg(title, 2, 10, QLatin1Char('0')));
         listing.lengthsMs << (marker < 0 ? 0 : lengthAfter(output, marker));
     }
+    listing.streams.resize(listing.count);
+    readStreams(output, listing);
     return listing;
 }
 

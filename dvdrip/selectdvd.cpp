@@ -3,6 +3,7 @@
 
 #include "dvdrip/dvdripjob.h"
 #include "dvdrip/ripperoutput.h"
+#include "dvdrip/streamchoice.h"
 #include "dvdrip/titlelength.h"
 #include "jobs/tooljob.h"
 
@@ -21,6 +22,33 @@ enum DriveRole {
     LabelRole,                 // the volume label the drive reported
 };
 
+// A title row's children are its sound and subtitle streams, each with ripper's number for it.
+constexpr int streamIdRole = Qt::UserRole;
+
+QTreeWidgetItem *streamRow(const DvdRip::DiscStream &stream, bool kept)
+{
+    auto *row = new QTreeWidgetItem;
+    row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    row->setCheckState(0, kept ? Qt::Checked : Qt::Unchecked);
+    row->setText(1, DvdRip::streamText(stream));
+    row->setData(0, streamIdRole, stream.id);
+    return row;
+}
+
+// The streams checked under a title row; every stream when the listing named none.
+std::optional<QList<int>> keptStreams(const QTreeWidgetItem &titleRow)
+{
+    if (titleRow.childCount() == 0)
+        return std::nullopt;
+    QList<int> ids;
+    for (int i = 0; i < titleRow.childCount(); ++i) {
+        const QTreeWidgetItem *row = titleRow.child(i);
+        if (row->checkState(0) == Qt::Checked)
+            ids << row->data(0, streamIdRole).toInt();
+    }
+    return ids;
+}
+
 } // namespace
 
 SelectDVD::SelectDVD(QWidget *parent)
@@ -29,6 +57,8 @@ SelectDVD::SelectDVD(QWidget *parent)
 {
     connect(m_driveCombo, &QComboBox::currentIndexChanged, this, &SelectDVD::onComboChanged);
     connect(m_driveCombo, &QComboBox::activated, this, &SelectDVD::onComboActivated);
+    // Each title opens onto its streams.
+    m_itemTree->setRootIsDecorated(true);
 }
 
 int SelectDVD::exec()
@@ -103,6 +133,7 @@ void SelectDVD::showListing(const QString &output)
 {
     const DvdRip::TitleListing listing = DvdRip::readListing(output);
     m_listedVolume = DvdRip::readVolume(output);
+    showSourceLabel();
     QList<QTreeWidgetItem *> rows;
     for (int title = 1; title <= listing.count; ++title) {
         auto *row = new QTreeWidgetItem;
@@ -110,28 +141,49 @@ void SelectDVD::showListing(const QString &output)
         row->setCheckState(0, Qt::Unchecked);
         row->setText(1, tr("Title %1").arg(title));
         row->setText(2, DvdRip::lengthText(listing.lengthsMs[title - 1]));
+        const QList<DvdRip::DiscStream> &streams = listing.streams[title - 1];
+        const QList<int> kept = DvdRip::defaultKeptStreams(streams, QLocale());
+        for (const DvdRip::DiscStream &stream : streams)
+            row->addChild(streamRow(stream, kept.contains(stream.id)));
         rows << row;
     }
     const int longest = DvdRip::longestTitle(listing.lengthsMs);
     if (longest >= 0)
         rows[longest]->setCheckState(0, Qt::Checked);
     m_itemTree->addTopLevelItems(rows);
+    m_itemTree->expandAll();
+    // The boxes of the streams sit indented under their titles.
+    m_itemTree->resizeColumnToContents(0);
     if (listing.count == 0)
         setStatus(tr("The disc has no titles to rip."));
 }
 
+QString SelectDVD::volumeLabel() const
+{
+    const QString label =
+        m_driveCombo->itemData(m_driveCombo->currentIndex(), LabelRole).toString();
+    return label.isEmpty() ? m_listedVolume : label;
+}
+
+void SelectDVD::showSourceLabel()
+{
+    // A disc image, a folder or a disc whose label the drive could not read shows the one
+    // ripper found, as the drives show theirs.
+    const int index = m_driveCombo->currentIndex();
+    const QString source = m_driveCombo->itemData(index, SourceRole).toString();
+    m_driveCombo->setItemText(index, Drives::driveEntryText({source, volumeLabel()}));
+}
+
 void SelectDVD::startRip()
 {
-    QStringList titles;
-    QStringList lengths;
+    QList<DvdRip::RipTitle> titles;
     for (const int row : checkedRows()) {
-        titles << QString::number(row + 1);
-        lengths << m_itemTree->topLevelItem(row)->text(2);
+        const QTreeWidgetItem &titleRow = *m_itemTree->topLevelItem(row);
+        titles << DvdRip::RipTitle{row + 1, titleRow.text(2), keptStreams(titleRow)};
     }
     const int index = m_driveCombo->currentIndex();
-    const QString label = m_driveCombo->itemData(index, LabelRole).toString();
     auto *job = new DvdRipJob(m_driveCombo->itemData(index, SourceRole).toString(), titles,
-                              label.isEmpty() ? m_listedVolume : label, lengths);
+                              volumeLabel());
     connect(job, &DvdRipJob::titleRipped, this,
             [this](const QString &path, const QString &length) { emit addDVD({path}, length); });
     runRip(job);

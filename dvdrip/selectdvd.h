@@ -5,8 +5,9 @@
 #include "dvdrip/sourcechooser.h"
 #include "platform/ripdialog.h"
 
-// The dialog in which the user picks a drive (or a disc image or DVD folder) and the DVD titles
-// to rip, starts the rip and watches it. Every finished title is announced by addDVD.
+// The dialog in which the user picks a drive (or a disc image or DVD folder), the DVD titles to
+// rip and the sound and subtitle streams of each to keep, starts the rip and watches it. Every
+// finished title is announced by addDVD.
 class SelectDVD : public Platform::RipDialog
 {
     Q_OBJECT
@@ -37,6 +38,9 @@ private:
     void onComboActivated(int index);
     void listTitles(const QString &source);
     void showListing(const QString &output);
+    // The label the rip's files are named after: the drive's, else the one ripper listed.
+    QString volumeLabel() const;
+    void showSourceLabel();
     void chooseDiscImage();
     bool isImageEntry(int index) const;
 

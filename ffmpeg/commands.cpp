@@ -70,12 +70,18 @@ Platform::ToolResult makeThumbnail(const QString &input, int seekSeconds, const 
 }
 
 QStringList conversionArguments(const QString &input, const QStringList &presetWords,
-                                const QString &output, const QString &passLog)
+                                const QString &output, const QString &passLog,
+                                const QString &chaptersFile)
 {
     QStringList arguments = runArguments(input, presetWords);
+    if (!chaptersFile.isEmpty())
+        arguments << QStringLiteral("-f") << QStringLiteral("ffmetadata") << QStringLiteral("-i")
+                  << chaptersFile;
     arguments << presetWords;
     if (!passLog.isEmpty())
         arguments << passWords(passLog);
+    if (!chaptersFile.isEmpty())
+        arguments << QStringLiteral("-map_chapters") << QStringLiteral("1");
     arguments << output;
     return arguments;
 }

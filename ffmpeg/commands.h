@@ -28,9 +28,11 @@ Platform::ToolResult makeThumbnail(const QString &input, int seekSeconds, const 
 // terminal, so an output that appeared after its name was chosen makes the run fail clearly
 // instead of being replaced or leaving FFmpeg waiting on its overwrite question. Each line it
 // writes is marked with its level, so that failureLine can tell the cause of a failure from
-// the notes around it. passLog is the prefix of the first pass's files for words that need one.
+// the notes around it. passLog is the prefix of the first pass's files for words that need one;
+// chaptersFile, an FFmpeg metadata file, gives the output its chapters in place of the input's.
 QStringList conversionArguments(const QString &input, const QStringList &presetWords,
-                                const QString &output, const QString &passLog = {});
+                                const QString &output, const QString &passLog = {},
+                                const QString &chaptersFile = {});
 
 // Words that ask for FFmpeg's second pass ("-pass 2", from a size-targeted row) need the first
 // pass to have run with the same pass log.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ripper/dvdsource.h"
 
+#include "ripper/labeltext.h"
 #include "ripper/ripfailure.h"
 
 #include <cerrno>
@@ -51,6 +52,28 @@ std::string trimmed(const char *text)
     std::string value(text);
     const auto end = value.find_last_not_of(' ');
     return end == std::string::npos ? std::string() : value.substr(0, end + 1);
+}
+
+// The volume identifier of the ISO 9660 primary volume descriptor of a disc or image, read
+// where the standard puts it; libdvdread's reader of it stops at the first space. Empty when
+// there is none.
+std::string isoVolumeId(const std::string &path)
+{
+    constexpr off_t descriptorOffset = 16 * 2048;
+    constexpr std::size_t idOffset = 40;
+    constexpr std::size_t idLength = 32;
+    unsigned char descriptor[idOffset + idLength];
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return {};
+    const ssize_t read = pread(file, descriptor, sizeof descriptor, descriptorOffset);
+    close(file);
+    const bool primary = read == ssize_t(sizeof descriptor) && descriptor[0] == 1 &&
+                         std::memcmp(descriptor + 1, "CD001", 5) == 0;
+    if (!primary)
+        return {};
+    const auto *id = reinterpret_cast<const char *>(descriptor + idOffset);
+    return std::string(id, strnlen(id, idLength));
 }
 
 } // namespace
@@ -108,12 +131,17 @@ VobFile DvdSource::openTitleVobs(int titleSet) const
 
 std::string DvdSource::volumeName() const
 {
+    // ISO 9660 keeps the bytes the disc was mastered with; libdvdread hands out UDF's name in
+    // Latin-1 only, and mastering tools write it with fewer characters (":" becomes "_").
+    if (!m_isFolder) {
+        const std::string isoName = trimmed(isoVolumeId(m_path).c_str());
+        if (!isoName.empty())
+            return labelAsUtf8(isoName);
+    }
     char name[33] = {};
     unsigned char set[128] = {};
     if (DVDUDFVolumeInfo(m_dvd, name, sizeof name, set, sizeof set) == 0 && name[0])
-        return trimmed(name);
-    if (DVDISOVolumeInfo(m_dvd, name, sizeof name, set, sizeof set) == 0 && name[0])
-        return trimmed(name);
+        return labelAsUtf8(trimmed(name));
     if (!m_isFolder)
         return {};
     std::filesystem::path folder = std::filesystem::absolute(m_path).lexically_normal();
@@ -121,7 +149,7 @@ std::string DvdSource::volumeName() const
         folder = folder.parent_path();
     if (strcasecmp(folder.filename().c_str(), "VIDEO_TS") == 0)
         folder = folder.parent_path();
-    return folder.filename().string();
+    return labelAsUtf8(folder.filename().string());
 }
 
 } // namespace Ripper

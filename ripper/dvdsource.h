@@ -35,8 +35,8 @@ public:
 
     IfoHandle openTitleSet(int titleSet) const;
     VobFile openTitleVobs(int titleSet) const;
-    // The disc's volume identifier; a folder, which has none, goes by the name of the folder
-    // that holds VIDEO_TS.
+    // The disc's volume identifier as UTF-8 (see labelAsUtf8); a folder, which has none, goes
+    // by the name of the folder that holds VIDEO_TS.
     std::string volumeName() const;
 
 private:

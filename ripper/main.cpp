@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// ripper: lists the titles of a DVD-Video or copies one title into a .vob file, for Mivora's
-// DVD dialog and rip thread, which read what it prints on standard output.
+// ripper: lists the titles of a DVD-Video with their sound and subtitle streams, or copies one
+// title into a .vob file, for Mivora's DVD dialog and rip thread, which read what it prints on
+// standard output.
 
+#include "ripper/copyarguments.h"
 #include "ripper/dvdsource.h"
 #include "ripper/ripfailure.h"
 #include "ripper/titlecopy.h"
@@ -25,16 +27,16 @@ int list(const char *sourcePath)
     return 0;
 }
 
-int copy(const char *sourcePath, const char *titleText, const char *outputPath)
+int copy(const CopyArguments &arguments)
 {
     // Checked before the disc is touched: spinning up a drive to reject "abc" helps nobody.
-    const std::optional<int> title = parseTitleNumber(titleText);
+    const std::optional<int> title = parseTitleNumber(arguments.title);
     if (!title) {
-        throw RipFailure(std::string("\"") + titleText +
+        throw RipFailure("\"" + arguments.title +
                          "\" is not a title number; titles are counted from 1");
     }
-    const DvdSource source(sourcePath);
-    copyTitle(source, *title, outputPath, stdout);
+    const DvdSource source(arguments.source);
+    copyTitle(source, *title, arguments.output, arguments.choice, stdout);
     return 0;
 }
 
@@ -45,10 +47,13 @@ int main(int argc, char *argv[])
     try {
         if (argc == 2)
             return list(argv[1]);
-        if (argc == 4)
-            return copy(argv[1], argv[2], argv[3]);
+        const std::optional<CopyArguments> arguments =
+            parseCopyArguments(std::vector<std::string_view>(argv + 1, argv + argc));
+        if (arguments)
+            return copy(*arguments);
         std::fputs("usage: ripper SOURCE (lists the titles) | ripper SOURCE TITLE OUTPUT.vob "
-                   "(copies one title)\n",
+                   "[--keep=STREAM,...] [--chapters=FILE] (copies one title, with only the "
+                   "listed sound and subtitle streams if given, and its chapters)\n",
                    stderr);
         return 2;
     } catch (const RipFailure &failure) {

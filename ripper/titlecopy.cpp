@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ripper/titlecopy.h"
 
+#include "ripper/chapterfile.h"
 #include "ripper/dvdsource.h"
 #include "ripper/outputfile.h"
 #include "ripper/progressprinter.h"
 #include "ripper/ripfailure.h"
 #include "ripper/scrambling.h"
+#include "ripper/streamfilter.h"
 #include "ripper/titleplan.h"
 
 #include <algorithm>
+#include <unistd.h>
 #include <vector>
 
 namespace Ripper {
@@ -36,10 +39,18 @@ RipFailure readFailure(const DvdSource &source, int title, std::uint32_t block)
     return RipFailure(message);
 }
 
+void writeChapters(const TitlePlan &plan, const std::string &path)
+{
+    const std::string text = chapterMetadata(plan.chapterStartsMs, plan.lengthMs);
+    OutputFile chapters(path);
+    chapters.write(reinterpret_cast<const unsigned char *>(text.data()), text.size());
+    chapters.finish();
+}
+
 } // namespace
 
 void copyTitle(const DvdSource &source, int title, const std::string &outputPath,
-               std::FILE *progressOut)
+               const CopyChoice &choice, std::FILE *progressOut)
 {
     const ifo_handle_t &vmg = source.videoManager();
     const int titleSet = titleSetOf(vmg, title);
@@ -47,6 +58,9 @@ void copyTitle(const DvdSource &source, int title, const std::string &outputPath
     const TitlePlan plan = planTitle(vmg, *vts, title);
     if (plan.cells.empty())
         throw RipFailure("title " + std::to_string(title) + " has no video to copy");
+    // Refused before the copy, which may take its time, rather than after it.
+    if (!choice.chaptersPath.empty() && access(choice.chaptersPath.c_str(), F_OK) == 0)
+        throw RipFailure(choice.chaptersPath + " already exists and is never overwritten");
     const VobFile vobs = source.openTitleVobs(titleSet);
 
     OutputFile output(outputPath);
@@ -62,8 +76,11 @@ void copyTitle(const DvdSource &source, int title, const std::string &outputPath
             if (read != ssize_t(count))
                 throw readFailure(source, title, std::uint32_t(block));
             for (std::uint32_t b = 0; b < count; ++b) {
-                if (isScrambledPack(buffer.data() + std::size_t(b) * DVD_VIDEO_LB_LEN))
+                unsigned char *pack = buffer.data() + std::size_t(b) * DVD_VIDEO_LB_LEN;
+                if (isScrambledPack(pack))
                     throw RipFailure(encryptedMessage(source, title));
+                if (choice.keptStreams)
+                    dropUnkeptStreams(pack, *choice.keptStreams);
             }
             output.write(buffer.data(), std::size_t(count) * DVD_VIDEO_LB_LEN);
             block += count;
@@ -72,6 +89,14 @@ void copyTitle(const DvdSource &source, int title, const std::string &outputPath
         }
     }
     output.finish();
+    if (choice.chaptersPath.empty())
+        return;
+    try {
+        writeChapters(plan, choice.chaptersPath);
+    } catch (const RipFailure &) {
+        unlink(outputPath.c_str());
+        throw;
+    }
 }
 
 } // namespace Ripper

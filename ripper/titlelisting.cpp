@@ -26,6 +26,19 @@ std::string cleanVolumeName(std::string_view volume)
     return name;
 }
 
+std::string streamLine(int title, const TitleStream &stream)
+{
+    char line[96];
+    const char *language = stream.language.empty() ? "-" : stream.language.c_str();
+    if (stream.kind == StreamKind::Subtitles)
+        std::snprintf(line, sizeof line, "TITLE_%02d SUBTITLES: %d %s\n", title, stream.id,
+                      language);
+    else
+        std::snprintf(line, sizeof line, "TITLE_%02d SOUND: %d %s %s %d\n", title, stream.id,
+                      language, stream.format.c_str(), stream.channels);
+    return line;
+}
+
 } // namespace
 
 std::vector<ListedTitle> listTitles(const DvdSource &source)
@@ -35,13 +48,16 @@ std::vector<ListedTitle> listTitles(const DvdSource &source)
     std::map<int, IfoHandle> titleSets;
     std::vector<ListedTitle> titles;
     for (int title = 1; title <= count; ++title) {
-        ListedTitle listed{title, 0};
+        ListedTitle listed{title, 0, {}};
         try {
             const int set = titleSetOf(vmg, title);
             IfoHandle &vts = titleSets[set];
             if (!vts)
                 vts = source.openTitleSet(set);
-            listed.lengthMs = planTitle(vmg, *vts, title).lengthMs;
+            const TitlePlan plan = planTitle(vmg, *vts, title);
+            listed.lengthMs = plan.lengthMs;
+            if (plan.firstChain)
+                listed.streams = titleStreams(*vts, *plan.firstChain);
         } catch (const RipFailure &failure) {
             std::fprintf(stderr, "ripper: warning: %s\n", failure.what());
         }
@@ -60,6 +76,8 @@ std::string formatListing(const std::vector<ListedTitle> &titles, std::string_vi
         std::snprintf(line, sizeof line, "TITLE_%02d LENGTH_IN_MS: %lld\n", titles[t].number,
                       static_cast<long long>(titles[t].lengthMs));
         text += line;
+        for (const TitleStream &stream : titles[t].streams)
+            text += streamLine(titles[t].number, stream);
     }
     text += "VOLUME: " + cleanVolumeName(volume) + "\n";
     return text;

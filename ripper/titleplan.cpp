@@ -31,10 +31,15 @@ bool isLaterAngle(const cell_playback_t &cell)
     return cell.block_type == BLOCK_TYPE_ANGLE_BLOCK && cell.block_mode != BLOCK_MODE_FIRST_CELL;
 }
 
-void addCells(const pgc_t &pgc, int firstCell, int title, std::vector<BlockRange> &cells)
+void checkCellList(const pgc_t &pgc, int title)
 {
     if (pgc.nr_of_cells > 0 && !pgc.cell_playback)
         throw damaged(title, "a program chain lacks its cell list");
+}
+
+void addCells(const pgc_t &pgc, int firstCell, int title, std::vector<BlockRange> &cells)
+{
+    checkCellList(pgc, title);
     for (int c = firstCell; c <= pgc.nr_of_cells; ++c) {
         const cell_playback_t &cell = pgc.cell_playback[c - 1];
         if (isLaterAngle(cell))
@@ -52,6 +57,18 @@ int firstCellOf(const pgc_t &pgc, int program)
     if (!pgc.program_map || program < 1 || program > pgc.nr_of_programs)
         return 1;
     return std::max(1, int(pgc.program_map[program - 1]));
+}
+
+// The playing time of the cells from `fromCell` up to `toCell` (excluded), counted from 1 and
+// with the first angle only, as the copy has them.
+std::int64_t cellsTimeMs(const pgc_t &pgc, int fromCell, int toCell)
+{
+    std::int64_t time = 0;
+    for (int c = fromCell; c < toCell && c <= pgc.nr_of_cells; ++c) {
+        if (!isLaterAngle(pgc.cell_playback[c - 1]))
+            time += dvdTimeToMilliseconds(pgc.cell_playback[c - 1].playback_time);
+    }
+    return time;
 }
 
 } // namespace
@@ -90,19 +107,33 @@ TitlePlan planTitle(const ifo_handle_t &vmg, const ifo_handle_t &vts, int title)
     TitlePlan plan;
     plan.titleSet = info.title_set_nr;
     // A title whose chapters lie in several program chains plays each chain once, in the order
-    // the chapters first name them.
-    std::vector<int> seen;
+    // the chapters first name them. A chain is copied from the cell of the first chapter that
+    // names it, so its later chapters begin that much later in the copy than that one.
+    struct SeenChain {
+        int number;
+        int firstCell;
+        std::int64_t startMs;
+    };
+    std::vector<SeenChain> seen;
     for (int p = 0; p < unit.nr_of_ptts; ++p) {
         const ptt_info_t &chapter = unit.ptt[p];
-        if (std::find(seen.begin(), seen.end(), chapter.pgcn) != seen.end())
-            continue;
-        seen.push_back(chapter.pgcn);
         if (chapter.pgcn < 1 || chapter.pgcn > chains->nr_of_pgci_srp ||
             !chains->pgci_srp[chapter.pgcn - 1].pgc)
             throw damaged(title, "a chapter names a missing program chain");
         const pgc_t &pgc = *chains->pgci_srp[chapter.pgcn - 1].pgc;
-        plan.lengthMs += dvdTimeToMilliseconds(pgc.playback_time);
-        addCells(pgc, firstCellOf(pgc, chapter.pgn), title, plan.cells);
+        checkCellList(pgc, title);
+        const int firstCell = firstCellOf(pgc, chapter.pgn);
+        auto chain = std::find_if(seen.begin(), seen.end(),
+                                  [&](const SeenChain &c) { return c.number == chapter.pgcn; });
+        if (chain == seen.end()) {
+            if (!plan.firstChain)
+                plan.firstChain = &pgc;
+            chain = seen.insert(seen.end(), {chapter.pgcn, firstCell, plan.lengthMs});
+            plan.lengthMs += dvdTimeToMilliseconds(pgc.playback_time);
+            addCells(pgc, firstCell, title, plan.cells);
+        }
+        plan.chapterStartsMs.push_back(chain->startMs +
+                                       cellsTimeMs(pgc, chain->firstCell, firstCell));
     }
     return plan;
 }

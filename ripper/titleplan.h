@@ -19,6 +19,11 @@ struct TitlePlan {
     int titleSet = 0;
     std::int64_t lengthMs = 0;
     std::vector<BlockRange> cells;
+    // Where each chapter begins in the copy, in chapter order.
+    std::vector<std::int64_t> chapterStartsMs;
+    // The chain the title starts with, which names its sound and subtitle streams; it lives in
+    // the title set's IFO.
+    const pgc_t *firstChain = nullptr;
 
     std::uint64_t blockCount() const;
 };

@@ -30,8 +30,8 @@ int main(int argc, char *argv[])
         std::fputs("usage: bench_dvdrip SOURCE TITLE\n", stderr);
         return 2;
     }
-    DvdRipJob job(QString::fromLocal8Bit(argv[1]), {QString::fromLocal8Bit(argv[2])},
-                  QStringLiteral("BENCH"), {QString()});
+    DvdRipJob job(QString::fromLocal8Bit(argv[1]), {{QString::fromLocal8Bit(argv[2]).toInt()}},
+                  QStringLiteral("BENCH"));
     QObject::connect(&job, &Jobs::Job::finished, &app, &QCoreApplication::quit);
     const long ownBefore = peakKilobytes(RUSAGE_SELF);
     QElapsedTimer clock;

@@ -9,6 +9,7 @@
 #include "ffmpeg/rememberedfacts.h"
 #include "ffmpeg/sizetargeting.h"
 #include "platform/shellwords.h"
+#include "support/dvdauthoring.h"
 #include "support/faketools.h"
 #include "support/mediafixtures.h"
 #include "support/testenvironment.h"
@@ -100,6 +101,8 @@ private slots:
     void refusedBeforeFfmpegRuns_data();
     void refusedBeforeFfmpegRuns();
     void mp4CopyReencodesSoundPlayersRefuse();
+    void rippedTitleKeepsItsStreamsAndChapters_data();
+    void rippedTitleKeepsItsStreamsAndChapters();
     void stopRemovesThePartialOutput();
     void twoPassesStayUnderTheLimit();
     void stopInTheFirstPassLeavesNothing();
@@ -400,6 +403,67 @@ void TestConversionJob::mp4CopyReencodesSoundPlayersRefuse()
          MediaFixtures::probe(outputs + "/copied.mp4").value("streams").toArray())
         codecs << stream.toObject().value("codec_name").toString();
     QCOMPARE(codecs, (QStringList{"mpeg4", "aac"}));
+}
+
+// A ripped title holds only the streams the user kept, here two sounds and subtitles, and the
+// rows' own maps (the first sound) give way to them; subtitles go where the container holds
+// DVD subtitles, and MP4 and MKV take the disc's chapters from the file beside the title.
+void TestConversionJob::rippedTitleKeepsItsStreamsAndChapters_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QStringList>("kinds");
+    QTest::addColumn<int>("chapters");
+    const QString h264 = "-s 320x240 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset ultrafast "
+                         "-c:a aac -b:a 96k -ac 2";
+    QTest::newRow("MKV") << h264 << "mkv"
+                         << QStringList{"video", "audio", "audio", "subtitle dvd_subtitle"} << 3;
+    QTest::newRow("MKV copy") << "-s 1920x1080 -map 0 -map -0:d? -c copy"
+                              << "mkv"
+                              << QStringList{"video", "audio", "audio", "subtitle dvd_subtitle"}
+                              << 3;
+    QTest::newRow("MP4") << h264 + " -movflags +faststart"
+                         << "mp4" << QStringList{"video", "audio", "audio"} << 3;
+    QTest::newRow("AVI") << "-s 320x240 -c:v mpeg4 -c:a libmp3lame"
+                         << "avi" << QStringList{"video", "audio", "audio"} << 0;
+    QTest::newRow("MP3 takes one sound") << "-vn -c:a libmp3lame -b:a 128k"
+                                         << "mp3" << QStringList{"audio"} << 0;
+}
+
+void TestConversionJob::rippedTitleKeepsItsStreamsAndChapters()
+{
+    QFETCH(QString, arguments);
+    QFETCH(QString, extension);
+    QFETCH(QStringList, kinds);
+    QFETCH(int, chapters);
+    const QString title = m_appData->root() + "/ripped/MOVIE_Title_1.vob";
+    const QString chapterFile = m_appData->root() + "/ripped/MOVIE_Title_1.chapters";
+    if (!QFile::exists(title)) {
+        QDir().mkpath(m_appData->root() + "/ripped");
+        QVERIFY(DvdAuthoring::makeClipWithTracks(title, 3));
+        QFile file(chapterFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // As ripper writes them.
+        file.write(";FFMETADATA1\n"
+                   "[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=1200\ntitle=1\n"
+                   "[CHAPTER]\nTIMEBASE=1/1000\nSTART=1200\nEND=1800\ntitle=2\n"
+                   "[CHAPTER]\nTIMEBASE=1/1000\nSTART=1800\nEND=3000\ntitle=3\n");
+    }
+    const QString outputs = folder("ripped-out");
+    Conversion::Request request{title, arguments, outputs + "/title", extension};
+    request.rippedTitle = Conversion::RippedTitle{chapterFile};
+    Run run(request);
+    QVERIFY(run.waitForEnd());
+    QVERIFY2(run.result().isSuccess(), qPrintable(run.result().message));
+    const QString output = run.result().files.value(0);
+    QStringList found;
+    for (const QString &stream : MediaFixtures::streams(output)) {
+        const QStringList words = stream.split(' ');
+        found << (words[0] == "subtitle" ? words.mid(0, 2).join(' ') : words[0]);
+    }
+    QCOMPARE(found, kinds);
+    QCOMPARE(MediaFixtures::probe(output).value("chapters").toArray().size(), chapters);
+    QVERIFY(MediaFixtures::decodes(output));
 }
 
 // FFmpeg writes under the partial name only; a run that does not complete takes that file with

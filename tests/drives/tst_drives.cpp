@@ -2,11 +2,13 @@
 #include "drives/devicepaths.h"
 #include "drives/driveidentity.h"
 #include "drives/opticaldrives.h"
+#include "drives/writespeeds.h"
 
 #include <cstring>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QTest>
 
 namespace {
@@ -74,7 +76,35 @@ private slots:
     void volumeLabel();
     void identityOfWhatIsNoDrive_data();
     void identityOfWhatIsNoDrive();
+    void writeSpeedsFromTheCapabilitiesPage_data();
+    void writeSpeedsFromTheCapabilitiesPage();
 };
+
+namespace {
+
+// MODE SENSE(10)'s answer: its header with `blockDescriptors` bytes of block descriptors, then
+// the capabilities page with the maximum write speed and a table of write speeds (kB/s).
+QByteArray capabilitiesAnswer(int maximum, const QList<int> &table, int blockDescriptors = 0,
+                              int pageCode = 0x2a)
+{
+    const auto twoBytes = [](int value) {
+        QByteArray bytes(2, '\0');
+        qToBigEndian(quint16(value), bytes.data());
+        return bytes;
+    };
+    QByteArray page(32, '\0');
+    page[0] = char(pageCode);
+    page.replace(18, 2, twoBytes(maximum));
+    page.replace(30, 2, twoBytes(int(table.size())));
+    for (const int speed : table)
+        page += QByteArray(2, '\0') + twoBytes(speed);
+    page[1] = char(page.size() - 2);
+    QByteArray header(8, '\0');
+    header.replace(6, 2, twoBytes(blockDescriptors));
+    return header + QByteArray(blockDescriptors, '\x55') + page;
+}
+
+} // namespace
 
 // The plain list, the Qt list and the labelled list are one enumeration seen three ways.
 void TestDrives::everyListedDriveIsADevice()
@@ -99,6 +129,13 @@ void TestDrives::volumeLabel_data()
     QTest::newRow("labelled data disc")
         << TrackKind::Data << rawDataSectors(isoWithLabel("HOLIDAY_2024"))
         << QStringLiteral("HOLIDAY_2024");
+    QTest::newRow("label in UTF-8")
+        << TrackKind::Data
+        << rawDataSectors(isoWithLabel("Summer 2024: \xc3\x89t\xc3\xa9 & Co (v2)"))
+        << QStringLiteral("Summer 2024: Été & Co (v2)");
+    QTest::newRow("label in Latin-1")
+        << TrackKind::Data << rawDataSectors(isoWithLabel("Summer 2024: \xc9t\xe9 & Co (v2)"))
+        << QStringLiteral("Summer 2024: Été & Co (v2)");
     QTest::newRow("data disc without a file system")
         << TrackKind::Data << rawDataSectors(QByteArray(20 * dataSectorSize, '\0')) << QString();
     QTest::newRow("audio disc") << TrackKind::Audio << QByteArray(300 * rawSectorSize, '\0')
@@ -130,6 +167,30 @@ void TestDrives::identityOfWhatIsNoDrive()
     QFETCH(QString, path);
     QCOMPARE(Drives::inquiryIdentity(path), QString());
     QCOMPARE(Drives::volumeLabel(path), QString());
+    QCOMPARE(Drives::writeSpeedsKBps(path), QList<int>());
+}
+
+void TestDrives::writeSpeedsFromTheCapabilitiesPage_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QList<int>>("speeds");
+    QTest::newRow("table, fastest first and each once")
+        << capabilitiesAnswer(11080, {5540, 11080, 8310, 5540}) << QList<int>{11080, 8310, 5540};
+    QTest::newRow("after block descriptors")
+        << capabilitiesAnswer(7056, {7056, 1411}, 8) << QList<int>{7056, 1411};
+    QTest::newRow("empty table: the maximum") << capabilitiesAnswer(4234, {}) << QList<int>{4234};
+    QTest::newRow("a reader writes at no speed") << capabilitiesAnswer(0, {}) << QList<int>{};
+    QTest::newRow("another page") << capabilitiesAnswer(4234, {4234}, 0, 0x01) << QList<int>{};
+    QTest::newRow("table longer than the answer")
+        << capabilitiesAnswer(4234, {4234, 2822}).chopped(4) << QList<int>{4234};
+    QTest::newRow("nothing") << QByteArray() << QList<int>{};
+}
+
+void TestDrives::writeSpeedsFromTheCapabilitiesPage()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QList<int>, speeds);
+    QCOMPARE(Drives::writeSpeedsFromModeSense(answer), speeds);
 }
 
 QTEST_GUILESS_MAIN(TestDrives)

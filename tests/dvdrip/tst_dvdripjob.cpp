@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dvdrip/dvdripjob.h"
+#include "dvdrip/ripfiles.h"
 #include "support/faketools.h"
 #include "support/testenvironment.h"
 
@@ -140,7 +141,7 @@ void TestDvdRipJob::endsOnce()
     const QString record = m_tools->file("runs");
     if (!scenario.isEmpty())
         m_tools->add("ripper", QStringList{"record " + record} << scenario);
-    DvdRipJob job("/dev/sr0", {"1", "2"}, "MOVIE", {"00:20:00", "01:45:03"});
+    DvdRipJob job("/dev/sr0", {{1, "00:20:00"}, {2, "01:45:03"}}, "MOVIE");
     job.setSilenceLimit(500);
     RipWatch watch(job);
 
@@ -182,7 +183,7 @@ void TestDvdRipJob::ripsTheChosenTitlesIntoANewRipFolder()
 {
     const QString record = m_tools->file("runs");
     m_tools->add("ripper", {"record " + record, "say   0%", "say  50%", "say 100%", "touchlast"});
-    DvdRipJob job("/dev/sr0", {"2", "5"}, "MOVIE", {"00:20:00", "01:45:03"});
+    DvdRipJob job("/dev/sr0", {{2, "00:20:00", QList<int>{129, 32}}, {5, "01:45:03"}}, "MOVIE");
     RipWatch watch(job);
     job.start();
     QVERIFY(watch.finished.wait(10000));
@@ -196,9 +197,11 @@ void TestDvdRipJob::ripsTheChosenTitlesIntoANewRipFolder()
     QCOMPARE(watch.fractions.last(), 1.0);
     const QList<QStringList> runs = m_tools->recordedRuns(record);
     QCOMPARE(runs.size(), 2);
-    QCOMPARE(runs[0].mid(0, 2), QStringList({"/dev/sr0", "2"}));
-    QCOMPARE(runs[1].mid(0, 2), QStringList({"/dev/sr0", "5"}));
-    QCOMPARE(QStringList({runs[0][2], runs[1][2]}), watch.paths);
+    // The chosen streams only, where the title has a choice, and its chapters beside the file.
+    QCOMPARE(runs[0], QStringList({"--chapters=" + DvdRip::chaptersFileFor(watch.paths[0]),
+                                   "--keep=129,32", "/dev/sr0", "2", watch.paths[0]}));
+    QCOMPARE(runs[1], QStringList({"--chapters=" + DvdRip::chaptersFileFor(watch.paths[1]),
+                                   "/dev/sr0", "5", watch.paths[1]}));
 
     const QFileInfo first(watch.paths[0]);
     QCOMPARE(first.fileName(), QString("MOVIE_Title_2.vob"));
@@ -215,7 +218,7 @@ void TestDvdRipJob::ripsTheChosenTitlesIntoANewRipFolder()
 void TestDvdRipJob::volumeLabelCannotMoveTheFile()
 {
     m_tools->add("ripper", {"touchlast"});
-    DvdRipJob job("/dev/sr0", {"1"}, "../../../escaped", {"00:00:01"});
+    DvdRipJob job("/dev/sr0", {{1, "00:00:01"}}, "../../../escaped");
     RipWatch watch(job);
     job.start();
     QVERIFY(watch.finished.wait(10000));

@@ -3,6 +3,7 @@
 #include "dvdrip/dvdripjob.h"
 #include "dvdrip/ripfiles.h"
 #include "dvdrip/ripperoutput.h"
+#include "dvdrip/streamchoice.h"
 #include "dvdrip/titlelength.h"
 #include "support/testenvironment.h"
 
@@ -31,7 +32,17 @@ private slots:
     void fileNamesStayInTheRipFolder();
     void ripFolderIsTheStartTimeInTemp();
     void chosenIfoStandsForItsFolder();
+    void readsStreams_data();
+    void readsStreams();
+    void keptStreamsByDefault_data();
+    void keptStreamsByDefault();
+    void languageNames();
+    void chaptersLieBesideTheTitle();
 };
+
+using DvdRip::DiscStream;
+using Kind = DvdRip::StreamKind;
+using Streams = QList<DiscStream>;
 
 using Lengths = QList<qint64>;
 
@@ -224,6 +235,83 @@ void TestDvdRipParts::chosenIfoStandsForItsFolder()
              QString("/media/movie/video_ts"));
     QCOMPARE(DvdRip::sourceForChosenPath("/home/me/movie.iso"), QString("/home/me/movie.iso"));
     QCOMPARE(DvdRip::sourceForChosenPath(QString()), QString());
+}
+
+void TestDvdRipParts::readsStreams_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QList<Streams>>("streams");
+    // ripper's listing of a disc authored with two sound tracks and English subtitles.
+    QTest::newRow("captured")
+        << "TITLES: 01\nTITLE_01 LENGTH_IN_MS: 3000\nTITLE_01 SOUND: 128 en ac3 1\n"
+           "TITLE_01 SOUND: 129 de ac3 1\nTITLE_01 SUBTITLES: 32 en\nVOLUME: TRACKS\n"
+        << QList<Streams>{{{Kind::Sound, 128, "en", "ac3", 1},
+                           {Kind::Sound, 129, "de", "ac3", 1},
+                           {Kind::Subtitles, 32, "en", "", 0}}};
+    QTest::newRow("no language, carriage returns, two titles")
+        << "TITLES: 02\r\nTITLE_01 LENGTH_IN_MS: 1\r\nTITLE_02 LENGTH_IN_MS: 2\r\n"
+           "TITLE_02 SOUND: 192 - mpeg 2\r\n"
+        << QList<Streams>{{}, {{Kind::Sound, 192, "", "mpeg", 2}}};
+    QTest::newRow("an older ripper names none")
+        << "TITLES: 01\nTITLE_01 LENGTH_IN_MS: 3000\nVOLUME: OLD\n"
+        << QList<Streams>{{}};
+    QTest::newRow("lines that do not read are left out")
+        << "TITLES: 01\nTITLE_01 LENGTH_IN_MS: 3000\nTITLE_01 SOUND: 128 en\n"
+           "TITLE_01 SUBTITLES: 32 en ac3 2\nTITLE_01 SOUND: x en ac3 2\n"
+           "TITLE_03 SOUND: 128 en ac3 2\nVOLUME: TITLE_01 SOUND: 130 fr ac3 2\n"
+        << QList<Streams>{{}};
+}
+
+void TestDvdRipParts::readsStreams()
+{
+    QFETCH(QString, output);
+    QFETCH(QList<Streams>, streams);
+    QCOMPARE(DvdRip::readListing(output).streams, streams);
+}
+
+void TestDvdRipParts::keptStreamsByDefault_data()
+{
+    QTest::addColumn<Streams>("streams");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QList<int>>("kept");
+    const Streams disc{{Kind::Subtitles, 32, "de", "", 0},
+                       {Kind::Sound, 128, "en", "ac3", 6},
+                       {Kind::Sound, 129, "de", "ac3", 2},
+                       {Kind::Sound, 130, "de", "dts", 6}};
+    QTest::newRow("the user's language") << disc << "de_AT" << QList<int>{129};
+    QTest::newRow("another language: the first sound") << disc << "fr_FR" << QList<int>{128};
+    QTest::newRow("no language known") << disc << "C" << QList<int>{128};
+    QTest::newRow("sound without a language")
+        << Streams{{Kind::Sound, 192, "", "mpeg", 2}} << "en_GB" << QList<int>{192};
+    QTest::newRow("subtitles only")
+        << Streams{{Kind::Subtitles, 32, "en", "", 0}} << "en_GB" << QList<int>{};
+    QTest::newRow("nothing") << Streams{} << "en_GB" << QList<int>{};
+}
+
+void TestDvdRipParts::keptStreamsByDefault()
+{
+    QFETCH(Streams, streams);
+    QFETCH(QString, locale);
+    QFETCH(QList<int>, kept);
+    QCOMPARE(DvdRip::defaultKeptStreams(streams, QLocale(locale)), kept);
+}
+
+// Languages in their own words, and the language rather than one country's form of it.
+void TestDvdRipParts::languageNames()
+{
+    QCOMPARE(DvdRip::languageName("en"), QString("English"));
+    QCOMPARE(DvdRip::languageName("de"), QString("Deutsch"));
+    QCOMPARE(DvdRip::languageName("fr"), QString("français"));
+    const QString unknown = DvdRip::languageName(QString());
+    QVERIFY(!unknown.isEmpty());
+    QCOMPARE(DvdRip::languageName("qq"), unknown);
+}
+
+void TestDvdRipParts::chaptersLieBesideTheTitle()
+{
+    QCOMPARE(DvdRip::chaptersFileFor("/tmp/rip/1700000000/MOVIE_Title_2.vob"),
+             QString("/tmp/rip/1700000000/MOVIE_Title_2.chapters"));
+    QVERIFY(DvdRip::chaptersFileFor("/tmp/rip/x.vob") != "/tmp/rip/x.vob");
 }
 
 QTEST_GUILESS_MAIN(TestDvdRipParts)

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -18,13 +19,16 @@
 
 namespace {
 
-QStringList listingSays(const QList<qint64> &lengthsMs, const QString &volume = "MOVIE")
+// `streams` holds the stream lines of each title after "TITLE_nn ", as ripper prints them.
+QStringList listingSays(const QList<qint64> &lengthsMs, const QString &volume = "MOVIE",
+                        const QList<QStringList> &streams = {})
 {
     QStringList steps{QStringLiteral("say TITLES: %1").arg(lengthsMs.size(), 2, 10, QChar('0'))};
     for (int i = 0; i < lengthsMs.size(); ++i) {
-        steps << QStringLiteral("say TITLE_%1 LENGTH_IN_MS: %2")
-                     .arg(i + 1, 2, 10, QChar('0'))
-                     .arg(lengthsMs[i]);
+        const QString title = QStringLiteral("TITLE_%1").arg(i + 1, 2, 10, QChar('0'));
+        steps << QStringLiteral("say %1 LENGTH_IN_MS: %2").arg(title).arg(lengthsMs[i]);
+        for (const QString &stream : streams.value(i))
+            steps << "say " + title + ' ' + stream;
     }
     return steps << "say VOLUME: " + volume;
 }
@@ -54,6 +58,10 @@ private slots:
     void listingFailureIsShown();
     void listingDoesNotBlockAndCancelStopsIt();
     void okNeedsACheckedTitle();
+    void okStaysOffWithNothingListed();
+    void titlesOfferTheirStreams();
+    void ripKeepsTheChosenStreams();
+    void sourceBoxShowsTheListedLabel();
     void okRipsTheCheckedTitlesAndAnnouncesThem();
     void ripFailureWarnsAndReenables();
     void cancelStopsTheRipAndClosesWithoutABox();
@@ -180,7 +188,8 @@ void TestSelectDvd::discImageIsListedLikeADrive()
     QTRY_VERIFY(!m_dialog->isBusy());
 
     QCOMPARE(asked, 1);
-    QCOMPARE(combo()->currentText(), QString("/home/me/movie.iso"));
+    // The image shows the label ripper found in it.
+    QCOMPARE(combo()->currentText(), QString("/home/me/movie.iso IMAGE"));
     QCOMPARE(combo()->itemText(combo()->count() - 1), QString("Disc image or folder…"));
     QCOMPARE(m_tools->recordedRuns(record), QList<QStringList>({{"/home/me/movie.iso"}}));
     QCOMPARE(checks(), QList<bool>({false, true}));
@@ -276,6 +285,121 @@ void TestSelectDvd::okNeedsACheckedTitle()
     QCOMPARE(m_tools->recordedRuns(record).size(), 1); // the listing only
 }
 
+// Nothing listed, by a disc without titles or a listing that failed after one that worked:
+// OK stays off, and pressing it all the same neither starts a rip nor greys the dialog.
+void TestSelectDvd::okStaysOffWithNothingListed()
+{
+    const QString record = m_tools->file("runs");
+    m_tools->add("ripper", QStringList{"record " + record} << listingSays({}));
+    m_dialog->setDriveSource(drives({{"/dev/sr0", "MOVIE"}}));
+    QVERIFY(listed());
+    QCOMPARE(tree()->topLevelItemCount(), 0);
+    QVERIFY(!button("okButton")->isEnabled());
+    QMetaObject::invokeMethod(button("okButton"), "clicked");
+    QVERIFY(!m_dialog->isBusy());
+    QVERIFY(combo()->isEnabled());
+    QVERIFY(tree()->isEnabled());
+
+    m_tools->add("ripper", QStringList{"record " + record} << listingSays({1000, 2000}));
+    QVERIFY(listed());
+    QVERIFY(button("okButton")->isEnabled());
+    m_tools->add("ripper", {"record " + record, "write ripper: no disc in /dev/sr0", "exit 1"});
+    QVERIFY(listed());
+    QCOMPARE(tree()->topLevelItemCount(), 0);
+    QVERIFY(!button("okButton")->isEnabled());
+    QMetaObject::invokeMethod(button("okButton"), "clicked");
+    QVERIFY(!m_dialog->isBusy());
+    QVERIFY(combo()->isEnabled());
+    QTest::qWait(100);
+    QCOMPARE(m_tools->recordedRuns(record).size(), 3); // the listings only
+}
+
+// Each title opens onto its sound and subtitle streams: by default the first sound (the test's
+// locale names no language) and no subtitles. A stream's box alone starts no rip.
+void TestSelectDvd::titlesOfferTheirStreams()
+{
+    m_tools->add("ripper", listingSays({3000, 1000}, "MOVIE",
+                                       {{"SOUND: 128 en ac3 6", "SOUND: 129 de ac3 2",
+                                         "SUBTITLES: 32 en", "SUBTITLES: 33 de"}}));
+    m_dialog->setDriveSource(drives({{"/dev/sr0", "MOVIE"}}));
+    QVERIFY(listed());
+    QCOMPARE(tree()->topLevelItemCount(), 2);
+    QTreeWidgetItem *first = tree()->topLevelItem(0);
+    QCOMPARE(first->childCount(), 4);
+    QCOMPARE(tree()->topLevelItem(1)->childCount(), 0);
+    QList<bool> streamChecks;
+    for (int i = 0; i < first->childCount(); ++i) {
+        QVERIFY(!first->child(i)->text(1).isEmpty());
+        QVERIFY(first->child(i)->flags() & Qt::ItemIsUserCheckable);
+        streamChecks << (first->child(i)->checkState(0) == Qt::Checked);
+    }
+    QCOMPARE(streamChecks, QList<bool>({true, false, false, false}));
+    QVERIFY(first->isExpanded());
+    // Two sounds and two subtitles in two languages: four different lines.
+    QStringList texts;
+    for (int i = 0; i < first->childCount(); ++i)
+        texts << first->child(i)->text(1);
+    texts.removeDuplicates();
+    QCOMPARE(texts.size(), 4);
+
+    button("selectNoneButton")->click();
+    QVERIFY(!button("okButton")->isEnabled());
+    first->child(1)->setCheckState(0, Qt::Checked);
+    QVERIFY(!button("okButton")->isEnabled());
+}
+
+void TestSelectDvd::ripKeepsTheChosenStreams()
+{
+    m_tools->add("ripper",
+                 listingSays({3000, 1000}, "MOVIE",
+                             {{"SOUND: 128 en ac3 6", "SOUND: 129 de ac3 2", "SUBTITLES: 32 en"}}));
+    m_dialog->setDriveSource(drives({{"/dev/sr0", "MOVIE"}}));
+    QVERIFY(listed());
+    // The second language instead of the first, with its subtitles; and a title that lists no
+    // streams, which keeps all it has.
+    QTreeWidgetItem *first = tree()->topLevelItem(0);
+    first->child(0)->setCheckState(0, Qt::Unchecked);
+    first->child(1)->setCheckState(0, Qt::Checked);
+    first->child(2)->setCheckState(0, Qt::Checked);
+    tree()->topLevelItem(1)->setCheckState(0, Qt::Checked);
+
+    const QString record = m_tools->file("runs");
+    m_tools->add("ripper", {"record " + record, "say 100%", "touchlast"});
+    m_dialog->show();
+    button("okButton")->click();
+    QVERIFY(QTest::qWaitFor([&] { return !m_dialog->isVisible(); }, 10000));
+    const QList<QStringList> runs = m_tools->recordedRuns(record);
+    QCOMPARE(runs.size(), 2);
+    QVERIFY2(runs[0].contains("--keep=129,32"), qPrintable(runs[0].join(' ')));
+    QVERIFY(!runs[1].join(' ').contains("--keep"));
+    QCOMPARE(runs[0].mid(runs[0].size() - 3, 2), QStringList({"/dev/sr0", "1"}));
+    QCOMPARE(runs[1].mid(runs[1].size() - 3, 2), QStringList({"/dev/sr0", "2"}));
+}
+
+// A disc image has no label of its own in the box until ripper names it; the name keeps its
+// letters and names the rip's files.
+void TestSelectDvd::sourceBoxShowsTheListedLabel()
+{
+    const QString label = QStringLiteral("Summer 2024: Été & Co (v2)");
+    m_tools->add("ripper", listingSays({2000}, label));
+    m_dialog->setSourceChooser([](QWidget *) { return QStringLiteral("/home/me/movie.iso"); });
+    m_dialog->listDrives();
+    emit combo()->activated(0);
+    QTRY_VERIFY(!m_dialog->isBusy());
+    QCOMPARE(combo()->currentText(), "/home/me/movie.iso " + label);
+    QCOMPARE(combo()->currentData().toString(), QString("/home/me/movie.iso"));
+
+    const QString record = m_tools->file("runs");
+    m_tools->add("ripper", {"record " + record, "say 100%", "touchlast"});
+    QSignalSpy added(m_dialog, &SelectDVD::addDVD);
+    m_dialog->show();
+    button("okButton")->click();
+    QVERIFY(QTest::qWaitFor([&] { return !m_dialog->isVisible(); }, 10000));
+    QCOMPARE(added.size(), 1);
+    QCOMPARE(QFileInfo(added[0][0].toStringList().value(0)).fileName(), label + "_Title_1.vob");
+    QVERIFY(QFileInfo::exists(added[0][0].toStringList().value(0)));
+}
+
 void TestSelectDvd::okRipsTheCheckedTitlesAndAnnouncesThem()
 {
     m_tools->add("ripper", listingSays({130000, 6303000, 1200000}));
@@ -294,13 +418,13 @@ void TestSelectDvd::okRipsTheCheckedTitlesAndAnnouncesThem()
 
     const QList<QStringList> runs = m_tools->recordedRuns(record);
     QCOMPARE(runs.size(), 2);
-    QCOMPARE(runs[0].mid(0, 2), QStringList({"/dev/sr0", "2"}));
-    QCOMPARE(runs[1].mid(0, 2), QStringList({"/dev/sr0", "3"}));
-    QVERIFY(runs[0][2].endsWith("/MOVIE_Title_2.vob"));
+    QCOMPARE(runs[0].mid(runs[0].size() - 3, 2), QStringList({"/dev/sr0", "2"}));
+    QCOMPARE(runs[1].mid(runs[1].size() - 3, 2), QStringList({"/dev/sr0", "3"}));
+    QVERIFY(runs[0].last().endsWith("/MOVIE_Title_2.vob"));
     QCOMPARE(added.size(), 2);
-    QCOMPARE(added[0][0].toStringList(), QStringList{runs[0][2]});
+    QCOMPARE(added[0][0].toStringList(), QStringList{runs[0].last()});
     QCOMPARE(added[0][1].toString(), QString("01:45:03"));
-    QCOMPARE(added[1][0].toStringList(), QStringList{runs[1][2]});
+    QCOMPARE(added[1][0].toStringList(), QStringList{runs[1].last()});
     QCOMPARE(added[1][1].toString(), QString("00:20:00"));
     QVERIFY(progress.contains(QVariantList{75}));
     // Back to idle for the next time.

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,7 +48,8 @@ QByteArray contents(const QString &path)
 } // namespace
 
 // The real ripper on a two-title PAL DVD-Video (2 s and 4 s) authored once by FFmpeg and
-// dvdauthor, as a folder and as a UDF disc image.
+// dvdauthor, as a folder and as a UDF disc image; and on a one-title disc with two sound
+// tracks, subtitles and chapters, as a folder and as an image with a label in UTF-8.
 class TestRipper : public QObject
 {
     Q_OBJECT
@@ -64,6 +66,12 @@ private slots:
     void scrambledDataIsRefusedAsEncrypted();
     void failedWriteLeavesNoFile();
     void vanishedReaderLeavesNoFile();
+    void listsTheStreamsAndTheLabel_data();
+    void listsTheStreamsAndTheLabel();
+    void keepsOnlyTheChosenStreams_data();
+    void keepsOnlyTheChosenStreams();
+    void writesTheChapters();
+    void existingChapterFileIsRefusedFirst();
 
 private:
     QString output(const QString &name) const { return m_work.filePath(name); }
@@ -72,6 +80,8 @@ private:
     QTemporaryDir m_work;
     QString m_disc;
     QString m_image;
+    QString m_tracksDisc;
+    QString m_labelledImage;
 };
 
 void TestRipper::initTestCase()
@@ -83,6 +93,13 @@ void TestRipper::initTestCase()
     m_image = m_fixtures.filePath("disc.iso");
     QVERIFY(DvdAuthoring::runProgram("/usr/bin/genisoimage", {"-quiet", "-dvd-video", "-V",
                                                               "IMAGEDISC", "-o", m_image, m_disc}));
+    m_tracksDisc = m_fixtures.filePath("TRACKS");
+    QVERIFY(DvdAuthoring::authorDiscWithTracks(m_tracksDisc));
+    m_labelledImage = m_fixtures.filePath("labelled.iso");
+    QVERIFY(DvdAuthoring::runProgram("/usr/bin/genisoimage",
+                                     {"-quiet", "-input-charset", "utf-8", "-dvd-video", "-V",
+                                      "Summer 2024: Été & Co (v2)", "-o", m_labelledImage,
+                                      m_tracksDisc}));
 }
 
 void TestRipper::listsTheTitles_data()
@@ -171,6 +188,10 @@ void TestRipper::refusals_data()
         QTest::newRow("output folder read-only") << QStringList{m_disc, "1", readOnly + "/x.vob"}
                                                  << QByteArray("Permission denied") << 1;
     }
+    QTest::newRow("stream that is no number") << QStringList{"--keep=128,x", m_disc, "1", vob}
+                                              << QByteArray("\"x\" is not a stream") << 1;
+    QTest::newRow("unknown option")
+        << QStringList{"--fast", m_disc, "1", vob} << QByteArray("unknown option --fast") << 1;
     QTest::newRow("two arguments") << QStringList{m_disc, "1"} << QByteArray("usage: ripper") << 2;
     QTest::newRow("no arguments") << QStringList{} << QByteArray("usage: ripper") << 2;
 }
@@ -185,8 +206,8 @@ void TestRipper::refusals()
     QVERIFY2(run.err.contains(message), run.err.constData());
     QCOMPARE(run.err.count('\n'), 1);
     QCOMPARE(DvdRip::readListing(Platform::decodeToolText(run.out)).count, 0);
-    if (arguments.size() == 3)
-        QVERIFY(!QFile::exists(arguments[2]));
+    if (arguments.size() >= 3)
+        QVERIFY(!QFile::exists(arguments.last()));
 }
 
 void TestRipper::existingOutputIsNeverTouched()
@@ -263,6 +284,108 @@ void TestRipper::vanishedReaderLeavesNoFile()
     });
     QVERIFY(run.crashed);
     QVERIFY(!QFile::exists(vob));
+}
+
+void TestRipper::listsTheStreamsAndTheLabel_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("volume");
+    QTest::newRow("folder") << m_tracksDisc << "TRACKS";
+    QTest::newRow("image labelled in UTF-8") << m_labelledImage << "Summer 2024: Été & Co (v2)";
+}
+
+void TestRipper::listsTheStreamsAndTheLabel()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, volume);
+    const Run run = runRipper({source});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    // The label as UTF-8 bytes, whatever the locale.
+    QVERIFY2(run.out.endsWith("\nVOLUME: " + volume.toUtf8() + "\n"), run.out.constData());
+
+    const DvdRip::TitleListing listing = DvdRip::readListing(QString::fromUtf8(run.out));
+    QCOMPARE(listing.count, 1);
+    using DvdRip::DiscStream;
+    using Kind = DvdRip::StreamKind;
+    // FFmpeg encodes the mono tones as mono AC-3.
+    QCOMPARE(listing.streams.value(0), QList<DiscStream>({{Kind::Sound, 0x80, "en", "ac3", 1},
+                                                          {Kind::Sound, 0x81, "de", "ac3", 1},
+                                                          {Kind::Subtitles, 0x20, "en", "", 0}}));
+}
+
+void TestRipper::keepsOnlyTheChosenStreams_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("streams");
+    const QString video = "video mpeg2video 0x1e0";
+    QTest::newRow("the second sound")
+        << m_tracksDisc << QStringList{"--keep=129"} << QStringList{video, "audio ac3 0x81"};
+    QTest::newRow("the second sound and the subtitles, from the image")
+        << m_labelledImage << QStringList{"--keep=32,129"}
+        << QStringList{video, "audio ac3 0x81", "subtitle dvd_subtitle 0x20"};
+    QTest::newRow("nothing but the picture")
+        << m_tracksDisc << QStringList{"--keep="} << QStringList{video};
+    QTest::newRow("everything") << m_tracksDisc << QStringList()
+                                << QStringList{video, "audio ac3 0x80", "audio ac3 0x81",
+                                               "subtitle dvd_subtitle 0x20"};
+}
+
+void TestRipper::keepsOnlyTheChosenStreams()
+{
+    QFETCH(QString, source);
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, streams);
+    const QString vob = output(QStringLiteral("kept %1.vob").arg(QTest::currentDataTag()));
+    const Run run = runRipper(options + QStringList{source, "1", vob});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QStringList found = MediaFixtures::streams(vob);
+    // ffprobe lists streams in the order their first packets come; the order is not the point.
+    std::sort(found.begin(), found.end(), [](const QString &a, const QString &b) {
+        return a.startsWith("video") != b.startsWith("video") ? a.startsWith("video") : a < b;
+    });
+    QCOMPARE(found, streams);
+    // Dropped packets become padding: the copy keeps every block where the disc has it.
+    QCOMPARE(QFileInfo(vob).size(), QFileInfo(m_tracksDisc + "/VIDEO_TS/VTS_01_1.VOB").size());
+    QVERIFY(MediaFixtures::decodes(vob));
+}
+
+void TestRipper::writesTheChapters()
+{
+    const QString vob = output("chapters.vob");
+    const QString chapters = output("chapters.ffmetadata");
+    const Run run = runRipper({"--chapters=" + chapters, m_tracksDisc, "1", vob});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QStringList lines = QString::fromUtf8(contents(chapters)).split('\n');
+    QCOMPARE(lines.first(), QString(";FFMETADATA1"));
+    QList<int> starts;
+    for (const QString &line : lines) {
+        if (line.startsWith("START="))
+            starts << line.mid(6).toInt();
+    }
+    // Chapters at 0, 1 and 2 s, each where a group of pictures starts near it.
+    QCOMPARE(starts.size(), 3);
+    QCOMPARE(starts[0], 0);
+    QVERIFY2(qAbs(starts[1] - 1000) <= 600, qPrintable(lines.join('|')));
+    QVERIFY2(qAbs(starts[2] - 2000) <= 600 && starts[2] > starts[1], qPrintable(lines.join('|')));
+    QVERIFY(lines.contains("END=3000"));
+}
+
+void TestRipper::existingChapterFileIsRefusedFirst()
+{
+    const QString vob = output("second.vob");
+    const QString chapters = output("users_chapters.txt");
+    QFile file(chapters);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("the user's own file");
+    file.close();
+
+    const Run run = runRipper({"--chapters=" + chapters, m_tracksDisc, "1", vob});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(chapters.toUtf8() + " already exists and is never overwritten"),
+             run.err.constData());
+    QVERIFY(!QFile::exists(vob));
+    QCOMPARE(contents(chapters), QByteArray("the user's own file"));
 }
 
 QTEST_GUILESS_MAIN(TestRipper)

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dvdrip/ripperoutput.h"
+#include "ripper/chapterfile.h"
+#include "ripper/copyarguments.h"
 #include "ripper/dvdtime.h"
+#include "ripper/labeltext.h"
 #include "ripper/progressprinter.h"
 #include "ripper/ripfailure.h"
 #include "ripper/scrambling.h"
+#include "ripper/streamfilter.h"
 #include "ripper/titlelisting.h"
 #include "ripper/titlenumber.h"
 #include "ripper/titleplan.h"
+#include "ripper/titlestreams.h"
 
 #include <array>
 #include <cstdio>
@@ -112,6 +117,51 @@ struct FakeIfos {
     }
 };
 
+// A pack of a private stream 1 packet of the substream, then a packet of the second stream id
+// (0 for none) filling the rest; the payloads are 0x11 bytes.
+Pack makeSoundPack(unsigned char substream, unsigned char second = 0)
+{
+    Pack pack = makePack(0xbd, 0x81);
+    const int first = 14;
+    const int firstLength = 200;
+    pack[first + 4] = firstLength >> 8;
+    pack[first + 5] = firstLength & 0xff;
+    pack[first + 8] = 5; // PES header data
+    std::fill(pack.begin() + first + 9, pack.begin() + first + 6 + firstLength, 0x11);
+    pack[first + 9 + 5] = substream;
+    const int next = first + 6 + firstLength;
+    if (second != 0) {
+        const int secondLength = 2048 - next - 6;
+        pack[next] = 0;
+        pack[next + 1] = 0;
+        pack[next + 2] = 1;
+        pack[next + 3] = second;
+        pack[next + 4] = secondLength >> 8;
+        pack[next + 5] = secondLength & 0xff;
+        pack[next + 6] = 0x81;
+        pack[next + 8] = 0;
+        std::fill(pack.begin() + next + 9, pack.end(), 0x11);
+    }
+    return pack;
+}
+
+QByteArray bytesOf(const Pack &pack)
+{
+    return QByteArray(reinterpret_cast<const char *>(pack.data()), pack.size());
+}
+
+// The stream ids of a pack's packets, in order.
+QList<int> packetStreams(const QByteArray &pack)
+{
+    QList<int> streams;
+    for (qsizetype at = 14 + (uchar(pack[13]) & 7);
+         at + 6 <= pack.size() && pack.mid(at, 3) == QByteArray("\0\0\1", 3);) {
+        streams << uchar(pack[at + 3]);
+        at += 6 + (uchar(pack[at + 4]) << 8 | uchar(pack[at + 5]));
+    }
+    return streams;
+}
+
 QList<QPair<uint, uint>> ranges(const TitlePlan &plan)
 {
     QList<QPair<uint, uint>> list;
@@ -140,6 +190,17 @@ private slots:
     void scrambledPacks();
     void titleCellsInPlayOrderWithTheFirstAngle();
     void titleTablesThatPointNowhereFail();
+    void chaptersStartWhereTheCopyHasThem();
+    void chapterFile_data();
+    void chapterFile();
+    void streamsOfATitle();
+    void streamListingReadsBack();
+    void unkeptStreamsBecomePadding_data();
+    void unkeptStreamsBecomePadding();
+    void copyArguments_data();
+    void copyArguments();
+    void labelsBecomeUtf8_data();
+    void labelsBecomeUtf8();
 };
 
 void TestRipperParts::playbackTimes_data()
@@ -189,7 +250,7 @@ void TestRipperParts::listingReadsBackWithTheCallersRules()
     QFETCH(QByteArray, volumeLine);
     std::vector<ListedTitle> titles;
     for (int t = 0; t < lengths.size(); ++t)
-        titles.push_back({t + 1, lengths[t]});
+        titles.push_back({t + 1, lengths[t], {}});
 
     const QByteArray text = QByteArray::fromStdString(formatListing(titles, volume.toStdString()));
     const DvdRip::TitleListing listing = DvdRip::readListing(QString::fromLatin1(text));
@@ -307,6 +368,254 @@ void TestRipperParts::titleTablesThatPointNowhereFail()
     QVERIFY_THROWS_EXCEPTION(RipFailure, titleSetOf(ifos.vmg, 0));
     ifos.titleTwoChapters[0].pgcn = 4;
     QVERIFY_THROWS_EXCEPTION(RipFailure, planTitle(ifos.vmg, ifos.vts, 2));
+}
+
+// Chapter 2 starts two cells into chain 1 (the angle cells count once); chapter 3 starts where
+// chain 2 does, after the whole of chain 1.
+void TestRipperParts::chaptersStartWhereTheCopyHasThem()
+{
+    FakeIfos ifos;
+    const dvd_time_t tenSeconds{0x00, 0x00, 0x10, 0x40};
+    for (cell_playback_t &cell : ifos.chainOneCells)
+        cell.playback_time = tenSeconds;
+    const TitlePlan first = planTitle(ifos.vmg, ifos.vts, 1);
+    QCOMPARE(QList<qint64>(first.chapterStartsMs.begin(), first.chapterStartsMs.end()),
+             QList<qint64>({0, 20000, 90000}));
+    QCOMPARE(first.firstChain, &ifos.chains[0]);
+    // A title that starts at its chain's second program starts its only chapter at 0.
+    const TitlePlan second = planTitle(ifos.vmg, ifos.vts, 2);
+    QCOMPARE(QList<qint64>(second.chapterStartsMs.begin(), second.chapterStartsMs.end()),
+             QList<qint64>({0}));
+    QCOMPARE(second.firstChain, &ifos.chains[2]);
+}
+
+void TestRipperParts::chapterFile_data()
+{
+    QTest::addColumn<QList<qint64>>("starts");
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<QString>("text");
+    const QString header = ";FFMETADATA1\n";
+    const auto chapter = [](qint64 start, qint64 end, int number) {
+        return QStringLiteral("[CHAPTER]\nTIMEBASE=1/1000\nSTART=%1\nEND=%2\ntitle=%3\n")
+            .arg(start)
+            .arg(end)
+            .arg(number);
+    };
+    QTest::newRow("three") << QList<qint64>{0, 1200, 1800} << qint64(3000)
+                           << header + chapter(0, 1200, 1) + chapter(1200, 1800, 2) +
+                                  chapter(1800, 3000, 3);
+    QTest::newRow("repeated and out of order")
+        << QList<qint64>{0, 1000, 1000, 500, 2000} << qint64(3000)
+        << header + chapter(0, 1000, 1) + chapter(1000, 2000, 2) + chapter(2000, 3000, 3);
+    QTest::newRow("at and past the end")
+        << QList<qint64>{0, 3000, 4000} << qint64(3000) << header + chapter(0, 3000, 1);
+    QTest::newRow("title without length") << QList<qint64>{0} << qint64(0) << header;
+}
+
+void TestRipperParts::chapterFile()
+{
+    QFETCH(QList<qint64>, starts);
+    QFETCH(qint64, length);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(
+                 chapterMetadata(std::vector<std::int64_t>(starts.begin(), starts.end()), length)),
+             text);
+}
+
+void TestRipperParts::streamsOfATitle()
+{
+    vtsi_mat_t attributes{};
+    attributes.nr_of_vts_audio_streams = 3;
+    attributes.vts_audio_attr[0].audio_format = 0; // AC-3
+    attributes.vts_audio_attr[0].lang_type = 1;
+    attributes.vts_audio_attr[0].lang_code = 'e' << 8 | 'n';
+    attributes.vts_audio_attr[0].channels = 5;
+    attributes.vts_audio_attr[1].audio_format = 2; // MPEG, no language
+    attributes.vts_audio_attr[1].channels = 1;
+    attributes.vts_audio_attr[2].audio_format = 6; // DTS
+    attributes.vts_audio_attr[2].lang_type = 1;
+    attributes.vts_audio_attr[2].lang_code = 'D' << 8 | 'E';
+    attributes.vts_audio_attr[2].channels = 5;
+    attributes.nr_of_vts_subp_streams = 2;
+    attributes.vts_subp_attr[0].type = 1;
+    attributes.vts_subp_attr[0].lang_code = 'f' << 8 | 'r';
+    attributes.vts_subp_attr[1].type = 1;
+    attributes.vts_subp_attr[1].lang_code = 'n' << 8 | 'l';
+    attributes.vts_video_attr.display_aspect_ratio = 3; // 16:9
+    ifo_handle_t vts{};
+    vts.vtsi_mat = &attributes;
+    pgc_t chain{};
+    // Sound 1 in packets as stream 1, sound 2 missing from this chain, sound 3 as stream 0.
+    chain.audio_control[0] = 0x8000 | 1 << 8;
+    chain.audio_control[2] = 0x8000;
+    // The first subtitles are stream 4 for 4:3 and stream 6 for wide; the second not there.
+    chain.subp_control[0] = 0x80000000u | 4u << 24 | 6u << 16;
+
+    const std::vector<TitleStream> streams = titleStreams(vts, chain);
+    const std::vector<TitleStream> expected{
+        {StreamKind::Sound, 0x81, "en", "ac3", 6},
+        {StreamKind::Sound, 0x88, "de", "dts", 6},
+        {StreamKind::Subtitles, 0x26, "fr", "", 0},
+    };
+    QVERIFY(streams == expected);
+    attributes.vts_video_attr.display_aspect_ratio = 0; // 4:3
+    QCOMPARE(titleStreams(vts, chain).back().id, 0x24);
+}
+
+// ripper prints the streams, the dialog reads them: the two sides of one contract.
+void TestRipperParts::streamListingReadsBack()
+{
+    std::vector<ListedTitle> titles{
+        {1,
+         2000,
+         {{StreamKind::Sound, 0x80, "en", "ac3", 2},
+          {StreamKind::Sound, 0xc1, "", "mpeg", 1},
+          {StreamKind::Subtitles, 0x20, "de", "", 0}}},
+        {2, 4000, {}},
+        {3, 6000, {{StreamKind::Sound, 0xa0, "fr", "lpcm", 2}}},
+    };
+    const QString text = QString::fromStdString(formatListing(titles, "MOVIE"));
+    const DvdRip::TitleListing listing = DvdRip::readListing(text);
+    QCOMPARE(listing.count, 3);
+    QCOMPARE(listing.lengthsMs, QList<qint64>({2000, 4000, 6000}));
+    using DvdRip::DiscStream;
+    using Kind = DvdRip::StreamKind;
+    QCOMPARE(listing.streams, QList<QList<DiscStream>>({{{Kind::Sound, 0x80, "en", "ac3", 2},
+                                                         {Kind::Sound, 0xc1, "", "mpeg", 1},
+                                                         {Kind::Subtitles, 0x20, "de", "", 0}},
+                                                        {},
+                                                        {{Kind::Sound, 0xa0, "fr", "lpcm", 2}}}));
+    QCOMPARE(DvdRip::readVolume(text), QString("MOVIE"));
+}
+
+void TestRipperParts::unkeptStreamsBecomePadding_data()
+{
+    QTest::addColumn<QByteArray>("pack");
+    QTest::addColumn<QList<int>>("kept");
+    QTest::addColumn<QList<int>>("streams");
+    QTest::newRow("kept AC-3") << bytesOf(makeSoundPack(0x81)) << QList<int>{0x81}
+                               << QList<int>{0xbd};
+    QTest::newRow("other AC-3") << bytesOf(makeSoundPack(0x80)) << QList<int>{0x81, 0x20}
+                                << QList<int>{0xbe};
+    QTest::newRow("subtitles not kept")
+        << bytesOf(makeSoundPack(0x20)) << QList<int>{0x80} << QList<int>{0xbe};
+    QTest::newRow("subtitles kept")
+        << bytesOf(makeSoundPack(0x20)) << QList<int>{0x80, 0x20} << QList<int>{0xbd};
+    QTest::newRow("nothing kept, MPEG sound after")
+        << bytesOf(makeSoundPack(0x80, 0xc0)) << QList<int>{} << QList<int>{0xbe, 0xbe};
+    QTest::newRow("MPEG sound kept after")
+        << bytesOf(makeSoundPack(0x80, 0xc0)) << QList<int>{0xc0} << QList<int>{0xbe, 0xc0};
+    QTest::newRow("picture and navigation stay")
+        << bytesOf(makeSoundPack(0x80, 0xe0)) << QList<int>{} << QList<int>{0xbe, 0xe0};
+    QTest::newRow("navigation") << bytesOf(makePack(0xbf, 0xff)) << QList<int>{}
+                                << QList<int>{0xbf};
+}
+
+void TestRipperParts::unkeptStreamsBecomePadding()
+{
+    QFETCH(QByteArray, pack);
+    QFETCH(QList<int>, kept);
+    QFETCH(QList<int>, streams);
+    QByteArray filtered = pack;
+    dropUnkeptStreams(reinterpret_cast<unsigned char *>(filtered.data()),
+                      std::vector<int>(kept.begin(), kept.end()));
+    QCOMPARE(filtered.size(), pack.size());
+    QCOMPARE(packetStreams(filtered), streams);
+    // A packet that became padding holds nothing else; the others are untouched.
+    for (qsizetype at = 14;
+         at + 6 <= filtered.size() && filtered.mid(at, 3) == QByteArray("\0\0\1", 3);) {
+        const qsizetype length = uchar(filtered[at + 4]) << 8 | uchar(filtered[at + 5]);
+        const QByteArray payload = filtered.mid(at + 6, length);
+        if (uchar(filtered[at + 3]) == 0xbe)
+            QCOMPARE(payload, QByteArray(length, '\xff'));
+        else
+            QCOMPARE(payload, pack.mid(at + 6, length));
+        at += 6 + length;
+    }
+    // No pack header, nothing to take apart.
+    QByteArray noPack(2048, '\x30');
+    dropUnkeptStreams(reinterpret_cast<unsigned char *>(noPack.data()), {});
+    QCOMPARE(noPack, QByteArray(2048, '\x30'));
+}
+
+void TestRipperParts::copyArguments_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<bool>("isCopy");
+    QTest::addColumn<QString>("keep"); // "all" when every stream stays
+    QTest::addColumn<QString>("chapters");
+    QTest::newRow("plain") << QStringList{"/dev/sr0", "2", "out.vob"} << true << "all"
+                           << "";
+    QTest::newRow("options first")
+        << QStringList{"--chapters=c.txt", "--keep=129,32", "/dev/sr0", "2", "out.vob"} << true
+        << "129,32"
+        << "c.txt";
+    QTest::newRow("options among")
+        << QStringList{"/dev/sr0", "--keep=", "2", "out.vob"} << true << ""
+        << "";
+    QTest::newRow("the last keep counts")
+        << QStringList{"--keep=1", "--keep=2", "/dev/sr0", "2", "out.vob"} << true << "2"
+        << "";
+    QTest::newRow("two plain words") << QStringList{"--keep=128", "/dev/sr0", "2"} << false << ""
+                                     << "";
+}
+
+void TestRipperParts::copyArguments()
+{
+    QFETCH(QStringList, words);
+    QFETCH(bool, isCopy);
+    QFETCH(QString, keep);
+    QFETCH(QString, chapters);
+    std::vector<std::string> texts;
+    for (const QString &word : words)
+        texts.push_back(word.toStdString());
+    const std::optional<CopyArguments> arguments =
+        parseCopyArguments(std::vector<std::string_view>(texts.begin(), texts.end()));
+    QCOMPARE(arguments.has_value(), isCopy);
+    if (!isCopy)
+        return;
+    QCOMPARE(QString::fromStdString(arguments->source), QString("/dev/sr0"));
+    QCOMPARE(QString::fromStdString(arguments->title), QString("2"));
+    QCOMPARE(QString::fromStdString(arguments->output), QString("out.vob"));
+    QCOMPARE(QString::fromStdString(arguments->choice.chaptersPath), chapters);
+    QStringList ids;
+    for (const int id : arguments->choice.keptStreams.value_or(std::vector<int>{}))
+        ids << QString::number(id);
+    QCOMPARE(arguments->choice.keptStreams ? ids.join(',') : QString("all"), keep);
+
+    for (const char *bad : {"--keep=128,x", "--keep=,128", "--keep=-1", "--keep=256", "--fast"})
+        QVERIFY_THROWS_EXCEPTION(RipFailure, parseCopyArguments({bad, "/dev/sr0", "2", "out.vob"}));
+}
+
+void TestRipperParts::labelsBecomeUtf8_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ASCII") << QByteArray("MOVIE_2024") << "MOVIE_2024";
+    QTest::newRow("UTF-8") << QByteArray("Summer 2024: \xc3\x89t\xc3\xa9 & Co (v2)")
+                           << "Summer 2024: Été & Co (v2)";
+    QTest::newRow("Latin-1") << QByteArray("Summer 2024: \xc9t\xe9 & Co (v2)")
+                             << "Summer 2024: Été & Co (v2)";
+    QTest::newRow("Latin-1 ending in a letter UTF-8 would begin with")
+        << QByteArray("CAF\xc9") << "CAFÉ";
+    QTest::newRow("full field cut inside a character")
+        << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234\xc3\xa9\xe2\x82").left(32)
+        << "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234é";
+    QTest::newRow("overlong form is no UTF-8") << QByteArray("A\xc0\xaf"
+                                                             "B")
+                                               << "AÀ¯B";
+    QTest::newRow("surrogate is no UTF-8") << QByteArray("\xed\xa0\x80") << "í\u00a0\u0080";
+    QTest::newRow("empty") << QByteArray() << "";
+}
+
+void TestRipperParts::labelsBecomeUtf8()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const std::string utf8 = labelAsUtf8(bytes.toStdString());
+    QCOMPARE(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())), text);
+    QVERIFY(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).toUtf8() ==
+            QByteArray::fromStdString(utf8));
 }
 
 QTEST_GUILESS_MAIN(TestRipperParts)

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QStringList>
@@ -97,9 +98,28 @@ QJsonObject probe(const QString &path)
     probe.start(QStringLiteral("/usr/bin/ffprobe"),
                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-of"),
                  QStringLiteral("json"), QStringLiteral("-show_format"),
-                 QStringLiteral("-show_streams"), path});
+                 QStringLiteral("-show_streams"), QStringLiteral("-show_chapters"), path});
     probe.waitForFinished(60000);
     return QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
+}
+
+QStringList streams(const QString &path)
+{
+    QStringList found;
+    const QJsonArray list = probe(path).value(QStringLiteral("streams")).toArray();
+    for (const QJsonValue &value : list) {
+        const QJsonObject stream = value.toObject();
+        const QString kind = stream.value(QStringLiteral("codec_type")).toString();
+        if (kind == QLatin1String("data"))
+            continue;
+        QString summary =
+            kind + QLatin1Char(' ') + stream.value(QStringLiteral("codec_name")).toString();
+        const QString id = stream.value(QStringLiteral("id")).toString();
+        if (!id.isEmpty())
+            summary += QLatin1Char(' ') + id;
+        found << summary;
+    }
+    return found;
 }
 
 double durationSeconds(const QString &path)

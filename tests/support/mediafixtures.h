@@ -3,6 +3,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 // Small media files made by the real FFmpeg at test time, so no binary fixture is committed.
 namespace MediaFixtures {
@@ -17,8 +18,13 @@ bool makeAudio(const QString &path, double seconds = 2);
 // The container's duration as ffprobe reads it; -1 when it cannot.
 double durationSeconds(const QString &path);
 
-// ffprobe's description of the file: "format" and the "streams" array; empty when it cannot.
+// ffprobe's description of the file: "format", and the "streams" and "chapters" arrays; empty
+// when it cannot.
 QJsonObject probe(const QString &path);
+
+// The file's streams as ffprobe lists them, each "kind codec" ("audio ac3") followed by the
+// stream's id where the container has one ("audio ac3 0x81"); data streams are left out.
+QStringList streams(const QString &path);
 
 // True when FFmpeg decodes the whole file without an error.
 bool decodes(const QString &path);
