@@ -3,6 +3,7 @@
 
 #include "burn/imagetarget.h"
 #include "conversion/outputnames.h"
+#include "dvdrip/ripfiles.h"
 #include "ffmpeg/optionwords.h"
 #include "ffmpeg/outputproblem.h"
 #include "ffmpeg/progressoutput.h"
@@ -958,6 +959,8 @@ void RunQueue::startConversion(int row)
     Conversion::Request request{item.input, m_plan.presetArguments, outputBaseFor(item),
                                 m_plan.extension};
     request.partialPath = Conversion::partialOutputPath(request.outputBase, request.extension);
+    if (item.kind == Kind::DvdTitle)
+        request.rippedTitle = Conversion::RippedTitle{DvdRip::chaptersFileFor(item.input)};
     item.state = State::Running;
     item.progress = 0;
     item.partialPath = request.partialPath;
