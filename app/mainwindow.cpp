@@ -11,6 +11,7 @@
 #include "intake/acceptedextensions.h"
 #include "intake/droppablewidget.h"
 #include "platform/appfolders.h"
+#include "intake/inserteddisc.h"
 #include "platform/desktopactions.h"
 #include "platform/logfile.h"
 #include "platform/tempfileremoval.h"
@@ -141,6 +142,11 @@ void MainWindow::buildMenus()
     m_fileMenu->addSeparator();
     connect(m_fileMenu->addAction(tr("Exit")), &QAction::triggered, this, &MainWindow::exitAction);
 
+    // The window holds it too, so that Ctrl+O works while the menu is closed.
+    QAction *addFiles = m_fileMenu->addAction(tr("Add Files\u2026"));
+    addFiles->setShortcut(QKeySequence::Open);
+    addAction(addFiles);
+    connect(addFiles, &QAction::triggered, this, &MainWindow::addFilesFromChooser);
     // An entry whose address the build left empty is not shown; the menu folds the separators
     // that are left side by side.
     m_helpMenu = new QMenu(this);
@@ -259,6 +265,26 @@ void MainWindow::openCDRipper()
 QString MainWindow::selectDvd()
 {
     m_selectDvd->exec();
+void MainWindow::ripDisc(const Intake::InsertedDisc &disc)
+{
+    if (disc.kind == Intake::InsertedDisc::Kind::AudioCd)
+        m_selectCd->execWithDisc(disc.devicePath);
+    else if (disc.kind == Intake::InsertedDisc::Kind::VideoDvd)
+        m_selectDvd->execWithDisc(disc.devicePath, disc.folder);
+}
+
+void MainWindow::addFilesFromChooser()
+{
+    QStringList patterns;
+    for (const QString &extension : Intake::acceptedExtensions())
+        patterns << QStringLiteral("*.") + extension;
+    const QStringList files =
+        openInputFile(tr("Add Media Files"), tr("Media files (%1)").arg(patterns.join(' ')) +
+                                                 QStringLiteral(";;") + tr("All files (*)"));
+    if (!files.isEmpty())
+        m_queue->addFiles(files);
+}
+
     return QStringLiteral("1");
 }
 

@@ -18,6 +18,9 @@ class QAction;
 class QMenu;
 class QQuickItem;
 class WindowBridge;
+namespace Intake {
+struct InsertedDisc;
+}
 
 // The program's only window. The scripts reach it through its page bridge (WindowBridge), whose
 // every member is one of the window's own below. It draws no chrome of its own: the page is
@@ -52,6 +55,8 @@ public:
     QString openOutputFolder();
     QString selectCd();
     QString selectDvd();
+    // The rip dialog of a disc the desktop started Mivora for, with its drive or folder chosen.
+    void ripDisc(const Intake::InsertedDisc &disc);
     // Runs the list to the chosen output. An empty folder puts outputs next to their inputs;
     // a burn drive ends the run with a burn of that kind to it.
     void startRun(const QString &ffmpegArgs, const QString &outExt, const QString &outputFolder,
@@ -88,6 +93,8 @@ public slots:
     void websiteAction();
     void updateAction();
     void openCDRipper();
+    // Ctrl+O: a chooser for every kind of media file Mivora takes in.
+    void addFilesFromChooser();
     void minimize();
 
 protected:

@@ -40,15 +40,34 @@ void setApplicationIdentity()
 QStringList commandLineFiles(const QStringList &arguments)
 {
     QStringList files;
-    for (const QString &argument : arguments.mid(1))
-        files << QDir::toNativeSeparators(QFileInfo(argument).absoluteFilePath());
+    for (const QString &argument : arguments.mid(1)) {
+        if (Intake::insertedDisc(argument).kind == Intake::InsertedDisc::Kind::None)
+            files << QDir::toNativeSeparators(QFileInfo(argument).absoluteFilePath());
+    }
     return files;
 }
 
 void handOverCommandLineFiles(MainWindow &window, const QStringList &arguments)
 {
-    if (arguments.size() > 1)
-        emit window.fileDropped(commandLineFiles(arguments));
+    const QStringList files = commandLineFiles(arguments);
+    if (!files.isEmpty())
+        emit window.fileDropped(files);
+}
+
+Intake::InsertedDisc commandLineDisc(const QStringList &arguments,
+                                     const Intake::MountedDevice &mountedDevice)
+{
+    for (const QString &argument : arguments.mid(1)) {
+        const Intake::InsertedDisc disc = Intake::insertedDisc(argument, mountedDevice);
+        if (disc.kind != Intake::InsertedDisc::Kind::None)
+            return disc;
+    }
+    return {};
+}
+
+void openCommandLineDisc(MainWindow &window, const QStringList &arguments)
+{
+    window.ripDisc(commandLineDisc(arguments));
 }
 
 void closeOnTermination(MainWindow &window)
@@ -116,7 +135,11 @@ int runMivora(QApplication &application, QStringList arguments)
     }
     dressMainWindow(window);
     window.show();
-    // After the first frame, so that the question has a window to stand in front of.
-    QTimer::singleShot(0, &window, [&window] { window.offerKeptList(); });
+    // After the first frame, so that the question has a window to stand in front of; the rip
+    // dialog of a disc the desktop started Mivora for comes once it is answered.
+    QTimer::singleShot(0, &window, [&window, arguments] {
+        window.offerKeptList();
+        openCommandLineDisc(window, arguments);
+    });
     return application.exec();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "intake/inserteddisc.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -28,12 +30,22 @@ void setApplicationIdentity();
 
 // The files named after the program (the first argument), made absolute so that the probe can
 // name their folders wherever Mivora was started from. Every one of them goes on, usable or not:
-// the list judges them as one add and names what it refused.
+// the list judges them as one add and names what it refused. An inserted disc is no file.
 QStringList commandLineFiles(const QStringList &arguments);
 
 // Hands the command-line files to the window as if dropped; emits nothing when the program was
-// started without arguments.
+// started without files.
 void handOverCommandLineFiles(MainWindow &window, const QStringList &arguments);
+
+// The first inserted disc the arguments name (the desktop offers Mivora for audio CDs and video
+// DVDs); Kind::None when they name none.
+Intake::InsertedDisc
+commandLineDisc(const QStringList &arguments,
+                const Intake::MountedDevice &mountedDevice = Intake::deviceMountedAt);
+
+// Opens the rip dialog of the disc the arguments name, with its drive or folder chosen; returns
+// at once when they name none.
+void openCommandLineDisc(MainWindow &window, const QStringList &arguments);
 
 // A termination signal closes the window as its close button would, without the question.
 void closeOnTermination(MainWindow &window);

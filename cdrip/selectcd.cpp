@@ -39,6 +39,17 @@ int SelectCD::execWithDriveList()
     return exec();
 }
 
+int SelectCD::execWithDisc(const QString &source)
+{
+    listDrives();
+    const int drive = m_driveCombo->findData(source);
+    if (drive >= 0)
+        m_driveCombo->setCurrentIndex(drive);
+    else
+        addSource(source);
+    return exec();
+}
+
 void SelectCD::listDrives()
 {
     m_driveCombo->clear();
@@ -95,12 +106,16 @@ void SelectCD::onComboActivated(int index)
     if (index != m_imageEntry)
         return;
     const QString image = m_sources.chooseImage(this);
-    if (image.isEmpty()) {
+    if (image.isEmpty())
         m_driveCombo->setCurrentIndex(m_sourceIndex);
-        return;
-    }
+    else
+        addSource(image);
+}
+
+void SelectCD::addSource(const QString &source)
+{
     m_driveCombo->insertItem(m_imageEntry,
-                             Drives::driveEntryText({image, Drives::volumeLabel(image)}), image);
+                             Drives::driveEntryText({source, Drives::volumeLabel(source)}), source);
     m_driveCombo->setCurrentIndex(m_imageEntry++);
 }
 

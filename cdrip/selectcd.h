@@ -34,6 +34,10 @@ public:
 
     // Lists the drives, then runs the dialog modally.
     int execWithDriveList();
+    // Lists the drives with an inserted disc chosen, then runs the dialog modally: its drive when
+    // the box lists it, else `source` (a drive the list missed, or a disc image), which joins the
+    // box as a picked image does.
+    int execWithDisc(const QString &source);
     // Refills the drive box, which starts reading the first drive's tracks.
     void listDrives();
 
@@ -49,6 +53,8 @@ private:
     void listTracks(const QString &devicePath);
     void onComboChanged(int index);
     void onComboActivated(int index);
+    // A drive or disc image joins the box before the entry that asks for an image, and is chosen.
+    void addSource(const QString &source);
 
     CdRip::DiscSources m_sources;
     QLabel *m_noDriveLabel;

@@ -105,12 +105,27 @@ void SelectDVD::onComboActivated(int index)
         chooseDiscImage();
 }
 
+int SelectDVD::execWithDisc(const QString &devicePath, const QString &folder)
+{
+    listDrives();
+    const int drive = devicePath.isEmpty() ? -1 : m_driveCombo->findData(devicePath, SourceRole);
+    if (drive >= 0)
+        m_driveCombo->setCurrentIndex(drive);
+    else
+        addSource(folder);
+    return QDialog::exec();
+}
+
 void SelectDVD::chooseDiscImage()
 {
     const QString source = m_chooser ? m_chooser(this) : QString();
-    if (source.isEmpty())
-        return;
-    // The picked source joins the box like a drive, just before the entry that asks for another.
+    if (!source.isEmpty())
+        addSource(source);
+}
+
+void SelectDVD::addSource(const QString &source)
+{
+    // It joins the box like a drive, just before the entry that asks for another.
     const int position = m_driveCombo->count() - 1;
     m_driveCombo->insertItem(position, source, source);
     m_driveCombo->setCurrentIndex(position);

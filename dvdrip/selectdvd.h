@@ -22,6 +22,9 @@ public:
 
     // Refills the drive box, which starts reading the first drive's titles.
     void listDrives();
+    // Lists the drives with an inserted disc chosen, then runs the dialog modally: its drive when
+    // the box lists it, else its folder, which joins the box as a picked folder does.
+    int execWithDisc(const QString &devicePath, const QString &folder);
 
 public slots:
     // Lists the drives, then runs the dialog modally.
@@ -42,6 +45,8 @@ private:
     QString volumeLabel() const;
     void showSourceLabel();
     void chooseDiscImage();
+    // A disc image or folder joins the box and is chosen.
+    void addSource(const QString &source);
     bool isImageEntry(int index) const;
 
     DvdRip::DriveSource m_drives = Drives::labelledOpticalDrives;

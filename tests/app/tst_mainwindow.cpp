@@ -5,6 +5,7 @@
 #include "intake/droppablewidget.h"
 #include "platform/appfolders.h"
 #include "run/runjournal.h"
+#include "support/filechooseranswer.h"
 #include "support/mediafixtures.h"
 #include "support/messageboxanswerer.h"
 #include "support/testenvironment.h"
@@ -12,9 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QQmlContext>
@@ -63,22 +62,6 @@ namespace {
 
 // The roads by which files reach the list.
 enum class Entry { CommandLine, Drop, Chooser };
-
-// Plays the user of the next file chooser: picks these files of `folder` and accepts.
-void chooseWhenAsked(const QString &folder, const QStringList &names)
-{
-    auto *watch = new QTimer;
-    QObject::connect(watch, &QTimer::timeout, watch, [watch, folder, names] {
-        auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!chooser)
-            return;
-        chooser->setDirectory(folder);
-        chooser->findChild<QLineEdit *>("fileNameEdit")->setText('"' + names.join("\" \"") + '"');
-        QMetaObject::invokeMethod(chooser, "accept");
-        watch->deleteLater();
-    });
-    watch->start(20);
-}
 
 } // namespace
 
@@ -175,8 +158,9 @@ void TestMainWindow::menus()
         for (QAction *action : menu->actions())
             texts << (action->isSeparator() ? "-" : action->text());
     }
-    QCOMPARE(texts, (QStringList{"Add Audio File", "Add Video File", "-", "Exit", "About", "-",
-                                 "Manual", "Website", "-", "Check for Updates", "Report a Bug"}));
+    QCOMPARE(texts, (QStringList{"Add Audio File", "Add Video File", "Add Files\u2026", "-", "Exit",
+                                 "About", "-", "Manual", "Website", "-", "Check for Updates",
+                                 "Report a Bug"}));
     // An entry shows only when the build gave it an address (the test build gives none).
     const QMap<QString, HelpActions::Entry> entries{
         {"Manual", HelpActions::Entry::Manual},

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "cdfixtures.h"
+#include "platform/ripdialog.h"
+#include "support/dvdauthoring.h"
 #include "support/faketools.h"
 #include "support/mediafixtures.h"
 #include "support/messageboxanswerer.h"
 #include "support/testenvironment.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -16,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 class TestStartup : public QObject
 {
@@ -32,8 +37,40 @@ private slots:
     void launcher_data();
     void launcher();
     void startsWithDressedWindowAndCommandLineFiles();
+    void insertedDiscOpensItsRipDialog_data();
+    void insertedDiscOpensItsRipDialog();
+    void cdImageOpensInTheCdDialog();
     void iconFileHoldsSeveralImages();
 };
+
+namespace {
+
+// What a rip dialog showed once it had read its disc, before the test closed it.
+struct RipDialogSeen {
+    QString dialogClass;
+    QString source; // the drive box's chosen entry
+    int rows = -1;  // the titles or tracks listed; -1 while no dialog was seen
+};
+
+// Plays the user of the next rip dialog: waits until it has read its disc, notes what it shows
+// and closes it.
+void closeRipDialogWhenRead(QObject *context, RipDialogSeen *seen)
+{
+    auto *watch = new QTimer(context);
+    QObject::connect(watch, &QTimer::timeout, watch, [watch, seen] {
+        auto *dialog = qobject_cast<Platform::RipDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->isBusy())
+            return;
+        seen->dialogClass = QString::fromLatin1(dialog->metaObject()->className());
+        seen->source = dialog->findChild<QComboBox *>("driveCombo")->currentData().toString();
+        seen->rows = dialog->findChild<QTreeWidget *>()->topLevelItemCount();
+        dialog->reject();
+        watch->deleteLater();
+    });
+    watch->start(20);
+}
+
+} // namespace
 
 void TestStartup::commandLineFiles_data()
 {
@@ -315,6 +352,94 @@ void TestStartup::startsWithDressedWindowAndCommandLineFiles()
     QVERIFY(checked);
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Mivora"));
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(MIVORA_VERSION));
+}
+
+// The desktop starts Mivora with the folder of an inserted disc: its rip dialog opens on that
+// disc and reads it, and the folder does not join the media list, while a file named with it
+// does as ever.
+void TestStartup::insertedDiscOpensItsRipDialog_data()
+{
+    QTest::addColumn<QString>("disc"); // "<dvd>" stands for a DVD folder authored by the test
+    QTest::addColumn<QString>("dialogClass");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("video DVD by the folder it is mounted on") << "<dvd>"
+                                                              << "SelectDVD"
+                                                              << "<dvd>" << 2;
+    // No drive of that name here: the dialog says it cannot read it, and lists nothing.
+    QTest::newRow("audio CD by its folder in the virtual file system")
+        << "/run/user/1000/gvfs/cdda:host=sr0"
+        << "SelectCD"
+        << "/dev/sr0" << 0;
+}
+
+void TestStartup::insertedDiscOpensItsRipDialog()
+{
+    QFETCH(QString, disc);
+    QFETCH(QString, dialogClass);
+    QFETCH(QString, source);
+    QFETCH(int, rows);
+    TestAppData appData;
+    appData.installPristineDatabase();
+    FakeTools tools;
+    QVERIFY(QFile::link(QStringLiteral(RIPPER_PATH), tools.file("ripper")));
+    const QString dvd = appData.root() + "/HOLIDAY";
+    if (disc == "<dvd>")
+        QVERIFY(DvdAuthoring::authorDisc(dvd, {1, 2}));
+    const auto inPlace = [&dvd](QString text) { return text.replace("<dvd>", dvd); };
+    const QString clip = appData.root() + "/clip.mkv";
+    QVERIFY(MediaFixtures::makeVideoOnly(clip));
+
+    RipDialogSeen seen;
+    closeRipDialogWhenRead(this, &seen);
+    QStringList listed;
+    QTimer watch;
+    watch.setInterval(20);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (seen.rows < 0 || QApplication::activeModalWidget())
+            return;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *window = qobject_cast<MainWindow *>(widget);
+            if (!window || !window->isVisible())
+                continue;
+            RunQueue *queue = window->queue();
+            for (int row = 0; row < queue->rowCount(); ++row) {
+                if (queue->index(row).data(RunQueue::StateRole).value<RunQueue::State>() ==
+                    RunQueue::State::Loading)
+                    return;
+                listed << queue->index(row).data(RunQueue::InputRole).toString();
+            }
+            watch.stop();
+            window->close();
+        }
+    });
+    watch.start();
+    // Without a dialog the window would stay open: everything is closed then, and the checks
+    // below fail.
+    QTimer::singleShot(60000, this, [] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            widget->close();
+    });
+    QCOMPARE(runMivora(*qApp, {"mivora", inPlace(disc), clip}), 0);
+    QCOMPARE(seen.dialogClass, dialogClass);
+    QCOMPARE(seen.source, inPlace(source));
+    QCOMPARE(seen.rows, rows);
+    QCOMPARE(listed, QStringList{clip});
+}
+
+// The CD dialog reads a disc image handed to it as it reads a drive: the tests have no drive.
+void TestStartup::cdImageOpensInTheCdDialog()
+{
+    TestAppData appData;
+    appData.installPristineDatabase();
+    const QString cue = CdFixtures::writeAudioImage(appData.root(), "album", {45, 160, 7});
+    MainWindow window;
+    RipDialogSeen seen;
+    closeRipDialogWhenRead(this, &seen);
+    window.ripDisc({Intake::InsertedDisc::Kind::AudioCd, cue, {}});
+    QCOMPARE(seen.dialogClass, QStringLiteral("SelectCD"));
+    QCOMPARE(seen.source, cue);
+    QCOMPARE(seen.rows, 3);
 }
 
 void TestStartup::iconFileHoldsSeveralImages()
