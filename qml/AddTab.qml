@@ -14,6 +14,9 @@ Rectangle {
     property int busyIndex: -1
     // Whether the media list holds anything yet; the next button needs it to.
     property bool listHasItems: false
+    // The icon the keyboard is on: Tab enters the grid there and the arrows move it, so the
+    // grid is one stop of the Tab order however many icons it holds.
+    property int keyIndex: 0
 
     // The user has turned to something on this tab.
     signal touched
@@ -72,6 +75,21 @@ Rectangle {
             Bridge.warning(qsTr("You must have items in the Media List to proceed!"))
     }
 
+    // Moves the keyboard by `step` icons, staying inside the grid.
+    function moveKey(step) {
+        var next = keyIndex + step
+        if (next < 0 || next >= addListModel.count)
+            return
+        keyIndex = next
+        addIcons.itemAt(next).forceActiveFocus()
+    }
+
+    function takeFocus() {
+        var icon = addIcons.itemAt(keyIndex)
+        if (icon)
+            icon.forceActiveFocus()
+    }
+
     Component.onCompleted: addIconsToAddList()
 
     ListModel {
@@ -89,6 +107,7 @@ Rectangle {
     }
 
     Grid {
+        id: addGrid
         objectName: "addGrid"
         x: 6
         y: 37
@@ -96,6 +115,7 @@ Rectangle {
         spacing: 0
 
         Repeater {
+            id: addIcons
             model: addListModel
 
             Icon {
@@ -108,6 +128,11 @@ Rectangle {
                 iconImage: gIconImage
                 iconText: gIconText
                 selected: index === addTab.busyIndex
+                activeFocusOnTab: index === addTab.keyIndex
+                Keys.onLeftPressed: addTab.moveKey(-1)
+                Keys.onRightPressed: addTab.moveKey(1)
+                Keys.onUpPressed: addTab.moveKey(-addGrid.columns)
+                Keys.onDownPressed: addTab.moveKey(addGrid.columns)
                 onClicked: {
                     addTab.touched()
                     addTab.chooseSource(addIcon.index)

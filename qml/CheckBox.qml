@@ -2,7 +2,8 @@
 import QtQuick
 
 // The "same folder" box of the output settings. It only draws its state: the page that holds
-// it puts a mouse area over it, because unticking has to ask for a folder first.
+// it puts a mouse area over it and answers its keys, because unticking has to ask for a folder
+// first.
 Rectangle {
     id: checkBox
 
@@ -14,6 +15,15 @@ Rectangle {
     property color panelColor: "transparent"
 
     color: panelColor
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: caption.text
+    Accessible.checkable: true
+    Accessible.checked: checked
+    Accessible.focusable: true
+
+    FocusRing {
+        shown: checkBox.activeFocus
+    }
 
     Rectangle {
         id: box

@@ -91,6 +91,21 @@ Rectangle {
         target: convertTabRoot.runQueue
         property: "chosenArguments"
         value: convertTabRoot.page.ffmpegArgs
+    // The tab has been shown to a keyboard user: the keyboard goes to the button that starts or
+    // cancels the run, or back when there is nothing to start.
+    function takeFocus() {
+        if (convertButtonImage.enabled || cancelButton.visible)
+            runButtons.forceActiveFocus()
+        else
+            convertBackButton.forceActiveFocus()
+    }
+
+    // Escape goes back to the outputs, but never cancels a run on its own.
+    Keys.onEscapePressed: {
+        if (!runQueue.running)
+            tabRequested(1)
+    }
+
     }
     Binding {
         target: convertTabRoot.runQueue
@@ -234,6 +249,7 @@ Rectangle {
                 text: qsTr("Cancel")
                 textLeft: 68
                 textRight: 192
+            Accessible.name: qsTr("Overall progress")
                 textCentre: 118
                 textBaseline: 33
                 textSize: 20
@@ -266,11 +282,15 @@ Rectangle {
             }
         }
 
-        Item {
+        // Convert and Cancel take each other's place as a run starts and ends; the keyboard
+        // stays on whichever is shown.
+        FocusScope {
+            id: runButtons
             width: 1
             height: 15
         }
 
+                focus: visible
         Item {
             id: clearCompletedControl
             anchors.horizontalCenter: parent.horizontalCenter
@@ -287,6 +307,7 @@ Rectangle {
                 spacing: 5
                 Image {
                     anchors.verticalCenter: parent.verticalCenter
+                focus: visible
                     source: "images/remove.png"
                 }
                 Text {
@@ -325,6 +346,17 @@ Rectangle {
             }
             Caption {
                 objectName: "jobLimitText"
+            activeFocusOnTab: true
+            Keys.onReturnPressed: convertTabRoot.clearFinished()
+            Keys.onEnterPressed: convertTabRoot.clearFinished()
+            Keys.onSpacePressed: convertTabRoot.clearFinished()
+            Accessible.role: Accessible.Button
+            Accessible.name: clearText.text
+            Accessible.focusable: true
+            Accessible.onPressAction: convertTabRoot.clearFinished()
+            FocusRing {
+                shown: clearCompletedControl.activeFocus
+            }
                 width: 150
                 horizontalAlignment: Text.AlignHCenter
                 text: convertTabRoot.runQueue.jobLimit === 0
@@ -338,6 +370,7 @@ Rectangle {
                 onActivated: convertTabRoot.runQueue.jobLimit = convertTabRoot.runQueue.jobLimit + 1
             }
         }
+                    id: clearText
     }
 
     BackButton {
@@ -354,3 +387,6 @@ Rectangle {
         }
     }
 }
+                Accessible.name: qsTr("Fewer conversions at once")
+                Accessible.name: qsTr("More conversions at once")
+        id: convertBackButton

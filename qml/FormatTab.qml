@@ -26,6 +26,8 @@ Rectangle {
     // The category the second page shows, and its caption.
     property int openedCategoryId: 0
     property string openedCategoryName: ""
+    // Whether that category is a device maker's, whose tile is in the device row.
+    property bool openedDevice: false
     // The chosen output belongs to the category on the second page.
     readonly property bool choiceOnThisPage: openedCategoryId !== 0
                                              && page.formatId === openedCategoryId
@@ -79,13 +81,18 @@ Rectangle {
         fillCategoryModel(formatListModel, Bridge.getFormatModel())
     }
 
+    // Opening a category from the keyboard takes the keyboard along to its outputs, onto the
+    // one chosen when it is among them.
     function addIconsToOutputPage(id, title, device) {
+        var keyboard = deviceFormatPageItem.activeFocus
         var stride = Constants.outputStride
         outputAnimation.stop()
         outputListModel.clear()
         secondPageTitle = device ? title : qsTr("%1 Quality").arg(title)
         openedCategoryId = toId(id)
         openedCategoryName = title
+        openedDevice = device
+        var chosenRow = 0
         var rows = Bridge.getOutputModel(String(id))
         for (var r = 0; (r + 1) * stride <= rows.length; ++r) {
             var at = r * stride
@@ -99,10 +106,15 @@ Rectangle {
                 "gAssociatedExt": rows[at + 4],
                 "gId": toId(rows[at])
             })
+            if (toId(rows[at]) === page.outputId)
+                chosenRow = r
         }
         outputListModel.selectedNumber = -1
         outputView.positionViewAtBeginning()
+        outputView.currentIndex = chosenRow
         deviceFormatPage = false
+        if (keyboard)
+            outputView.forceActiveFocus()
     }
 
     function applyOutput(formatId, outputId, category, caption, icon, args, ext, description) {
@@ -263,11 +275,41 @@ Rectangle {
         moveRow(outputAnimation, outputView, direction)
     }
 
+    // From the outputs back to the tiles, from the tiles to the Add tab. The keyboard goes
+    // back with the user, to the tile of the category just left.
     function goBack() {
-        if (!deviceFormatPage)
-            deviceFormatPage = true
-        else
+        if (deviceFormatPage) {
             tabRequested(0)
+            return
+        }
+        var keyboard = outputPageItem.activeFocus
+        deviceFormatPage = true
+        if (keyboard)
+            focusCategories()
+    }
+
+    // Puts the keyboard on the tiles, at the category last opened or else the one chosen.
+    function focusCategories() {
+        var id = openedCategoryId !== 0 ? openedCategoryId : page.formatId
+        var rows = [[deviceView, deviceListModel], [formatView, formatListModel]]
+        for (var v = 0; v < rows.length; ++v) {
+            for (var i = 0; i < rows[v][1].count; ++i) {
+                if (rows[v][1].get(i).gId === id) {
+                    rows[v][0].currentIndex = i
+                    rows[v][0].forceActiveFocus()
+                    return
+                }
+            }
+        }
+        (deviceListModel.count > 0 ? deviceView : formatView).forceActiveFocus()
+    }
+
+    // The tab has been shown to a keyboard user: the keyboard goes to what the page shows.
+    function takeFocus() {
+        if (deviceFormatPage)
+            focusCategories()
+        else
+            outputView.forceActiveFocus()
     }
 
     // On the second page the choice must come from the category shown there: a choice left
@@ -320,7 +362,8 @@ Rectangle {
     }
 
     // A scroll arrow: dim while its row is already at that end, and acting only when the
-    // button is let go over it.
+    // button is let go over it. The keyboard scrolls a row with its arrow keys instead, so the
+    // arrows are no stops of the Tab order; a screen reader can still press them.
     component Arrow: Image {
         id: arrow
 
@@ -328,6 +371,12 @@ Rectangle {
 
         signal pressedDown
         signal activated
+
+        Accessible.role: Accessible.Button
+        Accessible.onPressAction: {
+            if (arrow.active)
+                arrow.activated()
+        }
 
         opacity: {
             if (!active)
@@ -363,8 +412,11 @@ Rectangle {
         styleColor: "black"
     }
 
-    // First page: device makers and file formats.
-    Item {
+    Keys.onEscapePressed: goBack()
+
+    // First page: device makers and file formats. Both pages are focus scopes, so that they know
+    // whether the keyboard is on them when the user turns to the other.
+    FocusScope {
         id: deviceFormatPageItem
         objectName: "deviceFormatPage"
         anchors.top: parent.top
@@ -390,6 +442,9 @@ Rectangle {
             orientation: ListView.Horizontal
             snapMode: ListView.SnapToItem
             model: deviceListModel
+            activeFocusOnTab: true
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Devices")
             onMovementStarted: formatTab.touched()
 
             delegate: Icon {
@@ -401,6 +456,10 @@ Rectangle {
                 iconImage: gIconImage
                 iconText: gIconText
                 selected: gId === formatTab.page.formatId
+                focus: ListView.isCurrentItem
+                Accessible.role: Accessible.ListItem
+                Accessible.selectable: true
+                Accessible.selected: selected
                 onClicked: {
                     formatTab.touched()
                     formatTab.addIconsToOutputPage(deviceIcon.gId, deviceIcon.gIconText, true)
@@ -410,6 +469,7 @@ Rectangle {
 
         Arrow {
             objectName: "deviceLeftArrow"
+            Accessible.name: qsTr("Scroll left")
             x: 280
             y: 10
             source: "images/arrow-left.png"
@@ -421,6 +481,7 @@ Rectangle {
 
         Arrow {
             objectName: "deviceRightArrow"
+            Accessible.name: qsTr("Scroll right")
             x: 310
             y: 10
             source: "images/arrow-right.png"
@@ -448,6 +509,9 @@ Rectangle {
             cellWidth: formatTab.cellWidth
             cellHeight: 98
             model: formatListModel
+            activeFocusOnTab: true
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Formats")
             onMovementStarted: formatTab.touched()
             onMovementEnded: formatTab.snapFormats()
 
@@ -460,6 +524,10 @@ Rectangle {
                 iconImage: gIconImage
                 iconText: gIconText
                 selected: gId === formatTab.page.formatId
+                focus: GridView.isCurrentItem
+                Accessible.role: Accessible.ListItem
+                Accessible.selectable: true
+                Accessible.selected: selected
                 onClicked: {
                     formatTab.touched()
                     formatTab.addIconsToOutputPage(formatIcon.gId, formatIcon.gIconText, false)
@@ -469,6 +537,7 @@ Rectangle {
 
         Arrow {
             objectName: "formatLeftArrow"
+            Accessible.name: qsTr("Scroll left")
             x: 280
             y: 150
             source: "images/arrow-left.png"
@@ -480,6 +549,7 @@ Rectangle {
 
         Arrow {
             objectName: "formatRightArrow"
+            Accessible.name: qsTr("Scroll right")
             x: 310
             y: 150
             source: "images/arrow-right.png"
@@ -491,7 +561,7 @@ Rectangle {
     }
 
     // Second page: the outputs of one category, with the settings panel.
-    Item {
+    FocusScope {
         id: outputPageItem
         objectName: "outputPage"
         anchors.top: parent.top
@@ -517,6 +587,9 @@ Rectangle {
             orientation: ListView.Horizontal
             snapMode: ListView.SnapToItem
             model: outputListModel
+            activeFocusOnTab: true
+            Accessible.role: Accessible.List
+            Accessible.name: formatTab.secondPageTitle
             onMovementStarted: formatTab.touched()
 
             delegate: Icon {
@@ -532,6 +605,10 @@ Rectangle {
                 toolTip: gDescription
                 toolTipDrawnOn: formatTab
                 selected: gId === formatTab.page.outputId
+                focus: ListView.isCurrentItem
+                Accessible.role: Accessible.ListItem
+                Accessible.selectable: true
+                Accessible.selected: selected
                 onClicked: {
                     formatTab.touched()
                     formatTab.chooseOutput(outputIcon.index)
@@ -541,6 +618,7 @@ Rectangle {
 
         Arrow {
             objectName: "outputLeftArrow"
+            Accessible.name: qsTr("Scroll left")
             x: 280
             y: 10
             source: "images/arrow-left.png"
@@ -552,6 +630,7 @@ Rectangle {
 
         Arrow {
             objectName: "outputRightArrow"
+            Accessible.name: qsTr("Scroll right")
             x: 310
             y: 10
             source: "images/arrow-right.png"
@@ -570,6 +649,11 @@ Rectangle {
             anchors.right: parent.right
             color: "#686663"
             visible: formatTab.settingsShown
+            // Escape in the panel closes it; the keyboard goes to the icon that opens it again.
+            Keys.onEscapePressed: {
+                formatTab.settingsShown = false
+                settingsIcon.forceActiveFocus()
+            }
 
             Heading {
                 id: settingsHeading
@@ -599,6 +683,10 @@ Rectangle {
                 border.color: "grey"
                 radius: 5
 
+                FocusRing {
+                    shown: argumentsInput.activeFocus
+                }
+
                 TextInput {
                     id: argumentsInput
                     objectName: "argumentsInput"
@@ -611,6 +699,8 @@ Rectangle {
                     selectionColor: "white"
                     selectedTextColor: "#555555"
                     selectByMouse: true
+                    activeFocusOnTab: true
+                    Accessible.name: qsTr("FFmpeg arguments")
                     readOnly: !formatTab.choiceOnThisPage
                     text: formatTab.choiceOnThisPage ? formatTab.page.ffmpegArgs : ""
                     onTextEdited: formatTab.editArguments(text)
@@ -642,6 +732,20 @@ Rectangle {
                 border.width: 1
                 border.color: "grey"
                 radius: 5
+                // The field is the button that picks the folder.
+                activeFocusOnTab: true
+                Keys.onReturnPressed: formatTab.chooseOutputFolder()
+                Keys.onEnterPressed: formatTab.chooseOutputFolder()
+                Keys.onSpacePressed: formatTab.chooseOutputFolder()
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Output folder")
+                Accessible.description: formatTab.page.outPath
+                Accessible.focusable: true
+                Accessible.onPressAction: formatTab.chooseOutputFolder()
+
+                FocusRing {
+                    shown: folderField.activeFocus
+                }
 
                 TextInput {
                     objectName: "folderInput"
@@ -677,6 +781,9 @@ Rectangle {
                             settingsPanel.width - width - 17)
                 anchors.top: folderLabel.bottom
                 anchors.topMargin: 10
+                activeFocusOnTab: true
+                Keys.onSpacePressed: formatTab.toggleSameFolder()
+                Accessible.onPressAction: formatTab.toggleSameFolder()
 
                 MouseArea {
                     anchors.fill: parent
@@ -694,6 +801,9 @@ Rectangle {
             iconImage: "images/icons/settings.png"
             iconText: qsTr("Settings")
             selected: formatTab.settingsShown
+            activeFocusOnTab: true
+            Accessible.checkable: true
+            Accessible.checked: formatTab.settingsShown
             onClicked: {
                 formatTab.touched()
                 formatTab.toggleSettings()

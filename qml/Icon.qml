@@ -15,11 +15,29 @@ Rectangle {
     property string toolTip
     property Item toolTipDrawnOn: null
 
+    // Drawn while the keyboard is on the cell: the cell itself has it, or the cell is the
+    // current one of a view that has it.
+    property bool focusShown: activeFocus
+
     signal clicked
 
     width: 92
     height: 98
     color: "#686663"
+    Keys.onReturnPressed: icon.clicked()
+    Keys.onEnterPressed: icon.clicked()
+    Keys.onSpacePressed: icon.clicked()
+    Accessible.role: Accessible.Button
+    Accessible.name: iconText
+    Accessible.description: toolTip
+    Accessible.focusable: true
+    Accessible.onPressAction: icon.clicked()
+
+    // Inside the cell: views clip whatever lies outside their cells.
+    FocusRing {
+        anchors.margins: 2
+        shown: icon.focusShown
+    }
 
     Image {
         x: 0

@@ -17,6 +17,10 @@ Item {
     // again once the user has left it alone for followPause.
     property double lastUserScroll: 0
     readonly property int followPause: 3000
+    // The rows picked with the keyboard or a click, which Delete takes out: those from anchorRow
+    // to the current row of the list, or the current row alone while anchorRow is -1. Rows are
+    // only picked while the list has the keyboard.
+    property int anchorRow: -1
 
     // The last item went away: the window goes back to where items are added.
     signal emptied
@@ -50,6 +54,51 @@ Item {
             }
         }
         runQueue.remove(index)
+    }
+
+    function isPicked(row) {
+        var current = listView.currentIndex
+        if (!listView.activeFocus || current < 0)
+            return false
+        var first = anchorRow < 0 ? current : Math.min(anchorRow, current)
+        var last = anchorRow < 0 ? current : Math.max(anchorRow, current)
+        return row >= first && row <= last
+    }
+
+    // Makes `row` the current one; stretching keeps the rows picked from where picking began.
+    function pickRow(row, stretch) {
+        if (!stretch)
+            anchorRow = -1
+        else if (anchorRow < 0)
+            anchorRow = listView.currentIndex
+        listView.currentIndex = Math.max(0, Math.min(listView.count - 1, row))
+        listView.forceActiveFocus()
+    }
+
+    function pickAll() {
+        anchorRow = 0
+        listView.currentIndex = listView.count - 1
+    }
+
+    function isBurnRow(row) {
+        return runQueue.data(runQueue.index(row, 0), RunQueue.KindRole) === RunQueue.Burn
+    }
+
+    // Takes the picked rows out as their remove buttons would, a running one once the user
+    // agrees. The burn row has no remove button, and stays.
+    function removePicked() {
+        var keys = new Array
+        for (var row = 0; row < listView.count; ++row) {
+            if (isPicked(row) && !isBurnRow(row))
+                keys.push(runQueue.keyAt(row))
+        }
+        anchorRow = -1
+        // Each removal, and each question, may move the rows after it.
+        for (var i = 0; i < keys.length; ++i) {
+            var at = runQueue.rowOfKey(keys[i])
+            if (at >= 0)
+                removeFromList(at)
+        }
     }
 
     function clearSelections() {
@@ -92,6 +141,27 @@ Item {
         spacing: 2
         clip: true
         model: mediaListRoot.runQueue
+        activeFocusOnTab: true
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Media list")
+        Keys.onUpPressed: function(event) {
+            mediaListRoot.pickRow(listView.currentIndex - 1, event.modifiers & Qt.ShiftModifier)
+        }
+        Keys.onDownPressed: function(event) {
+            mediaListRoot.pickRow(listView.currentIndex + 1, event.modifiers & Qt.ShiftModifier)
+        }
+        // The keyboard always lands on a row.
+        onActiveFocusChanged: {
+            if (activeFocus && currentIndex < 0 && count > 0)
+                currentIndex = 0
+        }
+        Keys.onDeletePressed: mediaListRoot.removePicked()
+        Keys.onEscapePressed: mediaListRoot.anchorRow = -1
+        Keys.onPressed: function(event) {
+            event.accepted = event.key === Qt.Key_A && (event.modifiers & Qt.ControlModifier) !== 0
+            if (event.accepted)
+                mediaListRoot.pickAll()
+        }
         onMovementStarted: mediaListRoot.lastUserScroll = Date.now()
         delegate: MediaRow {
             width: listView.width

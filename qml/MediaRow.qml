@@ -33,8 +33,22 @@ Rectangle {
     readonly property string burnImage: isBurn && input.indexOf(Constants.imageAddressPrefix) === 0
                                         ? input.substring(Constants.imageAddressPrefix.length) : ""
 
+    // Picked for Delete, with the keyboard or a click.
+    readonly property bool picked: queue !== null && queue.isPicked(index)
+
     height: 107
-    color: "#555555"
+    color: picked ? "#666666" : "#555555"
+    // The list's current row holds the keyboard while the list has it.
+    focus: ListView.isCurrentItem
+    Keys.onReturnPressed: activate()
+    Keys.onEnterPressed: activate()
+    Accessible.role: Accessible.ListItem
+    Accessible.name: spokenName()
+    Accessible.description: itemState === RunQueue.Failed ? failure : spokenFacts()
+    Accessible.focusable: true
+    Accessible.selectable: true
+    Accessible.selected: picked
+    Accessible.onPressAction: activate()
 
     // A tip hangs below its row: lift the row over the next one while a tip shows.
     z: durationTip.showToolTip || videoTip.showToolTip || audioTip.showToolTip
@@ -52,6 +66,73 @@ Rectangle {
 
     function setSelected(selected) {
         row.model.selected = selected
+    }
+
+    // What a screen reader says of the row: the file, then what is happening to it.
+    function spokenName() {
+        var name = isBurn ? outputName : input.substring(input.lastIndexOf(Bridge.pathSeparator) + 1)
+        var percent = Math.floor(progress * 100)
+        switch (itemState) {
+        case RunQueue.Loading:
+            return qsTr("%1, being read").arg(name)
+        case RunQueue.Waiting:
+            return qsTr("%1, waiting").arg(name)
+        case RunQueue.Running:
+            return isBurn ? qsTr("%1, burning, %2 %").arg(name).arg(percent)
+                          : qsTr("%1, converting, %2 %").arg(name).arg(percent)
+        case RunQueue.Done:
+            return qsTr("%1, done").arg(name)
+        case RunQueue.Failed:
+            return qsTr("%1, failed").arg(name)
+        }
+        return name
+    }
+
+    function spokenFacts() {
+        var facts = duration
+        if (videoCodec !== "")
+            facts += ", " + videoCodec
+        if (audioCodec !== "")
+            facts += ", " + audioCodec
+        return facts
+    }
+
+    // A name is edited only while the row waits for a run.
+    function canRename() {
+        return itemState === RunQueue.Waiting && !running && !isBurn
+    }
+
+    function startEditing() {
+        setSelected(true)
+        queue.listView.interactive = false
+        nameEditor.forceActiveFocus()
+    }
+
+    // Where a converted row went: its output's folder, a burn's image, or the burned disc.
+    function openResult() {
+        if (!isBurn)
+            Bridge.openFolder(outputPath)
+        else if (burnImage !== "")
+            Bridge.openFolder(burnImage)
+        else
+            Bridge.playDisc(input)
+    }
+
+    // Enter on the row does what a click on its main control does: edits a waiting row's name,
+    // opens what a converted row made, tries a failed row again.
+    function activate() {
+        if (canRename())
+            startEditing()
+        else if (itemState === RunQueue.Done)
+            openResult()
+        else if (retryButton.visible)
+            retryButton.press()
+    }
+
+    // Editing ends with the keyboard back on the list.
+    function stopEditing() {
+        setSelected(false)
+        queue.listView.forceActiveFocus()
     }
 
     // The input in full, and once converted where its output went.
@@ -75,9 +156,17 @@ Rectangle {
         return false
     }
 
+    FocusRing {
+        anchors.margins: 1
+        shown: row.activeFocus
+    }
+
     MouseArea {
         anchors.fill: parent
-        onClicked: row.queue.clearSelections()
+        onClicked: function(mouse) {
+            row.queue.clearSelections()
+            row.queue.pickRow(row.index, (mouse.modifiers & Qt.ShiftModifier) !== 0)
+        }
     }
 
     Column {
@@ -175,11 +264,8 @@ Rectangle {
                 onEntered: row.queue.showScrollBar()
                 onClicked: {
                     row.queue.clearSelections()
-                    if (row.itemState === RunQueue.Waiting && !row.running && !row.isBurn) {
-                        row.setSelected(true)
-                        row.queue.listView.interactive = false
-                        nameEditor.forceActiveFocus()
-                    }
+                    if (row.canRename())
+                        row.startEditing()
                 }
             }
         }
@@ -203,8 +289,12 @@ Rectangle {
                 font.pixelSize: 16
                 color: "#fdfdfd"
                 selectByMouse: true
-                // Leaving the editor any other way than with Return keeps what was typed, if it
-                // is a name at all.
+                function acceptName() {
+                    if (row.commitName(text))
+                        row.stopEditing()
+                }
+                // Leaving the editor any other way than with Return or Escape keeps what was
+                // typed, if it is a name at all; Escape puts the name back as it was.
                 onVisibleChanged: {
                     if (visible) {
                         text = row.outputName
@@ -213,9 +303,13 @@ Rectangle {
                         row.commitName(text)
                     }
                 }
-                onAccepted: {
-                    if (row.commitName(text))
-                        row.setSelected(false)
+                // Taken here rather than in onAccepted: the editor passes Return on to the row,
+                // where it would start the editing again.
+                Keys.onReturnPressed: acceptName()
+                Keys.onEnterPressed: acceptName()
+                Keys.onEscapePressed: {
+                    text = row.outputName
+                    row.stopEditing()
                 }
             }
         }
@@ -245,19 +339,15 @@ Rectangle {
                 source: "images/completed.png"
                 visible: row.itemState === RunQueue.Done
                 opacity: completeArea.containsMouse ? 0.5 : 1.0
+                Accessible.role: Accessible.Button
+                Accessible.name: completeTip.toolTip
+                Accessible.onPressAction: row.openResult()
                 MouseArea {
                     id: completeArea
                     anchors.fill: parent
                     hoverEnabled: true
                     onEntered: row.queue.showScrollBar()
-                    onClicked: {
-                        if (!row.isBurn)
-                            Bridge.openFolder(row.outputPath)
-                        else if (row.burnImage !== "")
-                            Bridge.openFolder(row.burnImage)
-                        else
-                            Bridge.playDisc(row.input)
-                    }
+                    onClicked: row.openResult()
                 }
                 ToolTip {
                     id: completeTip
@@ -271,7 +361,10 @@ Rectangle {
             }
 
             TextButton {
+                id: retryButton
                 objectName: "retryButton"
+                // Enter on the row retries: the list is one stop of the Tab order.
+                activeFocusOnTab: false
                 anchors.top: parent.bottom
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("Retry")
@@ -304,6 +397,10 @@ Rectangle {
             source: "images/remove.png"
             visible: !row.isBurn
             // Follows the pointer as it is now: rows move under a resting pointer when rows
+            // Delete does this from the keyboard; a screen reader can press it.
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Remove")
+            Accessible.onPressAction: row.queue.removeFromList(row.index)
             // above them go away.
             opacity: removeArea.containsMouse ? 0.5 : 1.0
             MouseArea {

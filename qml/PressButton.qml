@@ -23,8 +23,28 @@ Image {
     signal pressedDown
     signal activated
 
+    // A key or a screen reader presses it as a click would.
+    function press() {
+        if (!enabled)
+            return
+        pressedDown()
+        activated()
+    }
+
     source: down ? pressedSource : normalSource
     opacity: !enabled ? 0.2 : mouseArea.containsMouse ? 0.8 : 1.0
+    activeFocusOnTab: true
+    Keys.onReturnPressed: press()
+    Keys.onEnterPressed: press()
+    Keys.onSpacePressed: press()
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.focusable: true
+    Accessible.onPressAction: press()
+
+    FocusRing {
+        shown: button.activeFocus
+    }
 
     PictureLabel {
         id: caption

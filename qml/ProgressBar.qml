@@ -24,6 +24,8 @@ Item {
     width: 300
     height: 40
     clip: true
+    Accessible.role: Accessible.ProgressBar
+    Accessible.description: percentage.text
 
     Rectangle {
         width: parent.width - 1

@@ -55,12 +55,25 @@ Item {
 
     // Pages lie on top of each other. Opacity alone would leave the hidden pages' mouse areas
     // catching clicks meant for the page underneath, so the hidden ones are made invisible too.
+    // A hidden page loses the keyboard: when it had it, the page shown now takes it (through its
+    // takeFocus()), so that a Next pressed from the keyboard lands on the next page's controls.
     function showCurrentPage() {
+        var pageHadFocus = stack.activeFocus
         for (var i = 0; i < stack.children.length; ++i) {
             var shown = i === tabWidget.current
             stack.children[i].opacity = shown ? 1 : 0
             stack.children[i].visible = shown
         }
+        var page = stack.children[tabWidget.current]
+        if (pageHadFocus && page && page.takeFocus)
+            page.takeFocus()
+    }
+
+    // Left and Right walk the tab buttons; Enter or Space then opens the tab.
+    function focusTabButton(i) {
+        var button = headerButtons.itemAt(i)
+        if (button)
+            button.forceActiveFocus()
     }
 
     onCurrentChanged: showCurrentPage()
@@ -71,8 +84,10 @@ Item {
         id: header
         objectName: "tabHeader"
         spacing: 4
+        Accessible.role: Accessible.PageTabList
 
         Repeater {
+            id: headerButtons
             model: tabWidget.count
 
             Rectangle {
@@ -83,6 +98,24 @@ Item {
                 width: tabWidget.width / tabWidget.count
                 height: 60
                 color: "#555555"
+                activeFocusOnTab: true
+                Keys.onReturnPressed: tabWidget.selectTab(tabButton.index)
+                Keys.onEnterPressed: tabWidget.selectTab(tabButton.index)
+                Keys.onSpacePressed: tabWidget.selectTab(tabButton.index)
+                Keys.onLeftPressed: tabWidget.focusTabButton(tabButton.index - 1)
+                Keys.onRightPressed: tabWidget.focusTabButton(tabButton.index + 1)
+                Accessible.role: Accessible.PageTab
+                Accessible.name: stack.children[tabButton.index]
+                                 ? stack.children[tabButton.index].tabName : ""
+                Accessible.focusable: true
+                Accessible.selectable: true
+                Accessible.selected: tabWidget.current === tabButton.index
+                Accessible.onPressAction: tabWidget.selectTab(tabButton.index)
+
+                FocusRing {
+                    anchors.margins: 2
+                    shown: tabButton.activeFocus
+                }
 
                 Image {
                     anchors.centerIn: parent
@@ -117,7 +150,8 @@ Item {
         }
     }
 
-    Item {
+    // A focus scope, so that it knows when the keyboard is anywhere on a page.
+    FocusScope {
         id: stack
         anchors.top: header.bottom
         anchors.bottom: parent.bottom

@@ -1,10 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
-// One of the title strip's minimise, maximise and close pictures.
+// One of the title strip's minimise, maximise and close pictures. Whoever uses it names it for
+// screen readers (Accessible.name), since the picture says nothing to them.
 Image {
     id: button
     signal clicked
+
+    activeFocusOnTab: true
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+    Keys.onSpacePressed: button.clicked()
+    Accessible.role: Accessible.Button
+    Accessible.focusable: true
+    Accessible.onPressAction: button.clicked()
+
+    FocusRing {
+        shown: button.activeFocus
+    }
 
     MouseArea {
         anchors.fill: parent

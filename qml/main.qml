@@ -66,6 +66,19 @@ Rectangle {
                 font.pointSize: 10
                 style: menuArea.containsMouse ? Text.Sunken : Text.Raised
                 styleColor: "#222222"
+                activeFocusOnTab: true
+                Keys.onReturnPressed: Bridge.showMenu(menuText.index, menuText.x + 5)
+                Keys.onEnterPressed: Bridge.showMenu(menuText.index, menuText.x + 5)
+                Keys.onSpacePressed: Bridge.showMenu(menuText.index, menuText.x + 5)
+                Keys.onDownPressed: Bridge.showMenu(menuText.index, menuText.x + 5)
+                Accessible.role: Accessible.MenuItem
+                Accessible.name: text
+                Accessible.focusable: true
+                Accessible.onPressAction: Bridge.showMenu(menuText.index, menuText.x + 5)
+                FocusRing {
+                    anchors.margins: -2
+                    shown: menuText.activeFocus
+                }
                 MouseArea {
                     id: menuArea
                     anchors.fill: parent
@@ -87,6 +100,7 @@ Rectangle {
         WindowButton {
             anchors.bottom: parent.bottom
             source: "images/minimizeButton.png"
+            Accessible.name: qsTr("Minimise")
             onClicked: Bridge.showMinimized()
         }
         WindowButton {
@@ -94,6 +108,7 @@ Rectangle {
             property bool maximized: false
             anchors.verticalCenter: parent.verticalCenter
             source: maximized ? "images/restoreButton.png" : "images/maximizeButton.png"
+            Accessible.name: maximized ? qsTr("Restore") : qsTr("Maximise")
             onClicked: {
                 if (maximized)
                     Bridge.showNormal()
@@ -105,6 +120,7 @@ Rectangle {
         WindowButton {
             anchors.verticalCenter: parent.verticalCenter
             source: "images/closeButton.png"
+            Accessible.name: qsTr("Close")
             onClicked: Bridge.close()
         }
     }
@@ -129,6 +145,9 @@ Rectangle {
             property string tabImage: "images/addTab.png"
             property string tabImageSelected: "images/addTabSelected.png"
             anchors.fill: parent
+            function takeFocus() {
+                addTab.takeFocus()
+            }
             AddTab {
                 id: addTab
                 objectName: "addTab"
@@ -148,6 +167,9 @@ Rectangle {
             property string tabImage: "images/formatTab.png"
             property string tabImageSelected: "images/formatTabSelected.png"
             anchors.fill: parent
+            function takeFocus() {
+                formatTab.takeFocus()
+            }
             FormatTab {
                 id: formatTab
                 objectName: "formatTab"
@@ -164,6 +186,9 @@ Rectangle {
             property string tabImage: "images/convertTab.png"
             property string tabImageSelected: "images/convertTabSelected.png"
             anchors.fill: parent
+            function takeFocus() {
+                convertTab.takeFocus()
+            }
             ConvertTab {
                 id: convertTab
                 objectName: "convertTab"

@@ -5,10 +5,12 @@
 #include "dvdrip/selectdvd.h"
 #include "intake/droppablewidget.h"
 #include "support/dvdauthoring.h"
+#include "support/filechooseranswer.h"
 #include "support/mediafixtures.h"
 #include "support/messageboxanswerer.h"
 #include "support/testenvironment.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -20,7 +22,9 @@
 #include <QTest>
 
 // Mivora as a user meets it: the real window, the real pages, the real presets and FFmpeg.
-// Files arrive by a drop, the preset is chosen by clicks, and the convert button starts the run.
+// Files arrive by a drop, the preset is chosen by clicks, and the convert button starts the run;
+// or all of it is done from the keyboard, as someone without a mouse or with a screen reader
+// does.
 class TestEndToEnd : public QObject
 {
     Q_OBJECT
@@ -32,11 +36,24 @@ private slots:
     void rippedDvdTitlesConvertLikeFiles();
     void rippedCdTracksConvertIntoOneAlbumFolder();
     void dvdRunEndsWithADiscImage();
+    void keysAloneConvertAFile();
+    void deleteTakesThePickedRowsOut();
+    void controlsSayWhatTheyAre();
 
 private:
     QVariant evaluate(const QString &objectName, const QString &expression);
     QQuickItem *item(const QString &objectName);
     QQuickItem *iconCaptioned(QQuickItem *within, const QString &caption);
+    QQuickItem *itemIn(const QString &within, const QString &objectName);
+    QQuickItem *mediaRow(int row);
+    QQuickItem *focusItem() const { return m_window->quickWindow()->activeFocusItem(); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Presses Tab until the keyboard is on `target` or inside it; false when it never got there.
+    bool tabInto(QQuickItem *target);
+    // Walks the view's cells with the arrow keys from its first one until the keyboard is on
+    // the cell captioned `caption`, shown in the view.
+    bool stepTo(Qt::Key back, Qt::Key forward, const QString &caption, QQuickItem *view);
+    QStringList inputs() const;
     void click(QQuickItem *target);
     void dropFiles(const QStringList &paths);
     bool waitForRowsLoaded(int rows);
@@ -117,6 +134,82 @@ QQuickItem *TestEndToEnd::iconCaptioned(QQuickItem *within, const QString &capti
         },
         &found);
     return found.value(0);
+}
+
+QQuickItem *TestEndToEnd::itemIn(const QString &within, const QString &objectName)
+{
+    QList<QQuickItem *> found;
+    collectItems(
+        item(within), [&](QQuickItem *candidate) { return candidate->objectName() == objectName; },
+        &found);
+    return found.value(0);
+}
+
+QQuickItem *TestEndToEnd::mediaRow(int row)
+{
+    auto *listView = qvariant_cast<QQuickItem *>(item("mediaList")->property("listView"));
+    QQuickItem *delegate = nullptr;
+    QMetaObject::invokeMethod(listView, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, delegate),
+                              Q_ARG(int, row));
+    return delegate;
+}
+
+namespace {
+
+bool isWithin(QQuickItem *item, QQuickItem *ancestor)
+{
+    for (; item; item = item->parentItem()) {
+        if (item == ancestor)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void TestEndToEnd::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(m_window.get(), key, modifiers);
+}
+
+bool TestEndToEnd::tabInto(QQuickItem *target)
+{
+    // More than every control of the window: the Tab order comes round again after the last.
+    for (int presses = 0; presses < 60; ++presses) {
+        if (isWithin(focusItem(), target))
+            return true;
+        press(Qt::Key_Tab);
+    }
+    return false;
+}
+
+bool TestEndToEnd::stepTo(Qt::Key back, Qt::Key forward, const QString &caption, QQuickItem *view)
+{
+    for (QQuickItem *before = nullptr; focusItem() != before;) {
+        before = focusItem();
+        press(back);
+    }
+    for (int presses = 0; presses < 60; ++presses) {
+        QQuickItem *cell = focusItem();
+        if (cell && isWithin(cell, view) && cell->property("iconText").toString() == caption) {
+            // The view has scrolled the cell into sight once it has stopped gliding.
+            const auto inSight = [&] {
+                const QRectF shown = cell->mapRectToItem(view, QRectF(0, 0, cell->width(), 1));
+                return shown.left() >= -0.5 && shown.right() <= view->width() + 0.5;
+            };
+            return QTest::qWaitFor(inSight, 2000);
+        }
+        press(forward);
+    }
+    return false;
+}
+
+QStringList TestEndToEnd::inputs() const
+{
+    QStringList paths;
+    for (int row = 0; row < m_window->queue()->rowCount(); ++row)
+        paths << role(row, RunQueue::InputRole).toString();
+    return paths;
 }
 
 void TestEndToEnd::click(QQuickItem *target)
@@ -364,6 +457,127 @@ void TestEndToEnd::dvdRunEndsWithADiscImage()
     QCOMPARE(QDir(m_media).entryList(QDir::Files), mediaBefore);
     QVERIFY(QFileInfo(image + ".iso").size() > 0);
     QVERIFY(!QFileInfo::exists(image + ".iso.part"));
+}
+
+// A whole conversion from the keyboard: Ctrl+O adds a file through the chooser, Tab walks to
+// the controls, the arrows pick a format tile and an output row, Escape steps back, Enter acts.
+void TestEndToEnd::keysAloneConvertAFile()
+{
+    QVERIFY(QMetaObject::invokeMethod(item("convertTab"), "clearFinished"));
+    QTRY_COMPARE(m_window->queue()->rowCount(), 0);
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(MediaFixtures::makeAudio(m_media + "/spoken word.wav", 2));
+
+    chooseWhenAsked(m_media, {"spoken word.wav"});
+    press(Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(waitForRowsLoaded(1));
+    QCOMPARE(inputs(), QStringList{m_media + "/spoken word.wav"});
+    // The offscreen screen has no window manager to hand the keyboard back once the chooser
+    // has closed.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+
+    QVERIFY(tabInto(item("tabButton1")));
+    press(Qt::Key_Return);
+    QCOMPARE(evaluate("idTabs", "current").toInt(), 1);
+    // The outputs of the last category opened are still up: Escape steps back to the tiles.
+    if (item("outputView")->isVisible()) {
+        QVERIFY(tabInto(item("outputView")));
+        press(Qt::Key_Escape);
+    }
+    QVERIFY(tabInto(item("formatView")));
+    QVERIFY(stepTo(Qt::Key_Up, Qt::Key_Down, "MP3", item("formatView")));
+    press(Qt::Key_Return);
+    QVERIFY(item("outputView")->isVisible());
+    QVERIFY(stepTo(Qt::Key_Left, Qt::Key_Right, "128 kbps", item("outputView")));
+    press(Qt::Key_Return);
+    QCOMPARE(evaluate("formatTab", "mainPage.outputName").toString(), QStringLiteral("128 kbps"));
+
+    // Escape goes back to the tile just left, and Enter there comes back to the output chosen.
+    press(Qt::Key_Escape);
+    QVERIFY(item("formatView")->isVisible());
+    QCOMPARE(focusItem()->property("iconText").toString(), QStringLiteral("MP3"));
+    press(Qt::Key_Return);
+    QCOMPARE(focusItem()->property("iconText").toString(), QStringLiteral("128 kbps"));
+
+    QVERIFY(tabInto(itemIn("formatTab", "nextButton")));
+    press(Qt::Key_Return);
+    QCOMPARE(evaluate("idTabs", "current").toInt(), 2);
+    QCOMPARE(focusItem(), item("convertButton")); // the keyboard went along to the new tab
+    const QString waiting =
+        QAccessible::queryAccessibleInterface(mediaRow(0))->text(QAccessible::Name);
+    press(Qt::Key_Return);
+    QVERIFY(m_window->queue()->isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->queue()->isRunning(), 60000);
+    QVERIFY2(rowStates() == QList<RunQueue::State>{RunQueue::State::Done},
+             qPrintable(rowFailures()));
+    QVERIFY(MediaFixtures::decodes(m_media + "/spoken word.mp3"));
+
+    // A screen reader hears the row's file and what has become of it.
+    const QString done =
+        QAccessible::queryAccessibleInterface(mediaRow(0))->text(QAccessible::Name);
+    QVERIFY2(waiting.startsWith("spoken word.wav") && done.startsWith("spoken word.wav") &&
+                 done != waiting,
+             qPrintable(waiting + " | " + done));
+}
+
+// Delete takes out the rows picked with the keyboard: the current one, or every one Shift and
+// the arrows stretched the pick over.
+void TestEndToEnd::deleteTakesThePickedRowsOut()
+{
+    QVERIFY(QMetaObject::invokeMethod(item("convertTab"), "clearFinished"));
+    QTRY_COMPARE(m_window->queue()->rowCount(), 0);
+    const QStringList files{m_media + "/holiday clip.mkv", m_media + "/tone – ü.wav",
+                            m_media + "/talk.mp4"};
+    dropFiles(files);
+    QVERIFY(waitForRowsLoaded(3));
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+
+    QVERIFY(tabInto(item("mediaList")));
+    press(Qt::Key_Down);
+    QVERIFY(QAccessible::queryAccessibleInterface(mediaRow(1))->state().selected);
+    QVERIFY(!QAccessible::queryAccessibleInterface(mediaRow(0))->state().selected);
+    press(Qt::Key_Delete);
+    QCOMPARE(inputs(), (QStringList{files.at(0), files.at(2)}));
+
+    press(Qt::Key_Up);
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    press(Qt::Key_Delete);
+    QCOMPARE(inputs(), QStringList());
+}
+
+// Each main control tells a screen reader what it is and what it is called.
+void TestEndToEnd::controlsSayWhatTheyAre()
+{
+    dropFiles({m_media + "/talk.mp4"});
+    QVERIFY(waitForRowsLoaded(1));
+    QQuickItem *formatTile = iconCaptioned(item("formatView"), "MP3")->parentItem();
+    const QList<std::pair<QQuickItem *, QAccessible::Role>> controls{
+        {item("tabButton0"), QAccessible::PageTab},
+        {item("tabButton1"), QAccessible::PageTab},
+        {item("tabButton2"), QAccessible::PageTab},
+        {item("addIcon0"), QAccessible::Button},
+        {itemIn("addTab", "nextButton"), QAccessible::Button},
+        {item("formatView"), QAccessible::List},
+        {formatTile, QAccessible::ListItem},
+        {itemIn("formatTab", "backButton"), QAccessible::Button},
+        {item("convertButton"), QAccessible::Button},
+        {item("overallProgress"), QAccessible::ProgressBar},
+        {item("mediaList")->property("listView").value<QQuickItem *>(), QAccessible::List},
+        {mediaRow(0), QAccessible::ListItem},
+    };
+    for (const auto &[control, role] : controls) {
+        QVERIFY(control);
+        QAccessibleInterface *described = QAccessible::queryAccessibleInterface(control);
+        QVERIFY2(described, qPrintable(control->objectName()));
+        QCOMPARE(described->role(), role);
+        QVERIFY2(!described->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
+    }
+    QVERIFY(QAccessible::queryAccessibleInterface(mediaRow(0))
+                ->text(QAccessible::Name)
+                .startsWith(QStringLiteral("talk.mp4")));
 }
 
 QTEST_MAIN(TestEndToEnd)

@@ -188,6 +188,62 @@ TestCase {
         compare(format.deviceFormatPage, true)
     }
 
+    // The tab buttons are walked with Left and Right and opened with Enter; the Add tab's icons
+    // are one stop of the Tab order, walked with the arrows, and Enter opens the chooser of the
+    // icon the keyboard is on.
+    function test_keysWalkTheTabsAndTheAddIcons() {
+        Bridge.queue.addFiles(["/m/a.mp3"])
+        findChild(page, "tabButton0").forceActiveFocus()
+        keyClick(Qt.Key_Right)
+        verify(findChild(page, "tabButton1").activeFocus)
+        keyClick(Qt.Key_Return)
+        compare(tabs.current, 1)
+        tabs.current = 0
+
+        add.takeFocus()
+        var grid = findChild(add, "addGrid")
+        var focused = function() {
+            for (var i = 0; i < add.addModel.count; ++i) {
+                if (findChild(grid, "addIcon" + i).activeFocus)
+                    return i
+            }
+            return -1
+        }
+        compare(focused(), 0)
+        var steps = [[Qt.Key_Right, 1], [Qt.Key_Down, 1], [Qt.Key_Left, 0], [Qt.Key_Down, 4],
+                     [Qt.Key_Right, 4], [Qt.Key_Up, 0], [Qt.Key_Right, 1]]
+        for (var s = 0; s < steps.length; ++s) {
+            keyClick(steps[s][0])
+            compare(focused(), steps[s][1], "step " + s)
+        }
+        Bridge.chosenFiles = ["/m/v.mp4"]
+        keyClick(Qt.Key_Return)
+        compare(Bridge.calls[0], "openInputFile(Open Video|Video (*.mp4))")
+        keyClick(Qt.Key_Tab)
+        verify(findChild(add, "nextButton").activeFocus)
+    }
+
+    // In the settings, Space ticks and unticks the box, and Escape closes the panel onto the icon
+    // that opens it.
+    function test_keysInTheSettings() {
+        Bridge.queue.addFiles(["/m/a.mp3"])
+        tabs.current = 1
+        format.addIconsToOutputPage(20, "MP3", false)
+        format.chooseOutput(0)
+        format.toggleSettings()
+        var box = findChild(format, "checkSameFolder")
+        box.forceActiveFocus()
+        Bridge.chosenFolder = "/home/anna/Converted"
+        keyClick(Qt.Key_Space)
+        compare(box.checked, false)
+        compare(page.outPath, "/home/anna/Converted/")
+        keyClick(Qt.Key_Escape)
+        compare(format.settingsShown, false)
+        verify(findChild(format, "settingsIcon").activeFocus)
+        keyClick(Qt.Key_Escape)
+        compare(format.deviceFormatPage, true)
+    }
+
     function test_outputFolder() {
         compare(format.outputSameFolder.checked, true)
         Bridge.chosenFolder = ""
