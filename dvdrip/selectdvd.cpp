@@ -30,7 +30,7 @@ QTreeWidgetItem *streamRow(const DvdRip::DiscStream &stream, bool kept)
     auto *row = new QTreeWidgetItem;
     row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     row->setCheckState(0, kept ? Qt::Checked : Qt::Unchecked);
-    row->setText(1, DvdRip::streamText(stream));
+    row->setText(0, DvdRip::streamText(stream));
     row->setData(0, streamIdRole, stream.id);
     return row;
 }
@@ -166,9 +166,12 @@ void SelectDVD::showListing(const QString &output)
     if (longest >= 0)
         rows[longest]->setCheckState(0, Qt::Checked);
     m_itemTree->addTopLevelItems(rows);
+    // A stream's line runs across the columns, its box indented under its title's.
+    for (QTreeWidgetItem *row : rows) {
+        for (int i = 0; i < row->childCount(); ++i)
+            row->child(i)->setFirstColumnSpanned(true);
+    }
     m_itemTree->expandAll();
-    // The boxes of the streams sit indented under their titles.
-    m_itemTree->resizeColumnToContents(0);
     if (listing.count == 0)
         setStatus(tr("The disc has no titles to rip."));
 }

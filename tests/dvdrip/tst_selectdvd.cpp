@@ -329,7 +329,7 @@ void TestSelectDvd::titlesOfferTheirStreams()
     QCOMPARE(tree()->topLevelItem(1)->childCount(), 0);
     QList<bool> streamChecks;
     for (int i = 0; i < first->childCount(); ++i) {
-        QVERIFY(!first->child(i)->text(1).isEmpty());
+        QVERIFY(!first->child(i)->text(0).isEmpty());
         QVERIFY(first->child(i)->flags() & Qt::ItemIsUserCheckable);
         streamChecks << (first->child(i)->checkState(0) == Qt::Checked);
     }
@@ -338,7 +338,7 @@ void TestSelectDvd::titlesOfferTheirStreams()
     // Two sounds and two subtitles in two languages: four different lines.
     QStringList texts;
     for (int i = 0; i < first->childCount(); ++i)
-        texts << first->child(i)->text(1);
+        texts << first->child(i)->text(0);
     texts.removeDuplicates();
     QCOMPARE(texts.size(), 4);
 
