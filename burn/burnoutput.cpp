@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "burn/burnoutput.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace Burn {
@@ -81,8 +82,8 @@ QString dvdTimeRemaining(const QString &chunk, const QDateTime &now)
     const qint64 seconds = now.secsTo(finish);
     if (seconds <= 0)
         return {};
-    return QStringLiteral("Time remaining: ") + twoDigits(seconds / 60) + QLatin1Char(':') +
-           twoDigits(seconds % 60) + QStringLiteral(" (approx.)");
+    return QCoreApplication::translate("Burn", "Time remaining: %1 (approx.)")
+        .arg(twoDigits(seconds / 60) + QLatin1Char(':') + twoDigits(seconds % 60));
 }
 
 std::optional<int> cdTrackCount(const QString &chunk)

@@ -3,6 +3,8 @@
 
 #include "burn/discreadiness.h"
 
+#include <QCoreApplication>
+
 namespace Burn {
 
 namespace {
@@ -57,8 +59,9 @@ QString scanIdentity(const QString &scanLine)
 
 Jobs::ToolJob *busScanJob(QObject *parent)
 {
-    auto *job = new Jobs::ToolJob(QStringLiteral("burncd"), {QStringLiteral("-scanbus")},
-                                  QStringLiteral("The CD burning tool"), parent);
+    auto *job =
+        new Jobs::ToolJob(QStringLiteral("burncd"), {QStringLiteral("-scanbus")},
+                          QCoreApplication::translate("Burn", "The CD burning tool"), parent);
     job->setTimeLimit(probeTimeLimitMs);
     return job;
 }

@@ -4,6 +4,7 @@
 #include "burn/discverdict.h"
 #include "jobs/toolfailure.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 namespace Burn {
@@ -30,11 +31,12 @@ Result readProbe(const Platform::ToolResult &run, const QString &tool, const QSt
         // Its complaint, if it made one, tells the user more than its silence.
         const QString complaint = run.diagnostic.trimmed().section(QLatin1Char('\n'), -1);
         unchecked =
-            Result::failed(QStringLiteral("%1 reported nothing.").arg(tool) +
+            Result::failed(QCoreApplication::translate("Burn", "%1 reported nothing.").arg(tool) +
                            (complaint.isEmpty() ? QString() : QStringLiteral("\n\n") + complaint));
     }
     unchecked.message.prepend(
-        QStringLiteral("The disc in drive %1 could not be checked: ").arg(drive));
+        QCoreApplication::translate("Burn", "The disc in drive %1 could not be checked: ")
+            .arg(drive));
     return unchecked;
 }
 

@@ -131,7 +131,7 @@ Platform::ToolResult ConversionJob::runPasses(const QString &input, const QStrin
     Platform::ToolResult result;
     if (!passLog.isEmpty())
         result = runPass(Ffmpeg::firstPassArguments(input, words, passLog), output,
-                         QStringLiteral("Analysing (pass 1 of 2)"));
+                         tr("Analysing (pass 1 of 2)"));
     if (passLog.isEmpty() || (result.outcome == Platform::ToolOutcome::Succeeded && !stopAsked())) {
         // FFmpeg never overwrites (-n), since hand-edited words may name further outputs; so the
         // job gives its claim on the partial name up for FFmpeg to make the file, and a file that
@@ -139,8 +139,7 @@ Platform::ToolResult ConversionJob::runPasses(const QString &input, const QStrin
         QFile::remove(partial);
         result = runPass(Ffmpeg::conversionArguments(input, words, partial, passLog, chaptersFile),
                          output,
-                         passLog.isEmpty() ? QStringLiteral("Converting")
-                                           : QStringLiteral("Converting (pass 2 of 2)"));
+                         passLog.isEmpty() ? tr("Converting") : tr("Converting (pass 2 of 2)"));
     }
     if (!passLog.isEmpty())
         removePassLog(passLog);
@@ -152,7 +151,7 @@ Jobs::Result ConversionJob::work()
     const QString input = m_request.input.trimmed();
     std::optional<Ffmpeg::SourceFacts> facts = Ffmpeg::rememberedFacts(input);
     if (!facts) {
-        workProgress(0, QStringLiteral("Reading the source"));
+        workProgress(0, tr("Reading the source"));
         const Platform::ToolResult probed = Ffmpeg::probe(input, [this] { return stopAsked(); });
         if (probed.outcome == Platform::ToolOutcome::Cancelled || stopAsked())
             return Jobs::Result::cancelled();

@@ -4,6 +4,7 @@
 #include "ffmpeg/optionwords.h"
 
 #include <cmath>
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace Ffmpeg {
@@ -73,18 +74,22 @@ QString kilobits(qint64 kilobitsPerSecond)
 
 QString sizeText(double bytes)
 {
-    return bytes >= 1e6 ? QString::number(bytes / 1e6, 'g', 3) + QStringLiteral(" MB")
-                        : QString::number(bytes / 1e3, 'g', 3) + QStringLiteral(" kB");
+    return bytes >= 1e6 ? QCoreApplication::translate("Ffmpeg", "%1 MB")
+                              .arg(QString::number(bytes / 1e6, 'g', 3))
+                        : QCoreApplication::translate("Ffmpeg", "%1 kB")
+                              .arg(QString::number(bytes / 1e3, 'g', 3));
 }
 
 QString durationText(double seconds)
 {
     const qint64 whole = qint64(seconds);
     if (whole >= 3600)
-        return QStringLiteral("%1 h %2 min").arg(whole / 3600).arg(whole % 3600 / 60);
+        return QCoreApplication::translate("Ffmpeg", "%1 h %2 min")
+            .arg(whole / 3600)
+            .arg(whole % 3600 / 60);
     if (whole >= 60)
-        return QStringLiteral("%1 min %2 s").arg(whole / 60).arg(whole % 60);
-    return QStringLiteral("%1 s").arg(whole);
+        return QCoreApplication::translate("Ffmpeg", "%1 min %2 s").arg(whole / 60).arg(whole % 60);
+    return QCoreApplication::translate("Ffmpeg", "%1 s").arg(whole);
 }
 
 } // namespace
@@ -118,10 +123,12 @@ QString sizeLimitRefusal(const QStringList &words)
         return {};
     const Budget budget = budgetOf(words);
     if (budget.bytes < 0)
-        return QStringLiteral("The size limit \"%1\" of this output is not a size.")
+        return QCoreApplication::translate("Ffmpeg",
+                                           "The size limit \"%1\" of this output is not a size.")
             .arg(optionValue(words, QStringLiteral("-fs")));
-    return QStringLiteral("This output must fit in %1, which holds at most %2 of it; the source "
-                          "is longer, or its length is not known.")
+    return QCoreApplication::translate("Ffmpeg",
+                                       "This output must fit in %1, which holds at most %2 of it; "
+                                       "the source is longer, or its length is not known.")
         .arg(sizeText(budget.bytes), durationText(budget.bits() / budget.lowestRate()));
 }
 

@@ -31,7 +31,6 @@ constexpr int probeAnswerDelayMs = 30;
 constexpr double imageShare = 0.05;
 constexpr double discShare = 0.5;
 const QString burnRowName = QStringLiteral("Burning Phase");
-const QString alreadyListedReason = QStringLiteral("is already in the list");
 
 // The file a path names, however it is spelt: links and "." or ".." steps resolved while the
 // file is there to resolve them.
@@ -351,7 +350,7 @@ void RunQueue::addItems(const QList<Item> &items)
         Item item = items.at(place);
         const QString sameFile = Intake::sameFileOf(item.input);
         if (listed.contains(sameFile)) {
-            refused.insert(place, {item.input, alreadyListedReason});
+            refused.insert(place, {item.input, tr("is already in the list")});
             continue;
         }
         if (named.contains(sameFile))
@@ -511,7 +510,7 @@ QString RunQueue::rename(int row, const QString &name)
 {
     if (row < 0 || row >= m_items.size() || m_items.at(row).state != State::Waiting ||
         isActive(m_items.at(row).key))
-        return QStringLiteral("Only a waiting item can be renamed.");
+        return tr("Only a waiting item can be renamed.");
     const QString problem = Run::outputNameProblem(name);
     if (problem.isEmpty()) {
         m_items[row].outputName = name;
@@ -1162,20 +1161,22 @@ void RunQueue::finishRun()
     m_overallProgress = converted > 0 && !burnFailed && !stoppedEarly ? 1 : 0;
     if (stoppedEarly)
         m_progressNote =
-            QStringLiteral("Stopped: %1 converted, %2 waiting").arg(converted).arg(left);
+            tr("Stopped: %1, %2", "converted items, waiting items")
+                .arg(tr("%n converted", nullptr, converted), tr("%n waiting", nullptr, left));
     else if (converted == 0 && failed == 0)
         m_progressNote.clear(); // every row it had was taken away
     else if (converted == 0)
-        m_progressNote = failed == 1 ? QStringLiteral("The conversion failed")
-                                     : QStringLiteral("Every conversion failed");
+        m_progressNote = failed == 1 ? tr("The conversion failed") : tr("Every conversion failed");
     else if (burnFailed)
         m_progressNote = Burn::isImageAddress(burn->input)
-                             ? QStringLiteral("The disc image could not be written")
-                             : QStringLiteral("The disc could not be burned");
+                             ? tr("The disc image could not be written")
+                             : tr("The disc could not be burned");
     else if (failed > 0)
-        m_progressNote = QStringLiteral("Done: %1 converted, %2 failed").arg(converted).arg(failed);
+        m_progressNote =
+            tr("Done: %1, %2", "converted items, failed items")
+                .arg(tr("%n converted", nullptr, converted), tr("%n failed", nullptr, failed));
     else
-        m_progressNote = QStringLiteral("Done");
+        m_progressNote = tr("Done");
     emit progressChanged();
     emit contentChanged();
     emit runFinished();
@@ -1220,6 +1221,6 @@ void RunQueue::updateProgress()
     }
     m_overallProgress = total > 0 ? qBound(0.0, done / total, 1.0) : 0;
     m_timeLeft.sample(runSeconds(), m_overallProgress);
-    m_progressNote = m_paused ? QStringLiteral("Paused") : m_timeLeft.text();
+    m_progressNote = m_paused ? tr("Paused") : m_timeLeft.text();
     emit progressChanged();
 }

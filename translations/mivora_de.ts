@@ -51,6 +51,75 @@ Aufgerufene Programme:
     </message>
 </context>
 <context>
+    <name>Burn</name>
+    <message>
+        <source>%1 is not 44.1 kHz 16-bit stereo PCM, as an audio CD needs.</source>
+        <translation>%1 ist kein 44,1-kHz-16-Bit-Stereo-PCM, wie es eine Audio-CD braucht.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The image was not finished: its writing was stopped.</source>
+        <translation>Das Abbild wurde nicht fertiggestellt: Das Schreiben wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>An image name must not contain a double quote.</source>
+        <translation>Ein Abbildname darf kein doppeltes Anführungszeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>There are no tracks to write.</source>
+        <translation>Es gibt keine Titel zum Schreiben.</translation>
+    </message>
+    <message>
+        <source>An audio CD holds at most 99 tracks.</source>
+        <translation>Eine Audio-CD fasst höchstens 99 Titel.</translation>
+    </message>
+    <message>
+        <source>Time remaining: %1 (approx.)</source>
+        <translation>Verbleibende Zeit: %1 (ungefähr)</translation>
+    </message>
+    <message>
+        <source>The CD burning tool</source>
+        <translation>Das CD-Brennprogramm</translation>
+    </message>
+    <message>
+        <source>%1 reported nothing.</source>
+        <translation>%1 hat nichts gemeldet.</translation>
+    </message>
+    <message>
+        <source>The disc in drive %1 could not be checked: </source>
+        <translation>Die Disc in Laufwerk %1 konnte nicht geprüft werden: </translation>
+    </message>
+    <message>
+        <source>Please insert a blank DVD into the selected drive</source>
+        <translation>Bitte legen Sie einen DVD-Rohling in das gewählte Laufwerk ein.</translation>
+    </message>
+    <message>
+        <source>The disc is not large enough.
+
+A Single Layer disc can hold 2 hours of video
+while a Dual Layer disc can hold 3.5 hours.</source>
+        <translation>Die Disc ist nicht groß genug.
+
+Eine Single-Layer-Disc fasst 2 Stunden Video,
+eine Double-Layer-Disc 3,5 Stunden.</translation>
+    </message>
+    <message>
+        <source>The CD in drive %1 is not blank</source>
+        <translation>Die CD in Laufwerk %1 ist nicht leer.</translation>
+    </message>
+    <message>
+        <source>The disc in drive %1 is not large enough.</source>
+        <translation>Die Disc in Laufwerk %1 ist nicht groß genug.</translation>
+    </message>
+</context>
+<context>
     <name>Burn::BurnJob</name>
     <message>
         <source>Finishing the disc image...</source>
@@ -95,6 +164,70 @@ Aufgerufene Programme:
     <message>
         <source>Simulated: the burn went through, and nothing was written to the disc.</source>
         <translation>Simuliert: Der Brennvorgang lief durch, auf die Disc wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Authoring the DVD</source>
+        <translation>DVD wird erstellt</translation>
+    </message>
+    <message>
+        <source>Writing the disc image</source>
+        <translation>Abbild wird geschrieben</translation>
+    </message>
+    <message>
+        <source>Burning the disc</source>
+        <translation>Disc wird gebrannt</translation>
+    </message>
+    <message>
+        <source>Closing the disc</source>
+        <translation>Disc wird abgeschlossen</translation>
+    </message>
+    <message>
+        <source>The DVD authoring tool</source>
+        <translation>Das DVD-Erstellungsprogramm</translation>
+    </message>
+    <message>
+        <source>The DVD burning tool</source>
+        <translation>Das DVD-Brennprogramm</translation>
+    </message>
+    <message>
+        <source>The DVD image maker</source>
+        <translation>Das Programm für DVD-Abbilder</translation>
+    </message>
+    <message>
+        <source>The CD burning tool</source>
+        <translation>Das CD-Brennprogramm</translation>
+    </message>
+    <message>
+        <source>A burn is already running.</source>
+        <translation>Es läuft bereits ein Brennvorgang.</translation>
+    </message>
+    <message>
+        <source>Preparing the DVD files...</source>
+        <translation>DVD-Dateien werden vorbereitet …</translation>
+    </message>
+    <message>
+        <source>Closing disc...</source>
+        <translation>Disc wird abgeschlossen …</translation>
+    </message>
+    <message>
+        <source>Calculating time remaining...</source>
+        <translation>Restzeit wird berechnet …</translation>
+    </message>
+    <message>
+        <source>Burning...</source>
+        <translation>Wird gebrannt …</translation>
+    </message>
+    <message>
+        <source>The image could not be prepared for its check in %1.</source>
+        <translation>Das Abbild konnte in %1 nicht für die Prüfung vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>The files for the DVD could not be checked: </source>
+        <translation>Die Dateien für die DVD konnten nicht geprüft werden: </translation>
+    </message>
+    <message>
+        <source>No video DVD can be made: %1 has no picture.</source>
+        <translation>Es kann keine Video-DVD erstellt werden: %1 hat kein Bild.</translation>
     </message>
 </context>
 <context>
@@ -744,6 +877,10 @@ Bitte installieren Sie Mivora neu.</translation>
         <source>%1, failed</source>
         <translation>%1, fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
 </context>
 <context>
     <name>MyApplication</name>
@@ -1099,6 +1236,34 @@ Die konvertierten Dateien bleiben erhalten: Legen Sie einen Rohling ein und wäh
     <message>
         <source>A dual-layer DVD (8.5 GB) goes in</source>
         <translation>Eine Double-Layer-DVD (8,5 GB) wird eingelegt</translation>
+    </message>
+    <message>
+        <source>Disc Image File</source>
+        <translation>Abbilddatei</translation>
+    </message>
+    <message>
+        <source>DVD-Video image (*.iso)</source>
+        <translation>DVD-Video-Abbild (*.iso)</translation>
+    </message>
+    <message>
+        <source>Audio CD image (*.cue)</source>
+        <translation>Audio-CD-Abbild (*.cue)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select Burn Drive</source>
+        <translation>Brennlaufwerk auswählen</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,75 @@ Programmes utilisés :
     </message>
 </context>
 <context>
+    <name>Burn</name>
+    <message>
+        <source>%1 is not 44.1 kHz 16-bit stereo PCM, as an audio CD needs.</source>
+        <translation>%1 n’est pas en PCM stéréo 16 bits à 44,1 kHz, comme l’exige un CD audio.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The image was not finished: its writing was stopped.</source>
+        <translation>L’image n’a pas été terminée : son écriture a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n’a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>An image name must not contain a double quote.</source>
+        <translation>Un nom d’image ne peut pas contenir de guillemet droit.</translation>
+    </message>
+    <message>
+        <source>There are no tracks to write.</source>
+        <translation>Il n’y a aucune piste à écrire.</translation>
+    </message>
+    <message>
+        <source>An audio CD holds at most 99 tracks.</source>
+        <translation>Un CD audio contient au plus 99 pistes.</translation>
+    </message>
+    <message>
+        <source>Time remaining: %1 (approx.)</source>
+        <translation>Temps restant : %1 (environ)</translation>
+    </message>
+    <message>
+        <source>The CD burning tool</source>
+        <translation>L’outil de gravure de CD</translation>
+    </message>
+    <message>
+        <source>%1 reported nothing.</source>
+        <translation>%1 n’a rien signalé.</translation>
+    </message>
+    <message>
+        <source>The disc in drive %1 could not be checked: </source>
+        <translation>Le disque du lecteur %1 n’a pas pu être vérifié : </translation>
+    </message>
+    <message>
+        <source>Please insert a blank DVD into the selected drive</source>
+        <translation>Veuillez insérer un DVD vierge dans le lecteur choisi.</translation>
+    </message>
+    <message>
+        <source>The disc is not large enough.
+
+A Single Layer disc can hold 2 hours of video
+while a Dual Layer disc can hold 3.5 hours.</source>
+        <translation>Le disque n’est pas assez grand.
+
+Un disque simple couche contient 2 heures de vidéo,
+un disque double couche 3,5 heures.</translation>
+    </message>
+    <message>
+        <source>The CD in drive %1 is not blank</source>
+        <translation>Le CD du lecteur %1 n’est pas vierge.</translation>
+    </message>
+    <message>
+        <source>The disc in drive %1 is not large enough.</source>
+        <translation>Le disque du lecteur %1 n’est pas assez grand.</translation>
+    </message>
+</context>
+<context>
     <name>Burn::BurnJob</name>
     <message>
         <source>Finishing the disc image...</source>
@@ -95,6 +164,70 @@ Programmes utilisés :
     <message>
         <source>Simulated: the burn went through, and nothing was written to the disc.</source>
         <translation>Simulation : la gravure est allée jusqu’au bout et rien n’a été écrit sur le disque.</translation>
+    </message>
+    <message>
+        <source>Authoring the DVD</source>
+        <translation>Création du DVD</translation>
+    </message>
+    <message>
+        <source>Writing the disc image</source>
+        <translation>Écriture de l’image disque</translation>
+    </message>
+    <message>
+        <source>Burning the disc</source>
+        <translation>Gravure du disque</translation>
+    </message>
+    <message>
+        <source>Closing the disc</source>
+        <translation>Finalisation du disque</translation>
+    </message>
+    <message>
+        <source>The DVD authoring tool</source>
+        <translation>L’outil de création de DVD</translation>
+    </message>
+    <message>
+        <source>The DVD burning tool</source>
+        <translation>L’outil de gravure de DVD</translation>
+    </message>
+    <message>
+        <source>The DVD image maker</source>
+        <translation>L’outil d’image de DVD</translation>
+    </message>
+    <message>
+        <source>The CD burning tool</source>
+        <translation>L’outil de gravure de CD</translation>
+    </message>
+    <message>
+        <source>A burn is already running.</source>
+        <translation>Une gravure est déjà en cours.</translation>
+    </message>
+    <message>
+        <source>Preparing the DVD files...</source>
+        <translation>Préparation des fichiers du DVD…</translation>
+    </message>
+    <message>
+        <source>Closing disc...</source>
+        <translation>Finalisation du disque…</translation>
+    </message>
+    <message>
+        <source>Calculating time remaining...</source>
+        <translation>Calcul du temps restant…</translation>
+    </message>
+    <message>
+        <source>Burning...</source>
+        <translation>Gravure…</translation>
+    </message>
+    <message>
+        <source>The image could not be prepared for its check in %1.</source>
+        <translation>L’image n’a pas pu être préparée pour sa vérification dans %1.</translation>
+    </message>
+    <message>
+        <source>The files for the DVD could not be checked: </source>
+        <translation>Les fichiers du DVD n’ont pas pu être vérifiés : </translation>
+    </message>
+    <message>
+        <source>No video DVD can be made: %1 has no picture.</source>
+        <translation>Impossible de créer un DVD vidéo : %1 n’a pas d’image.</translation>
     </message>
 </context>
 <context>
@@ -744,6 +877,10 @@ Veuillez réinstaller Mivora.</translation>
         <source>%1, failed</source>
         <translation>%1, échec</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
 </context>
 <context>
     <name>MyApplication</name>
@@ -1099,6 +1236,34 @@ Les fichiers convertis sont conservés : insérez un disque vierge et choisisse
     <message>
         <source>A dual-layer DVD (8.5 GB) goes in</source>
         <translation>Un DVD double couche (8,5 Go) sera inséré</translation>
+    </message>
+    <message>
+        <source>Disc Image File</source>
+        <translation>Fichier image disque</translation>
+    </message>
+    <message>
+        <source>DVD-Video image (*.iso)</source>
+        <translation>Image DVD vidéo (*.iso)</translation>
+    </message>
+    <message>
+        <source>Audio CD image (*.cue)</source>
+        <translation>Image de CD audio (*.cue)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Select Burn Drive</source>
+        <translation>Choisir le graveur</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
     </message>
 </context>
 <context>
