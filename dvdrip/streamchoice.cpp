@@ -7,11 +7,6 @@ namespace DvdRip {
 
 namespace {
 
-QString translated(const char *text, int count = -1)
-{
-    return QCoreApplication::translate("DvdRip::StreamChoice", text, nullptr, count);
-}
-
 QString formatName(const QString &format)
 {
     if (format == QLatin1String("ac3"))
@@ -29,11 +24,12 @@ QString channelsText(int channels)
 {
     switch (channels) {
     case 1:
-        return translated("mono");
+        return QCoreApplication::translate("DvdRip::StreamChoice", "mono");
     case 2:
-        return translated("stereo");
+        return QCoreApplication::translate("DvdRip::StreamChoice", "stereo");
     default:
-        return translated("%n channels", channels);
+        return QCoreApplication::translate("DvdRip::StreamChoice", "%n channels", nullptr,
+                                           channels);
     }
 }
 
@@ -61,7 +57,7 @@ QString languageName(const QString &isoCode)
     const QLocale::Language language = QLocale(isoCode).language();
     // An unknown code makes the C locale, which names no language.
     if (isoCode.isEmpty() || language == QLocale::C)
-        return translated("Unknown language");
+        return QCoreApplication::translate("DvdRip::StreamChoice", "Unknown language");
     // A country's locale would name English "American English"; the world's names the language.
     return QLocale(language, QLocale::World).nativeLanguageName();
 }
@@ -69,8 +65,9 @@ QString languageName(const QString &isoCode)
 QString streamText(const DiscStream &stream)
 {
     if (stream.kind == StreamKind::Subtitles)
-        return translated("Subtitles: %1").arg(languageName(stream.language));
-    return translated("Sound: %1 (%2, %3)")
+        return QCoreApplication::translate("DvdRip::StreamChoice", "Subtitles: %1")
+            .arg(languageName(stream.language));
+    return QCoreApplication::translate("DvdRip::StreamChoice", "Sound: %1 (%2, %3)")
         .arg(languageName(stream.language), formatName(stream.format),
              channelsText(stream.channels));
 }

@@ -450,6 +450,36 @@ eine Double-Layer-Disc 3,5 Stunden.</translation>
     </message>
 </context>
 <context>
+    <name>DvdRip::StreamChoice</name>
+    <message>
+        <source>mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels</source>
+        <translation>
+            <numerusform>%n Kanal</numerusform>
+            <numerusform>%n Kanäle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unknown language</source>
+        <translation>Unbekannte Sprache</translation>
+    </message>
+    <message>
+        <source>Subtitles: %1</source>
+        <translation>Untertitel: %1</translation>
+    </message>
+    <message>
+        <source>Sound: %1 (%2, %3)</source>
+        <translation>Ton: %1 (%2, %3)</translation>
+    </message>
+</context>
+<context>
     <name>DvdRipJob</name>
     <message>
         <source>The DVD ripper</source>

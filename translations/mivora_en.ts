@@ -36,6 +36,16 @@
     </message>
 </context>
 <context>
+    <name>DvdRip::StreamChoice</name>
+    <message numerus="yes">
+        <source>%n channels</source>
+        <translation>
+            <numerusform>%n channel</numerusform>
+            <numerusform>%n channels</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Intake</name>
     <message numerus="yes">
         <source>These files were not added to the Media List:</source>

@@ -450,6 +450,36 @@ un disque double couche 3,5 heures.</translation>
     </message>
 </context>
 <context>
+    <name>DvdRip::StreamChoice</name>
+    <message>
+        <source>mono</source>
+        <translation>mono</translation>
+    </message>
+    <message>
+        <source>stereo</source>
+        <translation>stéréo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels</source>
+        <translation>
+            <numerusform>%n canal</numerusform>
+            <numerusform>%n canaux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unknown language</source>
+        <translation>Langue inconnue</translation>
+    </message>
+    <message>
+        <source>Subtitles: %1</source>
+        <translation>Sous-titres : %1</translation>
+    </message>
+    <message>
+        <source>Sound: %1 (%2, %3)</source>
+        <translation>Son : %1 (%2, %3)</translation>
+    </message>
+</context>
+<context>
     <name>DvdRipJob</name>
     <message>
         <source>The DVD ripper</source>
