@@ -5,13 +5,14 @@
 #include "app/windowbridge.h"
 #include "burn/discplayer.h"
 #include "burn/discreadiness.h"
+#include "burn/imagetarget.h"
 #include "burn/selectdrive.h"
 #include "cdrip/selectcd.h"
 #include "dvdrip/selectdvd.h"
 #include "intake/acceptedextensions.h"
 #include "intake/droppablewidget.h"
-#include "platform/appfolders.h"
 #include "intake/inserteddisc.h"
+#include "platform/appfolders.h"
 #include "platform/desktopactions.h"
 #include "platform/logfile.h"
 #include "platform/tempfileremoval.h"
@@ -86,6 +87,8 @@ MainWindow::MainWindow(std::unique_ptr<RunJobs> jobs)
     connect(m_queue, &RunQueue::addRefused, this, [this](const QList<Intake::Refusal> &refusals) {
         warning(Intake::refusalMessage(refusals));
     });
+    connect(m_queue, &RunQueue::runRefused, this, &MainWindow::warning);
+    connect(m_queue, &RunQueue::burnFailed, this, &MainWindow::warning);
     connect(m_dropTarget, &DroppableWidget::openCDRipDialog, this, &MainWindow::openCDRipper);
     connect(m_selectCd, &SelectCD::addAudioCD, m_queue, [this](const QStringList &tracks) {
         m_queue->addFiles(tracks, RunQueue::Kind::CdTrack);
@@ -139,14 +142,14 @@ void MainWindow::buildMenus()
             &MainWindow::addAudioFile);
     connect(m_fileMenu->addAction(tr("Add Video File")), &QAction::triggered, this,
             &MainWindow::addVideoFile);
-    m_fileMenu->addSeparator();
-    connect(m_fileMenu->addAction(tr("Exit")), &QAction::triggered, this, &MainWindow::exitAction);
-
     // The window holds it too, so that Ctrl+O works while the menu is closed.
     QAction *addFiles = m_fileMenu->addAction(tr("Add Files\u2026"));
     addFiles->setShortcut(QKeySequence::Open);
     addAction(addFiles);
     connect(addFiles, &QAction::triggered, this, &MainWindow::addFilesFromChooser);
+    m_fileMenu->addSeparator();
+    connect(m_fileMenu->addAction(tr("Exit")), &QAction::triggered, this, &MainWindow::exitAction);
+
     // An entry whose address the build left empty is not shown; the menu folds the separators
     // that are left side by side.
     m_helpMenu = new QMenu(this);
@@ -262,9 +265,6 @@ void MainWindow::openCDRipper()
     m_selectCd->show();
 }
 
-QString MainWindow::selectDvd()
-{
-    m_selectDvd->exec();
 void MainWindow::ripDisc(const Intake::InsertedDisc &disc)
 {
     if (disc.kind == Intake::InsertedDisc::Kind::AudioCd)
@@ -285,6 +285,9 @@ void MainWindow::addFilesFromChooser()
         m_queue->addFiles(files);
 }
 
+QString MainWindow::selectDvd()
+{
+    m_selectDvd->exec();
     return QStringLiteral("1");
 }
 
@@ -299,8 +302,12 @@ void MainWindow::startRun(const QString &ffmpegArgs, const QString &outExt,
                           Burn::DiscKind kind, const QString &outputCaption)
 {
     Run::Plan plan{ffmpegArgs, outExt, outputFolder, std::nullopt, outputCaption};
+    // The drive dialog has just handed the address over; it still knows the rest of its answer.
     if (!burnDrive.isEmpty())
-        plan.burn = Run::BurnTarget{kind, burnDrive};
+        plan.burn = Run::BurnTarget{kind, burnDrive,
+                                    Burn::isImageAddress(burnDrive) ? QString()
+                                                                    : m_selectDrive->driveRoot(),
+                                    m_selectDrive->layers()};
     m_queue->start(plan);
 }
 

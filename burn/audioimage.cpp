@@ -40,7 +40,7 @@ QString copyTrack(const QString &wavPath, const WavPcm &pcm, QFile &bin, int tra
     qint64 written = 0;
     while (written < pcm.size) {
         if (cancelled && cancelled())
-            return QStringLiteral("The image was not finished: the burn was stopped.");
+            return QStringLiteral("The image was not finished: its writing was stopped.");
         const QByteArray block = wav.read(qMin(copyBlock, pcm.size - written));
         if (block.isEmpty())
             return QStringLiteral("%1 could not be read.").arg(wavPath);
@@ -119,7 +119,8 @@ QString cueSheet(const QString &binFileName, const QList<qint64> &trackSectors)
 }
 
 QString writeAudioImage(const QStringList &wavPaths, const QString &cuePath,
-                        const ImageProgress &progress, const std::function<bool()> &cancelled)
+                        const ImageProgress &progress, const std::function<bool()> &cancelled,
+                        const ImageCheck &check)
 {
     const QString binPath = binPathFor(cuePath);
     const QString binName = QFileInfo(binPath).fileName();
@@ -155,6 +156,8 @@ QString writeAudioImage(const QStringList &wavPaths, const QString &cuePath,
         failure =
             QStringLiteral("%1 could not be written: %2").arg(bin.fileName(), bin.errorString());
     bin.close();
+    if (failure.isEmpty() && check)
+        failure = check(bin.fileName(), sectors);
     const QString cuePart = cuePath + partSuffix;
     if (failure.isEmpty() && !writeText(cuePart, cueSheet(binName, sectors)))
         failure = QStringLiteral("%1 could not be written.").arg(cuePart);

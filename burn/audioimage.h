@@ -28,10 +28,16 @@ QString cueSheet(const QString &binFileName, const QList<qint64> &trackSectors);
 // Track (from 1), bytes written of that track's bytes.
 using ImageProgress = std::function<void(int track, qint64 written, qint64 total)>;
 
+// Looks at the complete BIN under its ".part" name, holding tracks of these sector counts,
+// before it gets its name; "" when it may have it, else why not.
+using ImageCheck =
+    std::function<QString(const QString &binPart, const QList<qint64> &trackSectors)>;
+
 // Writes the WAV files as tracks in the given order to cuePath and its BIN beside it, both
-// under a ".part" name first, and gives them their names only when complete. Existing files
-// are never replaced. "" on success, else what went wrong.
+// under a ".part" name first, and gives them their names only when complete and, with a check,
+// found right. Existing files are never replaced. "" on success, else what went wrong.
 QString writeAudioImage(const QStringList &wavPaths, const QString &cuePath,
-                        const ImageProgress &progress, const std::function<bool()> &cancelled);
+                        const ImageProgress &progress, const std::function<bool()> &cancelled,
+                        const ImageCheck &check = {});
 
 } // namespace Burn

@@ -4,7 +4,9 @@
 #include "burn/audioimage.h"
 #include "burn/authoringfile.h"
 #include "burn/burnoutput.h"
+#include "burn/cdverify.h"
 #include "burn/creationtime.h"
+#include "burn/dvdverify.h"
 #include "burn/imagetarget.h"
 #include "ffmpeg/commands.h"
 #include "ffmpeg/probeoutput.h"
@@ -27,13 +29,18 @@ using Jobs::Result;
 using Platform::ToolOutcome;
 
 constexpr int dvdAttempts = 3;
-// Authoring fills the first fifth of a video DVD's progress, writing the rest.
-constexpr double authoredShare = 0.2;
-constexpr double closingShare = 0.99;
+// Writing fills this much of the progress, reading it back for the check the rest. Of the
+// writing, authoring fills the first fifth of a video DVD's share.
+constexpr double writtenShare = 0.9;
+constexpr double authoredShare = 0.2 * writtenShare;
+constexpr double closingShare = 0.99 * writtenShare;
 const QString partSuffix = QStringLiteral(".part");
+// Where the check of an audio CD image finds its BIN under a name its cue sheet can give.
+const QString checkedBin = QStringLiteral("checked.bin");
+const QString checkedCue = QStringLiteral("checked.cue");
 
 const QString authoringPhase = QStringLiteral("Authoring the DVD");
-const QString imagePhase = QStringLiteral("Writing the image");
+const QString imagePhase = QStringLiteral("Writing the disc image");
 const QString burningPhase = QStringLiteral("Burning the disc");
 const QString closingPhase = QStringLiteral("Closing the disc");
 
@@ -109,6 +116,8 @@ Result BurnJob::work()
 
 Result BurnJob::burnVideoDvd()
 {
+    // A burn tried again authors afresh: the authoring tool adds to the folder it finds.
+    QDir(jobPath(QStringLiteral("DVD"))).removeRecursively();
     QDir().mkdir(jobPath(QStringLiteral("DVD")));
     const bool toImage = isImageAddress(m_request.address);
     const QString image = imagePath(m_request.address);
@@ -132,7 +141,7 @@ Result BurnJob::burnVideoDvd()
         const QString chunk = Platform::decodeToolText(bytes);
         writeLog(chunk);
         if (const auto progress = authoringProgress(chunk, totalBytes))
-            workProgress(*progress / 100.0);
+            workProgress(*progress / 100.0 * writtenShare);
     });
     // Whether authoring reported success is not looked at: a broken DVD folder makes every
     // write fail, and the writer says why more plainly.
@@ -161,6 +170,7 @@ Result BurnJob::writeDvd(bool toImage, const QString &image)
                                           : QStringList{QStringLiteral("-Z"), m_request.address,
                                                         QStringLiteral("-dvd-video"), dvdFolder};
     Platform::ToolResult written;
+    setWritingDisc(!toImage);
     for (int attempt = 0; attempt < dvdAttempts; ++attempt) {
         Platform::ToolRun burning(tool, arguments);
         burning.setSilenceLimit(toImage ? m_limits.imagingMs : m_limits.burningMs);
@@ -171,11 +181,12 @@ Result BurnJob::writeDvd(bool toImage, const QString &image)
             const QString chunk = Platform::decodeToolText(bytes);
             writeLog(chunk);
             if (const auto progress = dvdWriteProgress(chunk))
-                workProgress(*progress / 100.0);
+                workProgress(*progress / 100.0 * writtenShare);
             if (dvdClosing(chunk)) {
                 // The image maker reports its end in the burner's words; an image has no disc.
                 workProgress(closingShare, toImage ? QString() : closingPhase);
-                tellTimeLeft(QStringLiteral("Closing disc..."));
+                tellTimeLeft(toImage ? tr("Finishing the disc image...")
+                                     : QStringLiteral("Closing disc..."));
             } else if (const QString left = dvdTimeRemaining(chunk, QDateTime::currentDateTime());
                        !left.isEmpty()) {
                 tellTimeLeft(left);
@@ -186,29 +197,40 @@ Result BurnJob::writeDvd(bool toImage, const QString &image)
         if (written.outcome == ToolOutcome::CouldNotStart)
             break;
         const bool succeeded = written.outcome == ToolOutcome::Succeeded;
-        // The image gets its name only once complete, and never in place of another file.
-        if (toImage && succeeded && !QFile::rename(part, image)) {
-            QFile::remove(part);
-            logEnd(false);
-            return Result::failed(QStringLiteral("%1 could not be given its name.").arg(image));
-        }
         if (toImage && !succeeded)
             QFile::remove(part);
         logEnd(succeeded);
-        if (succeeded)
-            return Result::succeeded(toImage ? QStringList{image} : QStringList{});
+        if (succeeded) {
+            setWritingDisc(false);
+            return toImage ? finishDvdImage(part, image) : checkDisc();
+        }
         if (endedBeforeWriting(written.outcome) || stopAsked())
             break;
     }
+    setWritingDisc(false);
     return Jobs::resultOfTool(written, label);
+}
+
+Result BurnJob::finishDvdImage(const QString &part, const QString &image)
+{
+    QString failure = padDvdImage(part)
+                          ? verifyDvd(part)
+                          : QStringLiteral("%1 could not be padded to whole blocks.").arg(part);
+    // The image gets its name only once complete and found right, and never in place of
+    // another file.
+    if (failure.isEmpty() && !QFile::rename(part, image))
+        failure = QStringLiteral("%1 could not be given its name.").arg(image);
+    if (!failure.isEmpty())
+        QFile::remove(part);
+    return checked(failure, tr("Verified: every file in the disc image matches the DVD."), {image});
 }
 
 Result BurnJob::burnAudioCd()
 {
-    writeLog(QStringLiteral("Burning Audio CD..."));
     renameByCreationTime(QStringLiteral("*.wav"), QStringLiteral(".wav"));
     if (isImageAddress(m_request.address))
         return writeCdImage();
+    writeLog(QStringLiteral("Burning Audio CD..."));
     workProgress(0, burningPhase);
     // burncd expands the pattern itself, in name order.
     const QStringList arguments{QStringLiteral("-v"),
@@ -237,25 +259,26 @@ Result BurnJob::burnAudioCd()
         } else {
             tellTimeLeft(QStringLiteral("Burning..."));
             if (const auto progress = cdWriteProgress(chunk, trackCount))
-                workProgress(*progress / 100.0);
+                workProgress(*progress / 100.0 * writtenShare);
         }
     });
+    setWritingDisc(true);
     const Platform::ToolResult burned = burning.run();
+    setWritingDisc(false);
     if (burned.outcome != ToolOutcome::CouldNotStart)
         logEnd(burned.outcome == ToolOutcome::Succeeded);
-    return Jobs::resultOfTool(burned, cdBurnerLabel);
+    if (burned.outcome != ToolOutcome::Succeeded)
+        return Jobs::resultOfTool(burned, cdBurnerLabel);
+    return checkDisc();
 }
 
 Result BurnJob::writeCdImage()
 {
     const QString cue = imagePath(m_request.address);
-    writeLog(QStringLiteral("Burning: image ") + cue);
+    writeLog(QStringLiteral("Writing the audio CD image ") + cue);
     workProgress(0, imagePhase);
-    QStringList tracks;
-    const QDir folder(m_request.jobFolder);
-    for (const QString &name : folder.entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name))
-        tracks << folder.filePath(name);
-    tellTimeLeft(QStringLiteral("Burning..."));
+    const QStringList tracks = cdTracks();
+    tellTimeLeft(tr("Writing the disc image..."));
     int shown = -1;
     const QString failure = writeAudioImage(
         tracks, cue,
@@ -263,15 +286,102 @@ Result BurnJob::writeCdImage()
             const int progress =
                 cdTrackShare(track, double(written), double(total), int(tracks.size()));
             if (progress != shown)
-                workProgress((shown = progress) / 100.0);
+                workProgress((shown = progress) / 100.0 * writtenShare);
         },
-        [this] { return stopAsked(); });
+        [this] { return stopAsked(); },
+        [this](const QString &binPart, const QList<qint64> &trackSectors) {
+            return verifyCdImagePart(binPart, trackSectors);
+        });
     logEnd(failure.isEmpty());
+    return checked(failure,
+                   tr("Verified: every track in the disc image matches its converted file."),
+                   {cue, binPathFor(cue)});
+}
+
+Result BurnJob::checkDisc()
+{
+    // A stand-in burner names no drive: there is no disc to read back.
+    if (m_request.drivePath.isEmpty()) {
+        writeLog(QStringLiteral("The disc was not read back: no drive was named."));
+        return Result::succeeded();
+    }
+    if (m_request.kind == DiscKind::VideoDvd)
+        return checked(verifyDvd(m_request.drivePath),
+                       tr("Verified: every file on the disc matches the DVD."));
+    return checked(verifyCd(m_request.drivePath),
+                   tr("Verified: every track on the disc matches its converted file."));
+}
+
+QString BurnJob::verifyDvd(const QString &source)
+{
+    workProgress(writtenShare, tr("Verifying"));
+    tellTimeLeft(tr("Comparing what was written with the DVD..."));
+    writeLog(QStringLiteral("Verifying ") + source);
+    const QString difference = verifyDvdFiles(
+        jobPath(QStringLiteral("DVD/VIDEO_TS")), source,
+        [this](double share) { verifyProgress(share); }, [this] { return stopAsked(); });
+    return difference.isEmpty() ? QString()
+                                : tr("The check after writing failed: %1").arg(difference);
+}
+
+QString BurnJob::verifyCd(const QString &source)
+{
+    workProgress(writtenShare, tr("Verifying"));
+    tellTimeLeft(tr("Comparing what was written with the converted files..."));
+    writeLog(QStringLiteral("Verifying ") + source);
+    const QString difference = verifyCdTracks(
+        cdTracks(), source, [this](double share) { verifyProgress(share); },
+        [this] { return stopAsked(); });
+    return difference.isEmpty() ? QString()
+                                : tr("The check after writing failed: %1").arg(difference);
+}
+
+QString BurnJob::verifyCdImagePart(const QString &binPart, const QList<qint64> &trackSectors)
+{
+    // The image's own cue sheet names the BIN by its final name, which it does not have yet.
+    const QString bin = jobPath(checkedBin);
+    const QString cue = jobPath(checkedCue);
+    QFile::remove(bin);
+    QFile sheet(cue);
+    QString failure;
+    if (!QFile::link(binPart, bin) || !sheet.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        sheet.write(cueSheet(checkedBin, trackSectors).toUtf8()) < 0 || !sheet.flush())
+        failure = QStringLiteral("The image could not be prepared for its check in %1.")
+                      .arg(m_request.jobFolder);
+    sheet.close();
+    if (failure.isEmpty())
+        failure = verifyCd(cue);
+    QFile::remove(bin);
+    QFile::remove(cue);
+    return failure;
+}
+
+Result BurnJob::checked(const QString &failure, const QString &verdict, const QStringList &files)
+{
+    if (stopAsked() && !failure.isEmpty())
+        return Result::cancelled();
     if (!failure.isEmpty())
-        return stopAsked() ? Result::cancelled() : Result::failed(failure);
-    workProgress(closingShare);
-    tellTimeLeft(QStringLiteral("Closing disc..."));
-    return Result::succeeded({cue, binPathFor(cue)});
+        return Result::failed(failure);
+    return {Outcome::Succeeded, verdict, files};
+}
+
+void BurnJob::verifyProgress(double share)
+{
+    workProgress(writtenShare + share * (1 - writtenShare));
+}
+
+QStringList BurnJob::cdTracks() const
+{
+    QStringList tracks;
+    const QDir folder(m_request.jobFolder);
+    for (const QString &name : folder.entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name))
+        tracks << folder.filePath(name);
+    return tracks;
+}
+
+void BurnJob::setWritingDisc(bool writing)
+{
+    onJobThread([this, writing] { emit writingDiscChanged(writing); });
 }
 
 std::optional<Result> BurnJob::picturelessFile()

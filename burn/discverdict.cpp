@@ -46,13 +46,17 @@ QString dvdVerdict(const QString &dvdinfoOutput, int overallDuration)
 {
     if (valueAfter(dvdinfoOutput, dvdStatusMarker, QLatin1Char('\n')) != QLatin1String("blank"))
         return QStringLiteral("Please insert a blank DVD into the selected drive");
-    const bool dualLayerSpace = 2 * dvdFreeBlocks(dvdinfoOutput) > dualLayerKib;
     if (overallDuration <= singleLayerSeconds ||
-        (dualLayerSpace && overallDuration <= dualLayerSeconds))
+        (dvdDualLayer(dvdinfoOutput) && overallDuration <= dualLayerSeconds))
         return {};
     return QStringLiteral("The disc is not large enough.\n\n"
                           "A Single Layer disc can hold 2 hours of video\n"
                           "while a Dual Layer disc can hold 3.5 hours.");
+}
+
+bool dvdDualLayer(const QString &dvdinfoOutput)
+{
+    return 2 * dvdFreeBlocks(dvdinfoOutput) > dualLayerKib;
 }
 
 QString cdVerdict(const QString &tamselOutput, const QString &drive, int overallDuration)

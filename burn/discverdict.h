@@ -17,6 +17,8 @@ constexpr quint64 dualLayerKib = 4595776;
 // dvdinfo prints the disc status word after "Disc status:" and the free 2 KiB blocks after
 // "Free Blocks:", ended by "*".
 QString dvdVerdict(const QString &dvdinfoOutput, int overallDuration);
+// The blank disc dvdinfo reports has the free space only a dual-layer disc has.
+bool dvdDualLayer(const QString &dvdinfoOutput);
 
 // Tamsel prints DISC_STATUS=BLANK and FREE_SECONDS=<n>, or a message of its own, which is passed
 // on unchanged.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "burn/imagetarget.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace Burn {
@@ -30,6 +31,14 @@ QString binPathFor(const QString &cuePath)
 {
     const QFileInfo cue(cuePath);
     return cue.path() + QLatin1Char('/') + cue.completeBaseName() + QStringLiteral(".bin");
+}
+
+bool padDvdImage(const QString &path)
+{
+    QFile image(path);
+    const qint64 size = image.size();
+    const qint64 padded = (size + dvdImageBlock - 1) / dvdImageBlock * dvdImageBlock;
+    return padded == size || image.resize(padded);
 }
 
 } // namespace Burn

@@ -16,4 +16,9 @@ QString imagePath(const QString &address);
 // The BIN file that goes with a cue sheet.
 QString binPathFor(const QString &cuePath);
 
+// growisofs writes a DVD-R disc-at-once only from an image of whole 32 KiB blocks, so a DVD
+// image is padded with zeros to the next one; false when the file cannot be extended.
+constexpr qint64 dvdImageBlock = 32 * 1024;
+bool padDvdImage(const QString &path);
+
 } // namespace Burn

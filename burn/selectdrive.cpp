@@ -3,14 +3,16 @@
 
 #include "burn/busscan.h"
 #include "burn/discreadiness.h"
+#include "burn/discverdict.h"
 #include "burn/imagetarget.h"
 #include "burn/systemdrives.h"
+#include "burn/targetcheck.h"
 #include "platform/appfolders.h"
 #include "platform/dialogstyle.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -50,6 +52,7 @@ SelectDrive::SelectDrive(DriveSource drives, QWidget *parent)
     , m_cancelButton(new QPushButton(QStringLiteral("Cancel")))
     , m_noDrives(new QLabel(tr("No optical or removable drive was found on this computer.")))
     , m_waiting(new QLabel)
+    , m_dualLayer(new QCheckBox(tr("A dual-layer DVD (8.5 GB) goes in")))
     , m_drives(std::move(drives))
     , m_imageChooser(askForImage)
 {
@@ -69,6 +72,7 @@ SelectDrive::SelectDrive(DriveSource drives, QWidget *parent)
     groupLayout->addWidget(m_driveCombo);
     groupLayout->addWidget(m_noDrives);
     groupLayout->addWidget(m_waiting);
+    groupLayout->addWidget(m_dualLayer);
     m_waiting->hide();
     m_driveCombo->setMinimumContentsLength(40);
     m_driveCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -97,6 +101,8 @@ void SelectDrive::fillBurnDrives()
     setWaitingFor({});
     m_driveCombo->clear();
     m_noDrives->hide();
+    m_reportedDualLayer = false;
+    m_dualLayer->setVisible(discKind() == Burn::DiscKind::VideoDvd);
     if (discKind() == Burn::DiscKind::VideoDvd) {
         showEntries(Burn::pathEntries(m_drives()));
         return;
@@ -138,6 +144,7 @@ void SelectDrive::onOK()
 {
     if (m_driveCombo->currentData(imageEntryRole).toBool()) {
         // An image is new and empty by definition: there is no disc to check.
+        m_reportedDualLayer = false;
         m_burnDevice = chooseImage();
         if (!m_burnDevice.isEmpty())
             done(QDialog::Accepted);
@@ -153,6 +160,8 @@ void SelectDrive::onOK()
 
 void SelectDrive::checkFinished(const Jobs::Result &result)
 {
+    m_reportedDualLayer =
+        discKind() == Burn::DiscKind::VideoDvd && Burn::dvdDualLayer(m_check->toolResult().output);
     m_check->deleteLater();
     m_check = nullptr;
     setWaitingFor({});
@@ -197,18 +206,11 @@ QString SelectDrive::chooseImage()
     const QString suffix = dvd ? QStringLiteral(".iso") : QStringLiteral(".cue");
     if (!path.endsWith(suffix, Qt::CaseInsensitive))
         path += suffix;
-    QStringList written{path};
-    if (!dvd)
-        written << Burn::binPathFor(path);
-    for (const QString &file : written) {
-        if (QFileInfo::exists(file)) {
-            QMessageBox::warning(this, QStringLiteral("Warning"),
-                                 tr("%1 exists already. Mivora does not replace files: please "
-                                    "choose a new name.")
-                                     .arg(file),
-                                 QMessageBox::Ok);
-            return {};
-        }
+    // Said now, while another name can be chosen; the space it needs is known at the start.
+    const QString problem = Burn::imageTargetProblem(path, discKind(), 0);
+    if (!problem.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("Warning"), problem, QMessageBox::Ok);
+        return {};
     }
     return Burn::imageAddress(path);
 }
@@ -222,4 +224,11 @@ void SelectDrive::onComboChange(int index)
 {
     m_burnDevice = m_driveCombo->itemData(index).toString();
     m_driveRoot = m_driveCombo->itemData(index, devicePathRole).toString();
+}
+
+Burn::DvdLayers SelectDrive::layers() const
+{
+    const bool dual =
+        discKind() == Burn::DiscKind::VideoDvd && (m_dualLayer->isChecked() || m_reportedDualLayer);
+    return dual ? Burn::DvdLayers::Dual : Burn::DvdLayers::Single;
 }

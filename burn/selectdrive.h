@@ -2,6 +2,7 @@
 #pragma once
 
 #include "burn/burndrives.h"
+#include "burn/discfit.h"
 #include "burn/disckind.h"
 #include "jobs/tooljob.h"
 
@@ -9,6 +10,7 @@
 #include <QDialog>
 #include <QPointer>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -38,6 +40,9 @@ public:
 
     // The device path of the entry chosen last; kept after the dialog closes.
     QString driveRoot() const { return m_driveRoot; }
+    // The DVD of the last choice has two layers: the drive found a dual-layer disc, or the user
+    // said one goes in.
+    Burn::DvdLayers layers() const;
     QString burnDevice() const { return m_burnDevice; }
     Burn::DiscKind discKind() const { return m_discKind; }
     int overallDuration() const { return m_overallDuration; }
@@ -66,6 +71,8 @@ private:
     QPushButton *m_cancelButton;
     QLabel *m_noDrives;
     QLabel *m_waiting;
+    QCheckBox *m_dualLayer;
+    bool m_reportedDualLayer = false;
     QString m_burnDevice;
     int m_overallDuration = 0;
     Burn::DiscKind m_discKind = Burn::DiscKind::AudioCd;

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 namespace Ffmpeg {
 
@@ -23,21 +22,6 @@ constexpr double unnamedAudioRate = 128000;
 // Seconds at the mean rate that x264 may borrow for a hard scene, which may reach half as much
 // again as the mean; the size still follows the mean.
 constexpr qint64 bufferSeconds = 2;
-
-// FFmpeg's number words: a plain number, or one with an SI prefix (k or K, M, G) that counts in
-// thousands, or in 1024s with an "i" after it. -1 when the word is not one.
-double numberValue(const QString &word)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^(\\d+(?:\\.\\d+)?)(?:([kKMG])(i?))?$"));
-    const QRegularExpressionMatch match = pattern.match(word);
-    if (!match.hasMatch())
-        return -1;
-    const QString prefix = match.captured(2).toUpper();
-    const int power = prefix.isEmpty() ? 0 : QStringLiteral("KMG").indexOf(prefix) + 1;
-    const double base = match.captured(3).isEmpty() ? 1000 : 1024;
-    return match.captured(1).toDouble() * std::pow(base, power);
-}
 
 // What the size limit of some words leaves to spend.
 struct Budget {

@@ -16,8 +16,6 @@ Rectangle {
     property alias clearCompleted: clearCompletedControl
     property alias convertButton: convertButtonImage
 
-    // Where the last burn run went: a drive's address, or an image address.
-    property string burnTarget: ""
     readonly property string burnCannotStop:
         qsTr("The disc is being burned and cannot be stopped. Please wait for it to finish.")
 
@@ -28,14 +26,17 @@ Rectangle {
         return Constants.isBurnFormat(page.formatId)
     }
 
+    function discKind() {
+        return page.formatId === Constants.formatVideoDvd ? Disc.VideoDvd : Disc.AudioCd
+    }
+
     function startRun() {
-        var kind = page.formatId === Constants.formatVideoDvd ? Disc.VideoDvd : Disc.AudioCd
+        var kind = discKind()
         var drive = ""
         if (isBurnFormat()) {
             drive = Bridge.selectBurnDisc(kind, runQueue.totalSeconds)
             if (drive === "")
                 return
-            burnTarget = drive
         }
         Bridge.incrementCount(page.formatId, page.outputId)
         Bridge.startRun(page.ffmpegArgs, page.outExt, page.outPath, drive, kind, page.outputName)
@@ -52,12 +53,16 @@ Rectangle {
 
     function destinationDescription() {
         if (isBurnFormat()) {
+            // Only the run going on has its target: the next one asks for its own.
+            var target = runQueue.burnTarget
+            if (target === "")
+                return qsTr("A disc or a disc image, chosen when the run starts")
             // Most machines have no burner: the image the run writes is where the result goes.
-            if (burnTarget.indexOf(Constants.imageAddressPrefix) === 0)
-                return burnTarget.substring(Constants.imageAddressPrefix.length)
+            if (target.indexOf(Constants.imageAddressPrefix) === 0)
+                return target.substring(Constants.imageAddressPrefix.length)
             return qsTr("Burned to a disc")
         }
-        return page.outPath !== "" ? page.outPath : qsTr("Next to each input")
+        return page.outPath !== "" ? page.outPath : runQueue.defaultDestination
     }
 
     function cancelWholeConversion() {
@@ -111,6 +116,17 @@ Rectangle {
         target: convertTabRoot.runQueue
         property: "chosenExtension"
         value: convertTabRoot.page.outExt
+    }
+    // And measures their fill of the chosen disc.
+    Binding {
+        target: convertTabRoot.runQueue
+        property: "discChosen"
+        value: convertTabRoot.isBurnFormat()
+    }
+    Binding {
+        target: convertTabRoot.runQueue
+        property: "chosenDiscKind"
+        value: convertTabRoot.discKind()
     }
 
     function problemsText(problems) {
@@ -172,6 +188,38 @@ Rectangle {
                     width: 242
                     text: qsTr("Saved to: %1").arg(convertTabRoot.destinationDescription())
                 }
+            }
+        }
+
+        // How full the disc would be, as the list changes; a run that overfills it is refused.
+        Row {
+            id: discFill
+            objectName: "discFill"
+            readonly property bool fits: convertTabRoot.runQueue.discFits
+            anchors.horizontalCenter: parent.horizontalCenter
+            topPadding: 10
+            spacing: 8
+            visible: convertTabRoot.runQueue.discFillText !== ""
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 150
+                height: 8
+                radius: 4
+                color: "#3c3c3c"
+                border.color: "#555555"
+                Rectangle {
+                    objectName: "discFillBar"
+                    width: parent.width * Math.min(1, convertTabRoot.runQueue.discFillShare)
+                    height: parent.height
+                    radius: parent.radius
+                    color: discFill.fits ? "#8fc86f" : "#e04040"
+                }
+            }
+            Caption {
+                objectName: "discFillText"
+                width: implicitWidth
+                text: convertTabRoot.runQueue.discFillText
+                color: discFill.fits ? "white" : "#ff6b6b"
             }
         }
 

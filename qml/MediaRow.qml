@@ -369,8 +369,9 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("Retry")
                 font.pixelSize: 11
+                // A failed burn writes its run's converted files again once no run goes on.
                 visible: row.itemState === RunQueue.Failed && row.queue !== null
-                         && row.queue.runQueue.canRetry
+                         && (row.isBurn ? !row.queue.runQueue.running : row.queue.runQueue.canRetry)
                 onActivated: row.queue.runQueue.retry(row.index)
             }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/runjobs.h"
 
+#include "burn/imagetarget.h"
+#include "burn/targetcheck.h"
 #include "platform/appfolders.h"
 
 ProbeJob *RunJobs::probe(const QString &path)
@@ -16,4 +18,11 @@ ConversionJob *RunJobs::convert(const Conversion::Request &request)
 Burn::BurnJob *RunJobs::burn(const Burn::BurnRequest &request)
 {
     return new Burn::BurnJob(request);
+}
+
+QString RunJobs::burnTargetProblem(const Run::BurnTarget &target, qint64 bytes)
+{
+    if (!Burn::isImageAddress(target.address))
+        return {};
+    return Burn::imageTargetProblem(Burn::imagePath(target.address), target.kind, bytes);
 }

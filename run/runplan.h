@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "burn/discfit.h"
 #include "burn/disckind.h"
 
 #include <optional>
@@ -12,6 +13,10 @@ namespace Run {
 struct BurnTarget {
     Burn::DiscKind kind = Burn::DiscKind::VideoDvd;
     QString address; // a drive's address for the burning tools, or an image address
+    // The device path of the drive, which reads the written disc back; "" for an image.
+    QString drivePath = {};
+    // The drive found a dual-layer disc, or the user said one goes in.
+    Burn::DvdLayers layers = Burn::DvdLayers::Single;
 };
 
 // Everything a run needs to know of the output the user chose.

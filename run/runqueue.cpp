@@ -30,7 +30,6 @@ constexpr qsizetype rowsAtOnce = 250;
 constexpr int probeAnswerDelayMs = 30;
 constexpr double imageShare = 0.05;
 constexpr double discShare = 0.5;
-const QString burnRowName = QStringLiteral("Burning Phase");
 
 // The file a path names, however it is spelt: links and "." or ".." steps resolved while the
 // file is there to resolve them.
@@ -46,6 +45,28 @@ Burn::BurnRequest dvdRequest(const QString &presetArguments)
     request.widescreen =
         Ffmpeg::optionValue(words, QStringLiteral("-aspect")) == QLatin1String("16:9");
     return request;
+}
+
+// What the burn row says until its burn starts: a disc is burned, an image is written.
+QString burnRowName(const QString &address)
+{
+    return Burn::isImageAddress(address) ? RunQueue::tr("Disc Image")
+                                         : RunQueue::tr("Burning Phase");
+}
+
+// What the burn row says once its burn has ended.
+QString burnEndName(const QString &address, bool succeeded)
+{
+    const bool image = Burn::isImageAddress(address);
+    if (succeeded)
+        return image ? RunQueue::tr("Disc image complete") : RunQueue::tr("Burn complete");
+    return image ? RunQueue::tr("Disc image failed") : RunQueue::tr("Burn failed");
+}
+
+QString burnWaitingText(const QString &address)
+{
+    return Burn::isImageAddress(address) ? RunQueue::tr("Waiting to write the disc image...")
+                                         : RunQueue::tr("Waiting to burn...");
 }
 
 } // namespace
@@ -79,6 +100,7 @@ void RunQueue::stopAll()
     recordRows(rows);
     delete m_burn.data();
     m_burnKey = 0;
+    m_burnWritesDisc = false;
     for (const QPointer<Jobs::Job> &job : std::as_const(m_stopping))
         delete job.data();
     m_stopping.clear();
@@ -291,9 +313,9 @@ void RunQueue::appendItems(QList<Item> items)
         judge(item);
         if (item.kind != Kind::Burn && !m_sameFiles.contains(item.key))
             m_sameFiles.insert(item.key, Intake::sameFileOf(item.input));
-        // A row added while a run converts is converted by it too; once its burn has begun, the
-        // next run takes it.
-        item.inRun = m_running && !m_stopAfterCurrent && !m_burn && item.kind != Kind::Burn &&
+        // A row added while a run converts is converted by it too. A disc run's rows were found
+        // to fit on the disc before it started: the next run takes the row.
+        item.inRun = m_running && !m_stopAfterCurrent && !m_plan.burn && item.kind != Kind::Burn &&
                      (item.state == State::Loading || item.state == State::Waiting);
         if (item.state == State::Loading)
             m_toProbe << item.key;
@@ -527,6 +549,9 @@ void RunQueue::removeRow(int row)
     const quint64 key = item.key;
     if (item.kind != Kind::Burn)
         Platform::removeInsideFolder(item.thumbnail, AppFolders::temp());
+    // A finished burn's converted files were kept for a retry, which needs its row.
+    else if (!m_running)
+        dropJobFolder();
     forget(key);
     // Its probe, done or waiting, tells nobody anything any more.
     m_toProbe.removeAll(key);
@@ -571,8 +596,11 @@ bool RunQueue::canRetry() const
 
 bool RunQueue::retry(int row)
 {
-    if (!canRetry() || row < 0 || row >= m_items.size() || m_items.at(row).state != State::Failed ||
-        m_items.at(row).kind == Kind::Burn)
+    if (row < 0 || row >= m_items.size() || m_items.at(row).state != State::Failed)
+        return false;
+    if (m_items.at(row).kind == Kind::Burn)
+        return retryBurn(row);
+    if (!canRetry())
         return false;
     Item &item = m_items[row];
     item.state = State::Waiting;
@@ -591,6 +619,34 @@ bool RunQueue::retry(int row)
     }
     emit contentChanged();
     beginRun({item.key});
+    return true;
+}
+
+bool RunQueue::retryBurn(int row)
+{
+    if (m_running || !m_plan.burn || !QFileInfo(m_jobFolder).isDir())
+        return false;
+    // The converted files are what goes on the disc: what they take is what the target needs.
+    qint64 bytes = 0;
+    for (const QFileInfo &file : QDir(m_jobFolder).entryInfoList(QDir::Files))
+        bytes += file.size();
+    const QString refusal = m_jobs->burnTargetProblem(*m_plan.burn, bytes);
+    if (!refusal.isEmpty()) {
+        refuseRun(refusal);
+        return false;
+    }
+    Item &item = m_items[row];
+    item.state = State::Waiting;
+    item.failure.clear();
+    item.progress = 0;
+    item.outputName = burnRowName(item.input);
+    item.duration = burnWaitingText(item.input);
+    changed(row);
+    resetRunState();
+    setRunning(true);
+    emit progressChanged();
+    emit contentChanged();
+    startNext(); // nothing is left to convert: the burn starts
     return true;
 }
 
@@ -684,12 +740,88 @@ bool RunQueue::hasFinished() const
 
 int RunQueue::totalSeconds() const
 {
+    return int(secondsOf(rowsOfThisRun()));
+}
+
+double RunQueue::secondsOf(const QList<int> &rows) const
+{
     double seconds = 0;
-    for (const Item &item : m_items) {
-        if (item.kind != Kind::Burn)
-            seconds += item.durationSeconds;
+    for (const int row : rows)
+        seconds += m_items.at(row).durationSeconds;
+    return seconds;
+}
+
+QList<int> RunQueue::rowsOfThisRun() const
+{
+    if (!m_running)
+        return rowsOfNextRun();
+    QList<int> rows;
+    for (int row = 0; row < m_items.size(); ++row) {
+        if (m_items.at(row).inRun)
+            rows << row;
     }
-    return int(seconds);
+    if (!rows.isEmpty() || !m_burn)
+        return rows;
+    // A burn tried again writes what its run converted.
+    for (int row = 0; row < m_items.size(); ++row) {
+        if (m_items.at(row).kind != Kind::Burn && m_items.at(row).state == State::Done)
+            rows << row;
+    }
+    return rows;
+}
+
+void RunQueue::setDiscChosen(bool chosen)
+{
+    if (chosen == m_discChosen)
+        return;
+    m_discChosen = chosen;
+    emit contentChanged();
+}
+
+void RunQueue::setChosenDiscKind(Burn::DiscKind kind)
+{
+    if (kind == m_chosenDiscKind)
+        return;
+    m_chosenDiscKind = kind;
+    emit contentChanged();
+}
+
+Burn::DiscFit RunQueue::chosenDiscFit() const
+{
+    // The layers the drive dialog last answered for stay until it answers again.
+    const Burn::DvdLayers layers =
+        m_havePlan && m_plan.burn ? m_plan.burn->layers : Burn::DvdLayers::Single;
+    return Burn::discFit(m_chosenDiscKind, m_chosenArguments, totalSeconds(), layers);
+}
+
+QString RunQueue::discFillText() const
+{
+    return m_discChosen ? Burn::fillText(chosenDiscFit()) : QString();
+}
+
+QString RunQueue::defaultDestination() const
+{
+    const QList<int> rows = rowsOfThisRun();
+    const auto has = [&](Kind kind) {
+        return std::any_of(rows.cbegin(), rows.cend(),
+                           [&](int row) { return m_items.at(row).kind == kind; });
+    };
+    // The same places outputBaseFor() gives each kind.
+    QStringList places;
+    if (rows.isEmpty() || has(Kind::File))
+        places << tr("Next to each input");
+    if (has(Kind::CdTrack))
+        places << tr("A new album folder in %1")
+                      .arg(QDir::toNativeSeparators(
+                          QDir::cleanPath(AppFolders::musicWithSeparator())));
+    if (has(Kind::DvdTitle))
+        places << QDir::toNativeSeparators(QDir::cleanPath(AppFolders::moviesWithSeparator()));
+    return places.join(QStringLiteral("; "));
+}
+
+QString RunQueue::burnTarget() const
+{
+    return m_running && m_plan.burn ? m_plan.burn->address : QString();
 }
 
 bool RunQueue::isActive(quint64 key) const
@@ -714,7 +846,7 @@ int RunQueue::currentRow() const
 
 bool RunQueue::canCancel() const
 {
-    return !m_burn || Burn::isImageAddress(m_plan.burn ? m_plan.burn->address : QString());
+    return !m_burnWritesDisc;
 }
 
 void RunQueue::setRunning(bool running)
@@ -810,28 +942,65 @@ QList<int> RunQueue::rowsOfNextRun() const
     return rows;
 }
 
-void RunQueue::start(const Run::Plan &plan)
+bool RunQueue::start(const Run::Plan &plan)
 {
     if (m_running || !canStart())
-        return;
+        return false;
+    const QList<int> rows = rowsOfNextRun();
+    if (plan.burn) {
+        // Whether it fits and where it goes are known before the first conversion: finding out
+        // after them wasted the wait and told nothing.
+        const bool probing = std::any_of(rows.cbegin(), rows.cend(), [this](int row) {
+            return m_items.at(row).state == State::Loading;
+        });
+        const Burn::DiscFit fit = Burn::discFit(plan.burn->kind, plan.presetArguments,
+                                                secondsOf(rows), plan.burn->layers);
+        QString refusal;
+        if (probing)
+            refusal = tr("Some items are still being read. Once their length is known, the "
+                         "disc's fill can be told: please start again in a moment.");
+        else if (!fit.fits())
+            refusal = Burn::overfullText(fit);
+        else
+            refusal = m_jobs->burnTargetProblem(*plan.burn, qint64(fit.imageBytes));
+        if (!refusal.isEmpty()) {
+            refuseRun(refusal);
+            return false;
+        }
+    }
     QList<quint64> keys;
-    for (const int row : rowsOfNextRun())
+    for (const int row : rows)
         keys << m_items.at(row).key;
-    // An earlier run's burn row says nothing about this one.
+    // An earlier run's burn row says nothing about this one; its converted files go with it.
     for (int row = int(m_items.size()) - 1; row >= 0; --row) {
         if (m_items.at(row).kind == Kind::Burn)
             removeRow(row);
     }
+    dropJobFolder();
     m_plan = plan;
     m_havePlan = true;
     m_albumFolders.clear();
     beginRun(keys);
     emit runningChanged(); // whether failed rows can be retried follows the plan
+    return true;
 }
 
-void RunQueue::beginRun(const QList<quint64> &keys)
+void RunQueue::refuseRun(const QString &reason)
 {
+    // From the event loop: the box must not open inside the call that asked for the run.
+    QMetaObject::invokeMethod(
+        this, [this, reason] { emit runRefused(reason); }, Qt::QueuedConnection);
+}
+
+void RunQueue::dropJobFolder()
+{
+    if (!m_jobFolder.isEmpty())
+        Platform::removeInsideFolder(m_jobFolder, AppFolders::temp());
     m_jobFolder.clear();
+}
+
+void RunQueue::resetRunState()
+{
     m_paused = false;
     m_pausedMs = 0;
     m_stopAfterCurrent = false;
@@ -840,6 +1009,11 @@ void RunQueue::beginRun(const QList<quint64> &keys)
     m_clearedSeconds = 0;
     m_overallProgress = 0;
     m_progressNote.clear();
+}
+
+void RunQueue::beginRun(const QList<quint64> &keys)
+{
+    resetRunState();
     const QSet<quint64> chosen(keys.cbegin(), keys.cend());
     QList<int> again;
     for (int row = 0; row < m_items.size(); ++row) {
@@ -870,8 +1044,8 @@ void RunQueue::beginRun(const QList<quint64> &keys)
         burn.kind = Kind::Burn;
         burn.state = State::Waiting;
         burn.input = m_plan.burn->address;
-        burn.outputName = burnRowName;
-        burn.duration = QStringLiteral("Waiting to burn...");
+        burn.outputName = burnRowName(burn.input);
+        burn.duration = burnWaitingText(burn.input);
         burn.outputPath = m_plan.outputCaption;
         appendItems({burn}); // which starts the run
         return;
@@ -1021,6 +1195,7 @@ void RunQueue::startBurn(int row)
                                     : Burn::BurnRequest{};
     request.kind = m_plan.burn->kind;
     request.address = m_plan.burn->address;
+    request.drivePath = m_plan.burn->drivePath;
     request.jobFolder = m_jobFolder;
     Burn::BurnJob *job = m_jobs->burn(request);
     job->setParent(this);
@@ -1046,6 +1221,10 @@ void RunQueue::startBurn(int row)
         m_items[at].duration = text;
         changed(at);
     });
+    connect(job, &Burn::BurnJob::writingDiscChanged, this, [this](bool writing) {
+        m_burnWritesDisc = writing;
+        emit runningChanged(); // whether the run can be cancelled
+    });
     connect(job, &Jobs::Job::finished, this,
             [this, key](const Jobs::Result &result) { onBurnFinished(result, key); });
     emit currentRowChanged();
@@ -1057,23 +1236,35 @@ void RunQueue::onBurnFinished(const Jobs::Result &result, quint64 key)
     m_burn->deleteLater();
     m_burn = nullptr;
     m_burnKey = 0;
+    m_burnWritesDisc = false;
     const int row = rowOf(key);
+    const bool image = m_plan.burn && Burn::isImageAddress(m_plan.burn->address);
     if (row >= 0) {
         Item &item = m_items[row];
-        const bool image = Burn::isImageAddress(item.input);
         item.state = result.isSuccess() ? State::Done : State::Failed;
         item.progress = result.isSuccess() ? 1 : 0;
-        item.failure = result.message;
-        item.outputName =
-            result.isSuccess()
-                ? (image ? QStringLiteral("Disc image complete") : QStringLiteral("Burn complete"))
-                : (image ? QStringLiteral("Disc image failed") : QStringLiteral("Burn failed"));
-        item.duration.clear();
+        // A success's message is the verdict of the check after writing, shown where the time
+        // left was; a failure's is its cause, in the row's tip.
+        item.failure = result.isSuccess() ? QString() : result.message;
+        item.duration = result.isSuccess() ? result.message : QString();
+        item.outputName = burnEndName(item.input, result.isSuccess());
         changed(row);
         emit contentChanged();
     }
     emit currentRowChanged();
     finishRun();
+    if (result.isSuccess())
+        return;
+    const QString message =
+        image ? tr("The disc image could not be written.\n\n%1\n\nThe converted files are kept: "
+                   "choose Retry on the disc image's row to write it again without converting.")
+              : tr("The disc could not be burned.\n\n%1\n\nThe converted files are kept: put a "
+                   "blank disc in the drive and choose Retry on the burn's row to burn it again "
+                   "without converting.");
+    // From the event loop, once the run has ended: a box must not hold up the end of the run.
+    QMetaObject::invokeMethod(
+        this, [this, message, cause = result.message] { emit burnFailed(message.arg(cause)); },
+        Qt::QueuedConnection);
 }
 
 void RunQueue::letGo(Jobs::Job *job, quint64 key)
@@ -1108,12 +1299,25 @@ bool RunQueue::cancel()
     recordRows(settleStopped(conversions));
     for (auto at = conversions.cbegin(); at != conversions.cend(); ++at)
         letGo(at.value(), at.key());
+    const bool burning = m_burn;
     letGo(std::exchange(m_burn, nullptr));
     m_burnKey = 0;
+    m_burnWritesDisc = false;
     for (int at = int(m_items.size()) - 1; at >= 0; --at) {
-        if (m_items.at(at).kind == Kind::Burn && m_items.at(at).state != State::Done &&
-            m_items.at(at).state != State::Failed)
+        Item &item = m_items[at];
+        if (item.kind != Kind::Burn || item.state == State::Done || item.state == State::Failed)
+            continue;
+        if (!burning) {
             removeRow(at);
+            continue;
+        }
+        // Its run's files are all converted: the row stays to write them again.
+        item.state = State::Failed;
+        item.progress = 0;
+        item.failure = tr("It was stopped before it was finished.");
+        item.outputName = burnEndName(item.input, false);
+        item.duration.clear();
+        changed(at);
     }
     for (Item &item : m_items)
         item.inRun = false;
@@ -1157,15 +1361,16 @@ void RunQueue::finishRun()
     m_stopAfterCurrent = false;
     setRunning(false);
     const bool burnFailed = burn && burn->state == State::Failed;
+    const bool burned = burn && burn->state == State::Done;
     // A run in which nothing was made does not leave a full bar behind.
-    m_overallProgress = converted > 0 && !burnFailed && !stoppedEarly ? 1 : 0;
+    m_overallProgress = (converted > 0 || burned) && !burnFailed && !stoppedEarly ? 1 : 0;
     if (stoppedEarly)
         m_progressNote =
             tr("Stopped: %1, %2", "converted items, waiting items")
                 .arg(tr("%n converted", nullptr, converted), tr("%n waiting", nullptr, left));
-    else if (converted == 0 && failed == 0)
+    else if (converted == 0 && failed == 0 && !burn)
         m_progressNote.clear(); // every row it had was taken away
-    else if (converted == 0)
+    else if (converted == 0 && failed > 0)
         m_progressNote = failed == 1 ? tr("The conversion failed") : tr("Every conversion failed");
     else if (burnFailed)
         m_progressNote = Burn::isImageAddress(burn->input)
@@ -1213,8 +1418,9 @@ void RunQueue::updateProgress()
     for (const Item &item : m_items) {
         if (item.kind != Kind::Burn || item.state == State::Done || item.state == State::Failed)
             continue;
+        // A burn tried again has no conversions beside it: it is the whole run.
         const double weight =
-            conversions * (Burn::isImageAddress(item.input) ? imageShare : discShare);
+            qMax(conversions, 1.0) * (Burn::isImageAddress(item.input) ? imageShare : discShare);
         total += weight;
         if (item.state == State::Running)
             done += weight * item.progress;

@@ -42,7 +42,8 @@ class RunQueue : public QAbstractListModel
     Q_PROPERTY(bool canStart READ canStart NOTIFY contentChanged)
     // Some row is converted or failed, so clearing finished rows would take something away.
     Q_PROPERTY(bool hasFinished READ hasFinished NOTIFY contentChanged)
-    // The media time of every row, in seconds: what a disc must hold.
+    // The media time of the rows the run going on, else the next run, takes, in seconds: what a
+    // disc must hold.
     Q_PROPERTY(int totalSeconds READ totalSeconds NOTIFY contentChanged)
     // The topmost running row, -1 between runs.
     Q_PROPERTY(int currentRow READ currentRow NOTIFY currentRowChanged)
@@ -50,7 +51,8 @@ class RunQueue : public QAbstractListModel
     Q_PROPERTY(double overallProgress READ overallProgress NOTIFY progressChanged)
     // The time left while a run goes on, its outcome once it has ended.
     Q_PROPERTY(QString progressNote READ progressNote NOTIFY progressChanged)
-    // False while a burn writes to a real disc, which stopping would ruin.
+    // False while a burner writes to a real disc, which stopping would ruin; writing an image
+    // file, authoring and checking can always be stopped.
     Q_PROPERTY(bool canCancel READ canCancel NOTIFY runningChanged)
     // Conversions at once: 0 leaves it to Mivora (see Run::automaticJobCount), else 1 to 8.
     Q_PROPERTY(int jobLimit READ jobLimit WRITE setJobLimit NOTIFY jobLimitChanged)
@@ -74,6 +76,23 @@ class RunQueue : public QAbstractListModel
     // "file name: why", for each row the next run would take that cannot make the chosen
     // output; the run refuses those rows with the same words.
     Q_PROPERTY(QStringList outputProblems READ outputProblems NOTIFY contentChanged)
+    // The output chosen for the next run ends with a burn of this kind of disc.
+    Q_PROPERTY(bool discChosen READ discChosen WRITE setDiscChosen NOTIFY contentChanged)
+    Q_PROPERTY(Burn::DiscKind chosenDiscKind READ chosenDiscKind WRITE setChosenDiscKind NOTIFY
+                   contentChanged)
+    // How full that disc would be with the rows of totalSeconds at the chosen output's rates:
+    // "62 of 80 min" ("" when no disc is chosen), the share (above 1 when it does not fit), and
+    // whether it fits. A dual-layer DVD counts once the drive dialog said one goes in.
+    Q_PROPERTY(QString discFillText READ discFillText NOTIFY contentChanged)
+    Q_PROPERTY(double discFillShare READ discFillShare NOTIFY contentChanged)
+    Q_PROPERTY(bool discFits READ discFits NOTIFY contentChanged)
+    // Where the rows of the run going on, else of the next run, go when no output folder is
+    // chosen: next to their inputs, ripped CD tracks into a new album folder, DVD titles into
+    // the videos folder.
+    Q_PROPERTY(QString defaultDestination READ defaultDestination NOTIFY contentChanged)
+    // The drive or image address the run going on burns to; "" between runs, when the next
+    // run's target is not chosen yet.
+    Q_PROPERTY(QString burnTarget READ burnTarget NOTIFY runningChanged)
 
 public:
     enum class State { Loading, Waiting, Running, Done, Failed };
@@ -159,16 +178,22 @@ public:
     // A running row's job is stopped; the next row starts once it has ended.
     Q_INVOKABLE void remove(int row);
     // A failed row waits again: a run going on takes it in, else it runs alone with the last
-    // run's output. False when it cannot (see canRetry), or the row has not failed.
+    // run's output. False when it cannot (see canRetry), or the row has not failed. A failed
+    // burn row writes its disc or image again from the files its run converted, which stay until
+    // the row is cleared, once no run goes on.
     Q_INVOKABLE bool retry(int row);
     bool canRetry() const;
     Q_INVOKABLE void clearFinished();
     Q_INVOKABLE void clearSelection();
 
-    // Converts the waiting rows; with none, every finished row again, for another output.
-    void start(const Run::Plan &plan);
-    // Stops the run: the running rows wait again and the burn row goes. Refused (false) while a
-    // burn writes to a disc.
+    // Converts the waiting rows; with none, every finished row again, for another output. A run
+    // ending with a burn starts only when its rows fit on the disc and its target can be
+    // written; otherwise it is refused (runRefused) before anything is converted. False when
+    // nothing started.
+    bool start(const Run::Plan &plan);
+    // Stops the run: the running rows wait again and the burn row goes, unless its burn had
+    // begun: then it stays, failed, to be tried again. Refused (false) while a burner writes to
+    // a disc.
     Q_INVOKABLE bool cancel();
     Q_INVOKABLE void stopAfterCurrent();
     // Stops every job at once, a burn to a disc too, and waits for them: Mivora is closing.
@@ -181,6 +206,15 @@ public:
     QString chosenExtension() const { return m_chosenExtension; }
     void setChosenExtension(const QString &extension);
     QStringList outputProblems() const;
+    bool discChosen() const { return m_discChosen; }
+    void setDiscChosen(bool chosen);
+    Burn::DiscKind chosenDiscKind() const { return m_chosenDiscKind; }
+    void setChosenDiscKind(Burn::DiscKind kind);
+    QString discFillText() const;
+    double discFillShare() const { return chosenDiscFit().share(); }
+    bool discFits() const { return chosenDiscFit().fits(); }
+    QString defaultDestination() const;
+    QString burnTarget() const;
     bool hasFinished() const;
     int totalSeconds() const;
     int currentRow() const;
@@ -214,6 +248,11 @@ signals:
     void addRefused(const QList<Intake::Refusal> &refusals);
     void ffmpegMissing();
     void runFinished();
+    // A run was not started, for this reason; told from the event loop.
+    void runRefused(const QString &reason);
+    // The burn or image failed: what happened and how to go on, for a box; told from the event
+    // loop once the run has ended.
+    void burnFailed(const QString &message);
 
 private:
     int rowOf(quint64 key) const;
@@ -245,6 +284,19 @@ private:
     void takeProbeAnswers();
     // Every row of these keys converts in a run with the plan last chosen.
     void beginRun(const QList<quint64> &keys);
+    // A run's clock, bar and note start again.
+    void resetRunState();
+    // The failed burn row writes again from the files its run left in the job folder.
+    bool retryBurn(int row);
+    // Tells why the run was not started.
+    void refuseRun(const QString &reason);
+    // The media time of these rows, in seconds.
+    double secondsOf(const QList<int> &rows) const;
+    // The rows the run going on takes, else those the next run would.
+    QList<int> rowsOfThisRun() const;
+    Burn::DiscFit chosenDiscFit() const;
+    // The converted files of the last burn run go, with the folder they were kept in.
+    void dropJobFolder();
     void startNext();
     // The topmost row of the run that waits to be converted; -1 when none does.
     int nextRowToConvert() const;
@@ -305,13 +357,19 @@ private:
     int m_jobLimit = 0;
     QString m_chosenArguments;
     QString m_chosenExtension;
+    bool m_discChosen = false;
+    Burn::DiscKind m_chosenDiscKind = Burn::DiscKind::VideoDvd;
     bool m_paused = false;
     bool m_stopAfterCurrent = false;
     QHash<quint64, QPointer<ConversionJob>> m_conversions; // by the key of their row
     QPointer<Jobs::Job> m_burn;
     quint64 m_burnKey = 0;
+    // The burn's burner writes to a disc, which must not be stopped.
+    bool m_burnWritesDisc = false;
     QList<QPointer<Jobs::Job>> m_stopping; // jobs let go that have not ended yet
     bool m_waitingForProbe = false;
+    // Where a burn run's conversions write; kept with the files after the run while its burn
+    // row is listed, so a failed burn can be tried again without converting.
     QString m_jobFolder;
     QHash<QString, QString> m_albumFolders; // rip folder -> album folder of this run
     QDateTime m_runStarted;

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "burn/burnjob.h"
+#include "burn/cdverify.h"
+#include "burn/dvdverify.h"
 #include "burnfixtures.h"
 #include "cdrip/audiocd.h"
 #include "platform/appfolders.h"
@@ -8,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +32,32 @@ QByteArray paddedToSectors(QByteArray pcm)
     return pcm + QByteArray((2352 - pcm.size() % 2352) % 2352, '\0');
 }
 
+// Turns every bit of the byte at `at` over, as a bad sector or a faulty cable would.
+bool corruptByte(const QString &path, qint64 at)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(at))
+        return false;
+    char byte = 0;
+    if (!file.getChar(&byte) || !file.seek(at))
+        return false;
+    return file.putChar(char(~byte));
+}
+
+// An image run speaks of the image, never of burning: no phase, time text, log line or verdict
+// says it burns. The paths in them are left out: the test's own folders carry its name.
+QStringList burningWords(const Report &report, const QStringList &log)
+{
+    static const QRegularExpression path("\\S*/\\S*");
+    static const QRegularExpression burning("burn", QRegularExpression::CaseInsensitiveOption);
+    QStringList words;
+    for (QString line : report.phases + report.times + log + QStringList{report.result().message}) {
+        if (line.remove(path).contains(burning))
+            words << line;
+    }
+    return words;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Burn::DiscKind)
@@ -47,6 +76,8 @@ private slots:
     void existingImageIsNeverReplaced();
     void audioCdBecomesBinCue();
     void wavThatIsNotCdAudioIsRefused();
+    void verifyNamesWhatDiffers_data();
+    void verifyNamesWhatDiffers();
 
 private:
     QString jobFile(const QString &name) const { return m_job->filePath(name); }
@@ -91,13 +122,24 @@ void TestBurnImage::videoDvdBecomesAnIso()
     QCOMPARE(report.finishes.size(), 1);
     QCOMPARE(report.result().outcome, Outcome::Succeeded);
     QCOMPARE(report.result().files, QStringList{iso});
-    QCOMPARE(report.phases, QStringList({"Authoring the DVD", "Writing the image"}));
+    QCOMPARE(report.phases,
+             QStringList({"Authoring the DVD", "Writing the disc image", "Verifying"}));
+    QCOMPARE(report.progress.last(), 100);
+    QVERIFY(std::is_sorted(report.progress.begin(), report.progress.end()));
     // The image maker reports its end as the burner does.
-    QCOMPARE(report.progress.last(), 99);
-    QCOMPARE(report.times, QStringList({"Preparing the DVD files...",
-                                        "Calculating time remaining...", "Closing disc..."}));
-    QCOMPARE(threadLog().filter("Finished: exitCode="), QStringList{"Finished: exitCode=false"});
+    QCOMPARE(
+        report.times,
+        QStringList({"Preparing the DVD files...", "Calculating time remaining...",
+                     "Finishing the disc image...", "Comparing what was written with the DVD..."}));
+    const QStringList log = threadLog();
+    QCOMPARE(log.filter("Finished: exitCode="), QStringList{"Finished: exitCode=false"});
+    // The verdict of the check after writing is the row's and the log's.
+    QVERIFY2(report.result().message.startsWith("Verified"), qPrintable(report.result().message));
+    QVERIFY(log.contains(report.result().message));
+    QCOMPARE(burningWords(report, log), QStringList());
     QCOMPARE(leftovers(), QStringList());
+    // A DVD-R is written disc-at-once only from whole 32 KiB blocks.
+    QCOMPARE(QFileInfo(iso).size() % (32 * 1024), 0);
     // One program chain plays both clips: a single title as long as both.
     const QString listing = ripperListing(iso);
     QVERIFY2(listing.contains("TITLES: 01\n"), qPrintable(listing));
@@ -169,15 +211,23 @@ void TestBurnImage::audioCdBecomesBinCue()
     QCOMPARE(report.finishes.size(), 1);
     QCOMPARE(report.result().outcome, Outcome::Succeeded);
     QCOMPARE(report.result().files, QStringList({cue, m_images.filePath("songs.bin")}));
-    QCOMPARE(report.phases, QStringList({"Writing the image"}));
-    QCOMPARE(report.times, QStringList({"Burning...", "Closing disc..."}));
-    // Each track fills its third as it is copied.
-    QVERIFY(report.progress.contains(33));
-    QVERIFY(report.progress.contains(66));
-    QCOMPARE(report.progress.last(), 99);
+    QCOMPARE(report.phases, QStringList({"Writing the disc image", "Verifying"}));
+    QCOMPARE(report.times, QStringList({"Writing the disc image...",
+                                        "Comparing what was written with the converted files..."}));
+    // Each track fills its third of the writing as it is copied; the check fills the rest.
+    QVERIFY(report.progress.contains(30));
+    QVERIFY(report.progress.contains(59));
+    QCOMPARE(report.progress.last(), 100);
     QVERIFY(std::is_sorted(report.progress.begin(), report.progress.end()));
-    QCOMPARE(threadLog().filter("Finished: exitCode="), QStringList{"Finished: exitCode=false"});
+    const QStringList log = threadLog();
+    QCOMPARE(log.filter("Finished: exitCode="), QStringList{"Finished: exitCode=false"});
+    QVERIFY2(report.result().message.startsWith("Verified"), qPrintable(report.result().message));
+    QVERIFY(log.contains(report.result().message));
+    QCOMPARE(burningWords(report, log), QStringList());
     QCOMPARE(leftovers(), QStringList());
+    // The check's own cue sheet and link are gone from the job folder.
+    QCOMPARE(QDir(m_job->path()).entryList({"checked*"}, QDir::AllEntries | QDir::System),
+             QStringList());
     QVERIFY(QFile::exists(m_images.filePath("songs.bin")));
 
     CAudioCD disc;
@@ -205,6 +255,60 @@ void TestBurnImage::wavThatIsNotCdAudioIsRefused()
     QVERIFY2(report.result().message.contains("is not 44.1 kHz 16-bit stereo PCM"),
              qPrintable(report.result().message));
     QCOMPARE(QDir(m_images.path()).entryList({"mono*"}, QDir::Files), QStringList());
+}
+
+void TestBurnImage::verifyNamesWhatDiffers_data()
+{
+    QTest::addColumn<DiscKind>("kind");
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<qint64>("at"); // the byte turned over; -1 for the middle of the image
+    QTest::addColumn<QString>("named");
+    // The title's picture and sound fill most of the image, so its middle lies in them.
+    QTest::newRow("DVD") << DiscKind::VideoDvd << "holiday.iso" << qint64(-1)
+                         << "VIDEO_TS/VTS_01_1.VOB differs";
+    // The first track takes two sectors; the second starts at byte 4,704.
+    QTest::newRow("audio CD") << DiscKind::AudioCd << "album.cue" << qint64(4704 + 1001)
+                              << "Track 2 differs";
+}
+
+void TestBurnImage::verifyNamesWhatDiffers()
+{
+    QFETCH(DiscKind, kind);
+    QFETCH(QString, image);
+    QFETCH(qint64, at);
+    QFETCH(QString, named);
+    if (kind == DiscKind::VideoDvd) {
+        QVERIFY(QFile::copy(m_clips.filePath("two.mpg"), jobFile("two.mpg")));
+    } else {
+        QVERIFY(writeWav(m_clips.filePath("first.wav"), 1000, 1));
+        QVERIFY(writeWav(m_clips.filePath("second.wav"), 5000, 2));
+        QVERIFY(copyInOrder({m_clips.filePath("first.wav"), m_clips.filePath("second.wav")},
+                            {jobFile("a.wav"), jobFile("b.wav")}));
+    }
+    const QString path = m_images.filePath(image);
+    BurnJob burn({kind, "image:" + path, m_job->path()});
+    Report report(burn);
+    burn.start();
+    QVERIFY(report.waitForEnd());
+    QCOMPARE(report.finishes.size(), 1);
+    QCOMPARE(report.result().outcome, Outcome::Succeeded);
+
+    const auto verify = [&] {
+        const Burn::Cancelled goOn = [] { return false; };
+        if (kind == DiscKind::VideoDvd)
+            return Burn::verifyDvdFiles(jobFile("DVD/VIDEO_TS"), path, {}, goOn);
+        QStringList wavs;
+        for (const QString &name :
+             QDir(m_job->path()).entryList({"*.wav"}, QDir::Files, QDir::Name))
+            wavs << jobFile(name);
+        return Burn::verifyCdTracks(wavs, path, {}, goOn);
+    };
+    // Read back untouched, the image matches; with one byte turned over, the check names where.
+    QCOMPARE(verify(), QString());
+    const QString written = kind == DiscKind::VideoDvd ? path : m_images.filePath("album.bin");
+    QVERIFY(corruptByte(written, at >= 0 ? at : QFileInfo(written).size() / 2));
+    const QString difference = verify();
+    QVERIFY2(difference.contains(named), qPrintable(difference));
 }
 
 QTEST_GUILESS_MAIN(TestBurnImage)

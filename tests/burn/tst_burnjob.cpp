@@ -28,7 +28,7 @@ QStringList finishedLines(const QStringList &log)
 
 // How a row of the outcome table plays out.
 enum class Scenario {
-    Succeeds,
+    ImageWritten,
     ToolFails,
     ToolMissing,
     CancelBeforeStart,
@@ -57,6 +57,8 @@ private slots:
     void endsOnceWithItsOutcome();
     void videoDvdIsAuthoredAndRetried();
     void videoDvdFailsAfterThreeAttempts();
+    void discIsReadBackThroughItsDrive_data();
+    void discIsReadBackThroughItsDrive();
     void missingToolFailsAtOnce_data();
     void missingToolFailsAtOnce();
     void soundOnlyFilesAreRefused();
@@ -146,8 +148,11 @@ void TestBurnJob::endsOnceWithItsOutcome_data()
     QTest::addColumn<QString>("cause");    // in the message; "" when there must be none
     QTest::addColumn<QStringList>("left"); // in the image's folder afterwards
 
-    QTest::newRow("succeeds") << Scenario::Succeeds << Outcome::Succeeded << QString()
-                              << QStringList{"disc.iso"};
+    // The stand-in's image holds no DVD: the check after writing finds that out before the
+    // image gets its name.
+    QTest::newRow("image written wrong, never named")
+        << Scenario::ImageWritten << Outcome::Failed << "The check after writing failed"
+        << QStringList();
     QTest::newRow("tool fails") << Scenario::ToolFails << Outcome::Failed
                                 << "no medium in the drive" << QStringList();
     QTest::newRow("tool missing") << Scenario::ToolMissing << Outcome::CouldNotStart
@@ -251,9 +256,10 @@ void TestBurnJob::videoDvdIsAuthoredAndRetried()
                           "Finished: exitCode=false"}));
     QCOMPARE(report.phases,
              QStringList({"Authoring the DVD", "Burning the disc", "Closing the disc"}));
-    QVERIFY(report.progress.contains(20));
-    QVERIFY(report.progress.contains(56));
-    QCOMPARE(report.progress.last(), 99);
+    // Authoring and writing fill nine tenths; with no drive named, nothing is read back.
+    QVERIFY(report.progress.contains(18));
+    QVERIFY(report.progress.contains(50));
+    QCOMPARE(report.progress.last(), 89);
     QVERIFY(report.times.contains("Closing disc..."));
     QCOMPARE(report.times.count("Calculating time remaining..."), 3);
 
@@ -291,6 +297,56 @@ void TestBurnJob::videoDvdFailsAfterThreeAttempts()
     QVERIFY(instructions.contains("<pgc>\n\t\t\t</pgc>"));
     QVERIFY(instructions.contains("format=\"ntsc\""));
     QVERIFY(!report.progress.mid(1).contains(0));
+}
+
+void TestBurnJob::discIsReadBackThroughItsDrive_data()
+{
+    QTest::addColumn<bool>("corrupted");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("as authored") << false << Outcome::Succeeded << "Verified";
+    QTest::newRow("a byte changed on the way")
+        << true << Outcome::Failed << "VIDEO_TS/VTS_01_1.VOB differs from the authored file";
+}
+
+// The stand-in burner writes the disc as an image at the drive's path, which the check reads
+// back the way it reads a drive's disc: through its file system, file by file.
+void TestBurnJob::discIsReadBackThroughItsDrive()
+{
+    QFETCH(bool, corrupted);
+    QFETCH(Outcome, outcome);
+    QFETCH(QString, verdict);
+    QVERIFY(QFile::link(QStringLiteral(WRAPPER_FOLDER "/preparedvd"), m_tools->file("preparedvd")));
+    QTemporaryDir drive;
+    const QString disc = drive.filePath("disc");
+    // Called as: -Z DEVICE -dvd-video FOLDER. A changed byte lands in the middle of the disc,
+    // where the title's picture and sound lie.
+    addScript("dvdburn", QStringLiteral("genisoimage -quiet -dvd-video -o '%1' \"$4\" || exit 1\n"
+                                        "[ %2 = 1 ] || exit 0\n"
+                                        "at=$(( $(stat -c %s '%1') / 2 ))\n"
+                                        "old=$(od -An -tu1 -j $at -N1 '%1' | tr -d ' ')\n"
+                                        "printf \"\\\\$(printf %o $((255 - old)))\" | "
+                                        "dd of='%1' bs=1 seek=$at conv=notrunc 2>/dev/null\n")
+                             .arg(disc)
+                             .arg(corrupted ? 1 : 0));
+    QVERIFY(QFile::copy(m_clips.filePath("two.mpg"), jobFile("two.mpg")));
+    BurnRequest request{DiscKind::VideoDvd, "/dev/sr0", m_job->path()};
+    request.drivePath = disc;
+    BurnJob burn(request);
+    QSignalSpy writing(&burn, &BurnJob::writingDiscChanged);
+    Report report(burn);
+    burn.start();
+    QVERIFY(report.waitForEnd());
+
+    QCOMPARE(report.finishes.size(), 1);
+    QCOMPARE(report.result().outcome, outcome);
+    QVERIFY2(report.result().message.contains(verdict), qPrintable(report.result().message));
+    QVERIFY(threadLog().contains(report.result().message));
+    QCOMPARE(report.phases, QStringList({"Authoring the DVD", "Burning the disc", "Verifying"}));
+    // Only the burner's run could not be stopped: authoring and the check could.
+    QCOMPARE(writing.size(), 2);
+    QCOMPARE(writing.at(0).at(0).toBool(), true);
+    QCOMPARE(writing.at(1).at(0).toBool(), false);
 }
 
 void TestBurnJob::missingToolFailsAtOnce_data()
@@ -392,7 +448,7 @@ void TestBurnJob::audioCdBurnsInCreationOrder()
     QCOMPARE(report.result().message, burned ? QString() : "burncd: fixating failed");
     QCOMPARE(report.phases, QStringList({"Burning the disc", "Closing the disc"}));
     // Track 2 of 2 half written, then the disc is closed.
-    QCOMPARE(report.progress, QList<int>({0, 73, 99}));
+    QCOMPARE(report.progress, QList<int>({0, 66, 89}));
     QVERIFY(report.times.contains("Burning..."));
     QVERIFY(report.times.contains("Closing disc..."));
     const QStringList log = threadLog();

@@ -21,6 +21,9 @@ RecordingBridge::RecordingBridge()
     m_queue = std::make_unique<RunQueue>(std::move(jobs));
     // One conversion at a time unless a test asks for more, so the page's rows run in order.
     m_queue->setJobLimit(1);
+    // The boxes the window shows for a refused run and a failed burn.
+    connect(m_queue.get(), &RunQueue::runRefused, this, &RecordingBridge::warning);
+    connect(m_queue.get(), &RunQueue::burnFailed, this, &RecordingBridge::warning);
 }
 
 RecordingBridge::~RecordingBridge() = default;

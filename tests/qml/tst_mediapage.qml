@@ -289,12 +289,40 @@ TestCase {
         waitForJob(0)
         Bridge.endJob(0, true, "/t/a.mpg")
         waitForJob(1)
-        tryVerify(function() { return role(1, "outputName") === "Writing the image" })
+        tryVerify(function() { return role(1, "outputName") === "Burning the disc" })
         // While the disc burns, a cancel is refused with an explanation and touches nothing.
         verify(!convert.cancelWholeConversion())
         compare(Bridge.queue.count, 2)
         compare(Bridge.warnings.length, 1)
         compare(callsNamed("yesno").length, 0)
+    }
+
+    // The Convert tab measures the list against the chosen disc as it changes, and a run that
+    // overfills it is refused before anything converts.
+    function test_discFillIsShownAndOverfillRefused() {
+        var fill = findChild(convert, "discFill")
+        var fillText = findChild(convert, "discFillText")
+        findChild(page, "idTabs").current = 2
+        addProbed("/m/a.mkv", "01:00:00", true)
+        tryCompare(convert, "visible", true)
+        compare(fill.visible, false)
+        page.formatId = 7
+        page.ffmpegArgs = "-s 720x576 -aspect 16:9 -target pal-dvd -b:v 4500k -b:a 192k"
+        page.outExt = "mpg"
+        compare(fill.visible, true)
+        compare(fillText.text, "2.2 of 4.7 GB")
+        verify(fill.fits)
+        addProbed("/m/b.mkv", "02:00:00", true)
+        compare(fillText.text, "6.6 of 4.7 GB")
+        verify(!fill.fits)
+
+        Bridge.burnDrive = "image:/m/films.iso"
+        convert.startRun()
+        tryVerify(function() { return Bridge.warnings.length === 1 })
+        verify(Bridge.warnings[0].indexOf("4.7 GB a single-layer DVD") >= 0, Bridge.warnings[0])
+        compare(Bridge.queue.running, false)
+        compare(Bridge.jobCount(), 0)
+        compare(Bridge.queue.count, 2)
     }
 
     function test_audioCdRunAsksForACdDrive() {
@@ -404,11 +432,19 @@ TestCase {
         page.outPath = "/home/anna/<b>Converted/"
         compare(destination.text, "Saved to: /home/anna/<b>Converted/")
         compare(destination.textFormat, Text.PlainText)
+        // Ripped tracks have a place of their own when no folder is chosen.
+        page.outPath = ""
+        Bridge.probeAs("/t/Track 1.wav", "00:00:10", false)
+        Bridge.queue.addFiles(["/t/Track 1.wav"], RunQueue.CdTrack)
+        verify(destination.text.indexOf("Saved to: A new album folder in ") === 0, destination.text)
+        Bridge.queue.remove(0)
+        compare(destination.text, "Saved to: Next to each input")
         format.editArguments("-vn -b:a 96k")
         compare(summary.text, "MP3 \u2013 128 kbps (own FFmpeg arguments)")
         compare(details.visible, false)
         page.formatId = 7
-        compare(destination.text, "Saved to: Burned to a disc")
+        // The next run's disc or image is asked for when it starts, not taken from the last.
+        compare(destination.text, "Saved to: A disc or a disc image, chosen when the run starts")
         addProbed("/m/a.mkv", "00:01:00", true)
         Bridge.burnDrive = "image:/home/anna/Holiday <i>DVD.iso"
         convert.startRun()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/fakerunjobs.h"
 
+#include "burn/imagetarget.h"
+
 #include <mutex>
 #include <QFileInfo>
 #include <QThread>
@@ -109,19 +111,25 @@ public:
     FakeBurn(const Burn::BurnRequest &request, std::shared_ptr<Hold> hold)
         : Burn::BurnJob(request)
         , m_hold(std::move(hold))
+        , m_toDisc(!Burn::isImageAddress(request.address))
     {}
     ~FakeBurn() override { stopWork(); }
 
 protected:
     Jobs::Result work() override
     {
-        return m_hold->wait(
-            [this] { return stopAsked(); },
-            [this](double share) { workProgress(share, QStringLiteral("Writing the image")); });
+        setWritingDisc(m_toDisc);
+        return m_hold->wait([this] { return stopAsked(); },
+                            [this](double share) {
+                                workProgress(share, m_toDisc
+                                                        ? QStringLiteral("Burning the disc")
+                                                        : QStringLiteral("Writing the disc image"));
+                            });
     }
 
 private:
     std::shared_ptr<Hold> m_hold;
+    bool m_toDisc;
 };
 
 } // namespace
@@ -154,4 +162,11 @@ Burn::BurnJob *FakeRunJobs::burn(const Burn::BurnRequest &request)
     held << hold;
     burns << request;
     return job;
+}
+
+QString FakeRunJobs::burnTargetProblem(const Run::BurnTarget &target, qint64 bytes)
+{
+    if (realTargetCheck)
+        return RunJobs::burnTargetProblem(target, bytes);
+    return unwritableTargets.value(target.address);
 }

@@ -7,7 +7,8 @@
 
 // Stand-ins for the run queue's jobs. Probes answer at once with the refusal or the facts set for
 // their path (neither: a file FFmpeg cannot read); conversions and burns wait until the test ends
-// them, so a test can act at every moment of a run.
+// them, so a test can act at every moment of a run. A burn to a drive says it writes the disc as
+// soon as it runs. Burn targets can be written unless the test says otherwise.
 class FakeRunJobs : public RunJobs
 {
 public:
@@ -40,8 +41,13 @@ public:
     QList<QString> probed;
     QList<std::shared_ptr<Held>> held; // in the order the jobs were made
     QList<Burn::BurnRequest> burns;
+    // Why these burn targets (by address) cannot be written.
+    QHash<QString, QString> unwritableTargets;
+    // Targets are checked as the program checks them, on the real folders they name.
+    bool realTargetCheck = false;
 
     ProbeJob *probe(const QString &path) override;
     ConversionJob *convert(const Conversion::Request &request) override;
     Burn::BurnJob *burn(const Burn::BurnRequest &request) override;
+    QString burnTargetProblem(const Run::BurnTarget &target, qint64 bytes) override;
 };

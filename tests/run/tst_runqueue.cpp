@@ -385,7 +385,9 @@ void TestRunQueue::burnEndsTheRun()
     QFETCH(bool, cancellable);
     Fixture f;
     QVERIFY(f.addReady({"/in/a.mkv"}));
-    f.queue->start({preset, "mpg", {}, Run::BurnTarget{Burn::DiscKind(kind), address}, "PAL 16:9"});
+    const QString drivePath = address.startsWith("image:") ? QString() : "/dev/sr1";
+    f.queue->start(
+        {preset, "mpg", {}, Run::BurnTarget{Burn::DiscKind(kind), address, drivePath}, "PAL 16:9"});
     QCOMPARE(f.state(1), State::Waiting);
     QCOMPARE(f.role(1, RunQueue::KindRole).value<Kind>(), Kind::Burn);
     QVERIFY(f.running(0));
@@ -401,6 +403,7 @@ void TestRunQueue::burnEndsTheRun()
     const Burn::BurnRequest request = f.jobs->burns.first();
     QCOMPARE(int(request.kind), kind);
     QCOMPARE(request.address, address);
+    QCOMPARE(request.drivePath, drivePath);
     QCOMPARE(request.jobFolder, jobFolder);
     if (Burn::DiscKind(kind) == Burn::DiscKind::VideoDvd) {
         QCOMPARE(int(request.standard), standard);
@@ -413,6 +416,9 @@ void TestRunQueue::burnEndsTheRun()
     QVERIFY(qAbs(f.queue->overallProgress() - (cancellable ? imageAtHalf : discAtHalf)) < 0.01);
     QCOMPARE(f.queue->canCancel(), cancellable);
     QCOMPARE(f.queue->cancel(), cancellable);
+    // A stopped image stays in the list, to be written again from the files converted for it.
+    if (cancellable)
+        QCOMPARE(f.state(1), State::Failed);
     if (!cancellable) {
         f.jobs->held.at(1)->end(Jobs::Result::failed("No disc in drive"));
         QVERIFY(waitFor([&] { return !f.queue->isRunning(); }));
