@@ -91,11 +91,6 @@ Rectangle {
         runQueue.clearFinished()
     }
 
-    // The list judges its rows by the output chosen here, before any run.
-    Binding {
-        target: convertTabRoot.runQueue
-        property: "chosenArguments"
-        value: convertTabRoot.page.ffmpegArgs
     // The tab has been shown to a keyboard user: the keyboard goes to the button that starts or
     // cancels the run, or back when there is nothing to start.
     function takeFocus() {
@@ -111,6 +106,11 @@ Rectangle {
             tabRequested(1)
     }
 
+    // The list judges its rows by the output chosen here, before any run.
+    Binding {
+        target: convertTabRoot.runQueue
+        property: "chosenArguments"
+        value: convertTabRoot.page.ffmpegArgs
     }
     Binding {
         target: convertTabRoot.runQueue
@@ -249,6 +249,7 @@ Rectangle {
 
         ProgressBar {
             objectName: "overallProgress"
+            Accessible.name: qsTr("Overall progress")
             anchors.horizontalCenter: parent.horizontalCenter
             value: Math.round(convertTabRoot.runQueue.overallProgress * 100)
         }
@@ -266,7 +267,10 @@ Rectangle {
             height: 10
         }
 
-        Item {
+        // Convert and Cancel take each other's place as a run starts and ends; the keyboard
+        // stays on whichever is shown.
+        FocusScope {
+            id: runButtons
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.max(convertButtonImage.width, cancelButton.width)
             height: Math.max(convertButtonImage.height, cancelButton.height)
@@ -286,6 +290,7 @@ Rectangle {
                 pressedTextColor: "#e8f0f4"
                 visible: !convertTabRoot.runQueue.running
                 enabled: convertTabRoot.runQueue.canStart
+                focus: visible
                 onPressedDown: convertTabRoot.queue.clearSelections()
                 onActivated: convertTabRoot.startRun()
             }
@@ -297,12 +302,12 @@ Rectangle {
                 text: qsTr("Cancel")
                 textLeft: 68
                 textRight: 192
-            Accessible.name: qsTr("Overall progress")
                 textCentre: 118
                 textBaseline: 33
                 textSize: 20
                 pressedTextColor: "#eeeeee"
                 visible: convertTabRoot.runQueue.running
+                focus: visible
                 onPressedDown: convertTabRoot.queue.clearSelections()
                 onActivated: convertTabRoot.cancelWholeConversion()
             }
@@ -330,21 +335,28 @@ Rectangle {
             }
         }
 
-        // Convert and Cancel take each other's place as a run starts and ends; the keyboard
-        // stays on whichever is shown.
-        FocusScope {
-            id: runButtons
+        Item {
             width: 1
             height: 15
         }
 
-                focus: visible
         Item {
             id: clearCompletedControl
             anchors.horizontalCenter: parent.horizontalCenter
             width: clearRow.width
             height: clearRow.height
             opacity: convertTabRoot.runQueue.hasFinished ? 1.0 : 0.2
+            activeFocusOnTab: true
+            Keys.onReturnPressed: convertTabRoot.clearFinished()
+            Keys.onEnterPressed: convertTabRoot.clearFinished()
+            Keys.onSpacePressed: convertTabRoot.clearFinished()
+            Accessible.role: Accessible.Button
+            Accessible.name: clearText.text
+            Accessible.focusable: true
+            Accessible.onPressAction: convertTabRoot.clearFinished()
+            FocusRing {
+                shown: clearCompletedControl.activeFocus
+            }
             Behavior on opacity {
                 NumberAnimation {
                     duration: 1000
@@ -355,10 +367,10 @@ Rectangle {
                 spacing: 5
                 Image {
                     anchors.verticalCenter: parent.verticalCenter
-                focus: visible
                     source: "images/remove.png"
                 }
                 Text {
+                    id: clearText
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Clear Completed")
                     color: "white"
@@ -389,22 +401,12 @@ Rectangle {
             TextButton {
                 objectName: "fewerJobs"
                 text: "\u25C0"
+                Accessible.name: qsTr("Fewer conversions at once")
                 enabled: convertTabRoot.runQueue.jobLimit > 0
                 onActivated: convertTabRoot.runQueue.jobLimit = convertTabRoot.runQueue.jobLimit - 1
             }
             Caption {
                 objectName: "jobLimitText"
-            activeFocusOnTab: true
-            Keys.onReturnPressed: convertTabRoot.clearFinished()
-            Keys.onEnterPressed: convertTabRoot.clearFinished()
-            Keys.onSpacePressed: convertTabRoot.clearFinished()
-            Accessible.role: Accessible.Button
-            Accessible.name: clearText.text
-            Accessible.focusable: true
-            Accessible.onPressAction: convertTabRoot.clearFinished()
-            FocusRing {
-                shown: clearCompletedControl.activeFocus
-            }
                 width: 150
                 horizontalAlignment: Text.AlignHCenter
                 text: convertTabRoot.runQueue.jobLimit === 0
@@ -414,14 +416,15 @@ Rectangle {
             TextButton {
                 objectName: "moreJobs"
                 text: "\u25B6"
+                Accessible.name: qsTr("More conversions at once")
                 enabled: convertTabRoot.runQueue.jobLimit < convertTabRoot.runQueue.maximumJobLimit
                 onActivated: convertTabRoot.runQueue.jobLimit = convertTabRoot.runQueue.jobLimit + 1
             }
         }
-                    id: clearText
     }
 
     BackButton {
+        id: convertBackButton
         objectName: "convertBackButton"
         anchors.left: parent.left
         anchors.leftMargin: 10
@@ -435,6 +438,3 @@ Rectangle {
         }
     }
 }
-                Accessible.name: qsTr("Fewer conversions at once")
-                Accessible.name: qsTr("More conversions at once")
-        id: convertBackButton

@@ -397,11 +397,11 @@ Rectangle {
             anchors.verticalCenter: title.verticalCenter
             source: "images/remove.png"
             visible: !row.isBurn
-            // Follows the pointer as it is now: rows move under a resting pointer when rows
             // Delete does this from the keyboard; a screen reader can press it.
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Remove")
             Accessible.onPressAction: row.queue.removeFromList(row.index)
+            // Follows the pointer as it is now: rows move under a resting pointer when rows
             // above them go away.
             opacity: removeArea.containsMouse ? 0.5 : 1.0
             MouseArea {
