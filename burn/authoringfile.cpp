@@ -8,6 +8,9 @@ QString authoringText(const QString &dvdFolder, TvStandard standard, const QStri
     QString text = QStringLiteral("<dvdauthor dest=\"") + dvdFolder.toHtmlEscaped() +
                    QStringLiteral("\">\n"
                                   "\t<vmgm>\n"
+                                  // Players start the disc with this command; without it, a
+                                  // disc that has no menu waits for the user to press play.
+                                  "\t\t<fpc>jump title 1;</fpc>\n"
                                   "\t\t<menus lang=\"en\">\n"
                                   "\t\t\t<video format=\"") +
                    (standard == TvStandard::Pal ? QStringLiteral("pal") : QStringLiteral("ntsc")) +

@@ -153,6 +153,7 @@ void TestBurnOutput::authoringFileEscapesNames()
                                              {"/tmp/a&b/x\"<y>.mpg", "/tmp/a&b/2.mpg"});
     QCOMPARE(text, QString("<dvdauthor dest=\"/tmp/a&amp;b/DVD\">\n"
                            "\t<vmgm>\n"
+                           "\t\t<fpc>jump title 1;</fpc>\n"
                            "\t\t<menus lang=\"en\">\n"
                            "\t\t\t<video format=\"pal\" widescreen=\"nopanscan\" />\n"
                            "\t\t</menus>\n"
