@@ -35,15 +35,15 @@ QString refusalOf(const ProbeReport &report)
 
 QString reserveThumbnailPath(const QString &tempFolder, qint64 secondsSinceEpoch)
 {
-    const QString stamp = QString::number(secondsSinceEpoch);
-    QString base = tempFolder + QDir::separator() + stamp;
-    for (;;) {
-        QFile file(base + QStringLiteral(".png"));
+    const QString base = tempFolder + QDir::separator() + QString::number(secondsSinceEpoch);
+    QString name = base + QStringLiteral(".png");
+    for (int taken = 1;; ++taken) {
+        QFile file(name);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return file.fileName();
         if (!file.exists())
             return {};
-        base += stamp;
+        name = base + QLatin1Char('-') + QString::number(taken) + QStringLiteral(".png");
     }
 }
 

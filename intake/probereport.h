@@ -31,9 +31,9 @@ QStringList pathParts(const QString &path);
 // twentieth of the way in, past any black opening.
 int thumbnailSeekSeconds(const QString &duration);
 
-// Takes the first free name of temp folder + separator + the time in seconds, repeated while such
-// a PNG already exists, by creating it empty: probes running side by side in the same second
-// each get their own. Empty when the folder cannot be written.
+// Takes the first free name of temp folder + separator + the time in seconds (then "-1", "-2",
+// ...) + ".png" by creating it empty: probes running side by side in the same second each get
+// their own. Empty when the folder cannot be written.
 QString reserveThumbnailPath(const QString &tempFolder, qint64 secondsSinceEpoch);
 
 } // namespace Intake

@@ -334,7 +334,6 @@ void RunQueue::appendItems(QList<Item> items)
     }
     emit countChanged();
     emit contentChanged();
-    m_ffmpegMissing = false;
     probeNext();
     startNext();
 }
@@ -400,6 +399,8 @@ void RunQueue::appendInPieces(QList<Item> items)
 void RunQueue::beginAdd(const QList<std::pair<quint64, int>> &probedRows,
                         QMap<int, Intake::Refusal> refused)
 {
+    // Each add looks for FFmpeg again, once: not each piece of a big drop.
+    m_ffmpegMissing = false;
     const quint64 add = m_nextAdd++;
     PendingAdd &pending = m_adds[add];
     pending.probing = int(probedRows.size());

@@ -130,8 +130,9 @@ void TestProbeReport::thumbnailNameRepeatsTheSecond()
     // Each probe of the same second gets a name of its own, taken at once.
     QCOMPARE(Intake::reserveThumbnailPath(temp.path(), 1700000000), temp.path() + "/1700000000.png");
     QVERIFY(QFile::exists(temp.path() + "/1700000000.png"));
-    QCOMPARE(Intake::reserveThumbnailPath(temp.path(), 1700000000),
-             temp.path() + "/17000000001700000000.png");
+    for (int taken = 1; taken <= 30; ++taken)
+        QCOMPARE(Intake::reserveThumbnailPath(temp.path(), 1700000000),
+                 temp.path() + QString("/1700000000-%1.png").arg(taken));
     QCOMPARE(Intake::reserveThumbnailPath(temp.path() + "/gone", 1700000000), QString());
 }
 
