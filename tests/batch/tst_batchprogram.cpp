@@ -164,12 +164,15 @@ void TestBatchProgram::convertsTheGoodFilesAndReportsTheRest()
     }
     const QList<QStringList> all = records(outcome.errors);
     const QList<QStringList> done = recordsOf(all, "done");
-    QCOMPARE(done.size(), 2);
-    for (int at = 0; at < done.size(); ++at) {
-        QCOMPARE(done.at(at).size(), 3);
-        QCOMPARE(done.at(at).at(1), at == 0 ? "1" : "3");
-        QVERIFY2(made.contains(done.at(at).at(2)), qPrintable(done.at(at).join('|')));
+    // Conversions run side by side: either may end first.
+    QStringList doneNumbers;
+    for (const QStringList &record : done) {
+        QCOMPARE(record.size(), 3);
+        doneNumbers << record.at(1);
+        QVERIFY2(made.contains(record.at(2)), qPrintable(record.join('|')));
     }
+    doneNumbers.sort();
+    QCOMPARE(doneNumbers, (QStringList{"1", "3"}));
     const QList<QStringList> failed = recordsOf(all, "failed");
     QCOMPARE(failed.size(), 2);
     QCOMPARE(failed.first().size(), 3);

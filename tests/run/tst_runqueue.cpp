@@ -65,6 +65,9 @@ private:
 
 void TestRunQueue::init()
 {
+    // The old folder goes first: it puts APPDATA back as it found it, which would otherwise
+    // undo the new one's and send the rows' files into the user's own folder.
+    m_appData.reset();
     m_appData = std::make_unique<TestAppData>();
     AppFolders::ensureTempFolder();
 }
