@@ -13,11 +13,6 @@ namespace Burn {
 
 namespace {
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("Burn::CdVerify", text);
-}
-
 std::unique_ptr<CdRip::CdDevice> openDisc(const QString &source, const Cancelled &cancelled)
 {
     const std::function<std::unique_ptr<CdRip::CdDevice>()> open =
@@ -41,10 +36,14 @@ QString compareTrack(CdRip::CdDevice &disc, const CdRip::TrackEntry &track, int 
     const qint64 sectors = (pcm.size + cdSectorBytes - 1) / cdSectorBytes;
     // A disc may hold more: the pause before the next track belongs to this one's length.
     if (qint64(track.length) < sectors)
-        return translated("Track %1 is shorter on the disc than its converted file.").arg(number);
+        return QCoreApplication::translate(
+                   "Burn::CdVerify", "Track %1 is shorter on the disc than its converted file.")
+            .arg(number);
     QFile wav(wavPath);
     if (!wav.open(QIODevice::ReadOnly) || !wav.seek(pcm.offset))
-        return translated("The converted file of track %1 could not be read.").arg(number);
+        return QCoreApplication::translate("Burn::CdVerify",
+                                           "The converted file of track %1 could not be read.")
+            .arg(number);
     QByteArray buffer(CdRip::requestBytes, Qt::Uninitialized);
     for (qint64 sector = 0; sector < sectors; sector += CdRip::sectorsPerRequest) {
         if (cancelled())
@@ -55,11 +54,14 @@ QString compareTrack(CdRip::CdDevice &disc, const CdRip::TrackEntry &track, int 
         expected.append(QByteArray(bytes - expected.size(), '\0'));
         if (disc.readAudio(track.start + quint32(sector), count, buffer.data()) !=
             CdRip::ReadResult::Done)
-            return translated("Track %1 could not be read back.").arg(number);
+            return QCoreApplication::translate("Burn::CdVerify", "Track %1 could not be read back.")
+                .arg(number);
         for (qint64 byte = 0; byte < bytes; ++byte) {
             if (buffer.at(byte) != expected.at(byte))
-                return translated("Track %1 differs from its converted file, %2 s into the "
-                                  "track.")
+                return QCoreApplication::translate(
+                           "Burn::CdVerify",
+                           "Track %1 differs from its converted file, %2 s into the "
+                           "track.")
                     .arg(number)
                     .arg((sector * cdSectorBytes + byte) / qint64(cdBytesPerSecond));
         }
@@ -78,10 +80,13 @@ QString verifyCdTracks(const QStringList &wavPaths, const QString &source,
         return verifyStopped();
     const auto toc = disc ? disc->tableOfContents() : std::nullopt;
     if (!toc)
-        return translated("The tracks could not be read back from %1.").arg(source);
+        return QCoreApplication::translate("Burn::CdVerify",
+                                           "The tracks could not be read back from %1.")
+            .arg(source);
     const std::vector<CdRip::TrackEntry> tracks = CdRip::trackTable(*toc);
     if (tracks.size() != std::size_t(wavPaths.size()))
-        return translated("The disc holds %1 tracks instead of %2.")
+        return QCoreApplication::translate("Burn::CdVerify",
+                                           "The disc holds %1 tracks instead of %2.")
             .arg(tracks.size())
             .arg(wavPaths.size());
     qint64 total = 0;

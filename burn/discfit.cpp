@@ -21,11 +21,6 @@ constexpr double multiplexShare = 1.03;
 constexpr double fileSystemBytes = 16 * 1024 * 1024;
 constexpr double gigabyte = 1e9;
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("Burn::DiscFit", text);
-}
-
 double rateOf(const QStringList &words, const QString &option, double unnamed)
 {
     const double named = Ffmpeg::numberValue(Ffmpeg::optionValue(words, option));
@@ -81,10 +76,10 @@ DiscFit discFit(DiscKind kind, const QString &presetArguments, double seconds, D
 QString fillText(const DiscFit &fit)
 {
     if (fit.kind == DiscKind::AudioCd)
-        return translated("%1 of %2 min")
+        return QCoreApplication::translate("Burn::DiscFit", "%1 of %2 min")
             .arg(shownEstimate(fit, 60, 1))
             .arg(std::floor(fit.capacity / 60));
-    return translated("%1 of %2 GB")
+    return QCoreApplication::translate("Burn::DiscFit", "%1 of %2 GB")
         .arg(QLocale().toString(shownEstimate(fit, gigabyte, 0.1), 'f', 1),
              gigabytes(fit.capacity));
 }
@@ -92,18 +87,24 @@ QString fillText(const DiscFit &fit)
 QString overfullText(const DiscFit &fit)
 {
     if (fit.kind == DiscKind::AudioCd)
-        return translated("The items play for %1 minutes, more than the %2 minutes an audio CD "
-                          "holds. Remove some items, or put them on two discs.")
+        return QCoreApplication::translate(
+                   "Burn::DiscFit",
+                   "The items play for %1 minutes, more than the %2 minutes an audio CD "
+                   "holds. Remove some items, or put them on two discs.")
             .arg(shownEstimate(fit, 60, 1))
             .arg(std::floor(fit.capacity / 60));
     const QString estimate = QLocale().toString(shownEstimate(fit, gigabyte, 0.1), 'f', 1);
     if (fit.layers == DvdLayers::Dual)
-        return translated("The video needs about %1 GB, more than the %2 GB a dual-layer DVD "
-                          "holds. Remove some items, or put them on two discs.")
+        return QCoreApplication::translate(
+                   "Burn::DiscFit",
+                   "The video needs about %1 GB, more than the %2 GB a dual-layer DVD "
+                   "holds. Remove some items, or put them on two discs.")
             .arg(estimate, gigabytes(fit.capacity));
-    return translated("The video needs about %1 GB, more than the %2 GB a single-layer DVD "
-                      "holds. Remove some items, choose a dual-layer disc in the drive dialog, "
-                      "or put them on two discs.")
+    return QCoreApplication::translate(
+               "Burn::DiscFit",
+               "The video needs about %1 GB, more than the %2 GB a single-layer DVD "
+               "holds. Remove some items, choose a dual-layer disc in the drive dialog, "
+               "or put them on two discs.")
         .arg(estimate, gigabytes(fit.capacity));
 }
 

@@ -19,11 +19,6 @@ namespace {
 constexpr quint32 blocksPerRead = 32;
 const char *const videoTsPath = "/VIDEO_TS";
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("Burn::DvdVerify", text);
-}
-
 struct DiscFile {
     lsn_t lsn = 0;
     quint32 size = 0;
@@ -129,13 +124,15 @@ QString compareFile(DiscFiles &disc, const DiscFile &written, const QFileInfo &a
 {
     const QString name = QStringLiteral("VIDEO_TS/") + authored.fileName();
     if (written.size != authored.size())
-        return translated("%1 has %2 bytes on the disc instead of %3.")
+        return QCoreApplication::translate("Burn::DvdVerify",
+                                           "%1 has %2 bytes on the disc instead of %3.")
             .arg(name)
             .arg(written.size)
             .arg(authored.size());
     QFile file(authored.filePath());
     if (!file.open(QIODevice::ReadOnly))
-        return translated("The authored %1 could not be read.").arg(name);
+        return QCoreApplication::translate("Burn::DvdVerify", "The authored %1 could not be read.")
+            .arg(name);
     QByteArray buffer(blocksPerRead * ISO_BLOCKSIZE, Qt::Uninitialized);
     for (qint64 at = 0; at < written.size; at += buffer.size()) {
         if (cancelled())
@@ -144,10 +141,12 @@ QString compareFile(DiscFiles &disc, const DiscFile &written, const QFileInfo &a
         const auto blocks = quint32((expected.size() + ISO_BLOCKSIZE - 1) / ISO_BLOCKSIZE);
         if (expected.isEmpty() ||
             !disc.read(written.lsn + lsn_t(at / ISO_BLOCKSIZE), blocks, buffer.data()))
-            return translated("%1 could not be read back.").arg(name);
+            return QCoreApplication::translate("Burn::DvdVerify", "%1 could not be read back.")
+                .arg(name);
         for (qsizetype byte = 0; byte < expected.size(); ++byte) {
             if (buffer.at(byte) != expected.at(byte))
-                return translated("%1 differs from the authored file at byte %2.")
+                return QCoreApplication::translate("Burn::DvdVerify",
+                                                   "%1 differs from the authored file at byte %2.")
                     .arg(name)
                     .arg(at + byte);
         }
@@ -163,14 +162,17 @@ QString verifyDvdFiles(const QString &videoTsFolder, const QString &source,
 {
     const QFileInfoList authored = QDir(videoTsFolder).entryInfoList(QDir::Files, QDir::Name);
     if (authored.isEmpty())
-        return translated("The authored DVD has no files to compare.");
+        return QCoreApplication::translate("Burn::DvdVerify",
+                                           "The authored DVD has no files to compare.");
     const std::unique_ptr<DiscFiles> disc = openDiscFiles(source, cancelled);
     if (cancelled())
         return verifyStopped();
     const std::optional<QHash<QString, DiscFile>> written =
         disc ? disc->folder(videoTsPath) : std::nullopt;
     if (!written)
-        return translated("The VIDEO_TS folder could not be read back from %1.").arg(source);
+        return QCoreApplication::translate("Burn::DvdVerify",
+                                           "The VIDEO_TS folder could not be read back from %1.")
+            .arg(source);
     qint64 total = 0;
     for (const QFileInfo &file : authored)
         total += file.size();
@@ -183,7 +185,9 @@ QString verifyDvdFiles(const QString &videoTsFolder, const QString &source,
     for (const QFileInfo &file : authored) {
         const auto found = written->constFind(file.fileName().toUpper());
         if (found == written->cend())
-            return translated("VIDEO_TS/%1 is missing from the disc.").arg(file.fileName());
+            return QCoreApplication::translate("Burn::DvdVerify",
+                                               "VIDEO_TS/%1 is missing from the disc.")
+                .arg(file.fileName());
         const QString difference = compareFile(*disc, *found, file, compared, cancelled);
         if (!difference.isEmpty())
             return difference;

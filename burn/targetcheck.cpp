@@ -11,15 +11,6 @@
 
 namespace Burn {
 
-namespace {
-
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("Burn::TargetCheck", text);
-}
-
-} // namespace
-
 QString imageTargetProblem(const QString &imagePath, DiscKind kind, qint64 bytes)
 {
     QStringList names{imagePath};
@@ -27,26 +18,31 @@ QString imageTargetProblem(const QString &imagePath, DiscKind kind, qint64 bytes
         names << binPathFor(imagePath);
     for (const QString &name : names) {
         if (QFileInfo::exists(name))
-            return translated("%1 exists already. Mivora does not replace files: please choose a "
-                              "new name.")
+            return QCoreApplication::translate(
+                       "Burn::TargetCheck",
+                       "%1 exists already. Mivora does not replace files: please choose a "
+                       "new name.")
                 .arg(name);
     }
     const QFileInfo folder(QFileInfo(imagePath).absolutePath());
     if (folder.exists() && !folder.isDir())
-        return translated("%1 is not a folder.").arg(folder.filePath());
+        return QCoreApplication::translate("Burn::TargetCheck", "%1 is not a folder.")
+            .arg(folder.filePath());
     if (!folder.isDir())
-        return translated("The folder %1 does not exist.").arg(folder.filePath());
+        return QCoreApplication::translate("Burn::TargetCheck", "The folder %1 does not exist.")
+            .arg(folder.filePath());
     // Permissions say little on their own: a read-only mount, an ACL or a full quota refuse a
     // file whatever the mode bits say, so a file is made and removed.
     QTemporaryFile probe(folder.filePath() + QStringLiteral("/.mivora-write-test-XXXXXX"));
     if (!probe.open())
-        return translated("No file can be written in %1: %2")
+        return QCoreApplication::translate("Burn::TargetCheck", "No file can be written in %1: %2")
             .arg(folder.filePath(), probe.errorString());
     probe.close();
     probe.remove();
     const qint64 free = QStorageInfo(folder.filePath()).bytesAvailable();
     if (free >= 0 && free < bytes)
-        return translated("The image needs about %1, but %2 has only %3 free.")
+        return QCoreApplication::translate("Burn::TargetCheck",
+                                           "The image needs about %1, but %2 has only %3 free.")
             .arg(QLocale().formattedDataSize(bytes), folder.filePath(),
                  QLocale().formattedDataSize(free));
     return {};

@@ -35,9 +35,9 @@ Rectangle {
             var at = r * stride
             addListModel.append({
                 "gIconImage": rows[at + 3],
-                "gIconText": rows[at + 1],
-                "gOpenTitle": rows[at + 4],
-                "gOpenFilter": rows[at + 5],
+                "gIconText": PresetWords.shown(rows[at + 1]),
+                "gOpenTitle": PresetWords.shown(rows[at + 4]),
+                "gOpenFilter": PresetWords.shownFilter(rows[at + 5]),
                 "type": Constants.sourceFile
             })
         }

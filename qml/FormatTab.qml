@@ -67,7 +67,7 @@ Rectangle {
             var at = r * stride
             model.append({
                 "gIconImage": rows[at + 3],
-                "gIconText": rows[at + 1],
+                "gIconText": PresetWords.shown(rows[at + 1]),
                 "gId": toId(rows[at])
             })
         }
@@ -100,7 +100,7 @@ Rectangle {
                 "gFormatId": toId(id),
                 "gOutputId": toId(rows[at]),
                 "gIconImage": rows[at + 3],
-                "gIconText": rows[at + 1],
+                "gIconText": PresetWords.shown(rows[at + 1]),
                 "gArgList": rows[at + 8],
                 "gDescription": rows[at + 7],
                 "gAssociatedExt": rows[at + 4],
@@ -161,7 +161,8 @@ Rectangle {
             var rows = Bridge.getOutputModel(String(formatId))
             for (var at = 0; at + stride <= rows.length; at += stride) {
                 if (toId(rows[at]) === outputId)
-                    applyOutput(formatId, outputId, category, rows[at + 1], rows[at + 3],
+                    applyOutput(formatId, outputId, category, PresetWords.shown(rows[at + 1]),
+                                rows[at + 3],
                                 rows[at + 8], rows[at + 4], rows[at + 7])
             }
         }

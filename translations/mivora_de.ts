@@ -231,10 +231,114 @@ eine Double-Layer-Disc 3,5 Stunden.</translation>
     </message>
 </context>
 <context>
+    <name>Burn::CdVerify</name>
+    <message>
+        <source>Track %1 is shorter on the disc than its converted file.</source>
+        <translation>Titel %1 ist auf der Disc kürzer als seine umgewandelte Datei.</translation>
+    </message>
+    <message>
+        <source>The converted file of track %1 could not be read.</source>
+        <translation>Die umgewandelte Datei von Titel %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Track %1 could not be read back.</source>
+        <translation>Titel %1 konnte nicht zurückgelesen werden.</translation>
+    </message>
+    <message>
+        <source>Track %1 differs from its converted file, %2 s into the track.</source>
+        <translation>Titel %1 weicht nach %2 s von seiner umgewandelten Datei ab.</translation>
+    </message>
+    <message>
+        <source>The tracks could not be read back from %1.</source>
+        <translation>Die Titel konnten nicht von %1 zurückgelesen werden.</translation>
+    </message>
+    <message>
+        <source>The disc holds %1 tracks instead of %2.</source>
+        <translation>Die Disc enthält %1 Titel statt %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Burn::DiscFit</name>
+    <message>
+        <source>%1 of %2 min</source>
+        <translation>%1 von %2 min</translation>
+    </message>
+    <message>
+        <source>%1 of %2 GB</source>
+        <translation>%1 von %2 GB</translation>
+    </message>
+    <message>
+        <source>The items play for %1 minutes, more than the %2 minutes an audio CD holds. Remove some items, or put them on two discs.</source>
+        <translation>Die Einträge dauern %1 Minuten, länger als die %2 Minuten, die eine Audio-CD fasst. Entfernen Sie einige Einträge oder verteilen Sie sie auf zwei Discs.</translation>
+    </message>
+    <message>
+        <source>The video needs about %1 GB, more than the %2 GB a dual-layer DVD holds. Remove some items, or put them on two discs.</source>
+        <translation>Das Video braucht etwa %1 GB, mehr als die %2 GB, die eine zweilagige DVD fasst. Entfernen Sie einige Einträge oder verteilen Sie sie auf zwei Discs.</translation>
+    </message>
+    <message>
+        <source>The video needs about %1 GB, more than the %2 GB a single-layer DVD holds. Remove some items, choose a dual-layer disc in the drive dialog, or put them on two discs.</source>
+        <translation>Das Video braucht etwa %1 GB, mehr als die %2 GB, die eine einlagige DVD fasst. Entfernen Sie einige Einträge, wählen Sie im Laufwerksdialog eine zweilagige Disc oder verteilen Sie sie auf zwei Discs.</translation>
+    </message>
+</context>
+<context>
+    <name>Burn::DvdVerify</name>
+    <message>
+        <source>%1 has %2 bytes on the disc instead of %3.</source>
+        <translation>%1 hat auf der Disc %2 Byte statt %3.</translation>
+    </message>
+    <message>
+        <source>The authored %1 could not be read.</source>
+        <translation>Die erstellte Datei %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read back.</source>
+        <translation>%1 konnte nicht zurückgelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 differs from the authored file at byte %2.</source>
+        <translation>%1 weicht ab Byte %2 von der erstellten Datei ab.</translation>
+    </message>
+    <message>
+        <source>The authored DVD has no files to compare.</source>
+        <translation>Die erstellte DVD hat keine Dateien zum Vergleichen.</translation>
+    </message>
+    <message>
+        <source>The VIDEO_TS folder could not be read back from %1.</source>
+        <translation>Der Ordner VIDEO_TS konnte nicht von %1 zurückgelesen werden.</translation>
+    </message>
+    <message>
+        <source>VIDEO_TS/%1 is missing from the disc.</source>
+        <translation>VIDEO_TS/%1 fehlt auf der Disc.</translation>
+    </message>
+</context>
+<context>
     <name>Burn::ReadBack</name>
     <message>
         <source>The check was stopped.</source>
         <translation>Die Prüfung wurde angehalten.</translation>
+    </message>
+</context>
+<context>
+    <name>Burn::TargetCheck</name>
+    <message>
+        <source>%1 exists already. Mivora does not replace files: please choose a new name.</source>
+        <translation>%1 ist bereits vorhanden. Mivora ersetzt keine Dateien: Bitte wählen Sie einen neuen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>No file can be written in %1: %2</source>
+        <translation>In %1 kann keine Datei geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The image needs about %1, but %2 has only %3 free.</source>
+        <translation>Das Abbild braucht etwa %1, aber %2 hat nur %3 frei.</translation>
     </message>
 </context>
 <context>
@@ -974,6 +1078,113 @@ Bitte installieren Sie Mivora neu.</translation>
     </message>
 </context>
 <context>
+    <name>Presets</name>
+    <message>
+        <source>Audio File</source>
+        <translation>Audiodatei</translation>
+    </message>
+    <message>
+        <source>Video File</source>
+        <translation>Videodatei</translation>
+    </message>
+    <message>
+        <source>Open Audio Files</source>
+        <translation>Audiodateien öffnen</translation>
+    </message>
+    <message>
+        <source>Open Video Files</source>
+        <translation>Videodateien öffnen</translation>
+    </message>
+    <message>
+        <source>Audio Files</source>
+        <translation>Audiodateien</translation>
+    </message>
+    <message>
+        <source>Video Files</source>
+        <translation>Videodateien</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Ringtone</source>
+        <translation>Klingelton</translation>
+    </message>
+    <message>
+        <source>Original sound</source>
+        <translation>Originalton</translation>
+    </message>
+    <message>
+        <source>Audio CD</source>
+        <translation>Audio-CD</translation>
+    </message>
+    <message>
+        <source>Smart TV</source>
+        <translation>Smart-TV</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Low (360p)</source>
+        <translation>Niedrig (360p)</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>Wie die Quelle</translation>
+    </message>
+    <message>
+        <source>Legacy phone (320x240)</source>
+        <translation>Altes Handy (320x240)</translation>
+    </message>
+    <message>
+        <source>Legacy phone (176x144)</source>
+        <translation>Altes Handy (176x144)</translation>
+    </message>
+    <message>
+        <source>Podcast (speech)</source>
+        <translation>Podcast (Sprache)</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Verlustfrei</translation>
+    </message>
+    <message>
+        <source>40 seconds</source>
+        <translation>40 Sekunden</translation>
+    </message>
+    <message>
+        <source>CD Audio</source>
+        <translation>CD-Audio</translation>
+    </message>
+    <message>
+        <source>Android Phone</source>
+        <translation>Android-Handy</translation>
+    </message>
+    <message>
+        <source>Android Tablet</source>
+        <translation>Android-Tablet</translation>
+    </message>
+    <message>
+        <source>Full HD TV</source>
+        <translation>Full-HD-Fernseher</translation>
+    </message>
+    <message>
+        <source>4K TV</source>
+        <translation>4K-Fernseher</translation>
+    </message>
+    <message>
+        <source>E-mail (25 MB)</source>
+        <translation>E-Mail (25 MB)</translation>
+    </message>
+    <message>
+        <source>Short vertical video</source>
+        <translation>Kurzes Hochkantvideo</translation>
+    </message>
+</context>
+<context>
     <name>ProbeJob</name>
     <message>
         <source>FFmpeg could not be found.</source>
@@ -1073,7 +1284,7 @@ Bitte installieren Sie Mivora neu.</translation>
     </message>
     <message>
         <source>Next to each input</source>
-        <translation>Neben der jeweiligen Eingabedatei</translation>
+        <translation>Neben den Eingabedateien</translation>
     </message>
     <message>
         <source>A new album folder in %1</source>

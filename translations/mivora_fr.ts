@@ -231,10 +231,114 @@ un disque double couche 3,5 heures.</translation>
     </message>
 </context>
 <context>
+    <name>Burn::CdVerify</name>
+    <message>
+        <source>Track %1 is shorter on the disc than its converted file.</source>
+        <translation>La piste %1 est plus courte sur le disque que son fichier converti.</translation>
+    </message>
+    <message>
+        <source>The converted file of track %1 could not be read.</source>
+        <translation>Le fichier converti de la piste %1 n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>Track %1 could not be read back.</source>
+        <translation>La piste %1 n’a pas pu être relue.</translation>
+    </message>
+    <message>
+        <source>Track %1 differs from its converted file, %2 s into the track.</source>
+        <translation>La piste %1 diffère de son fichier converti à %2 s du début.</translation>
+    </message>
+    <message>
+        <source>The tracks could not be read back from %1.</source>
+        <translation>Les pistes n’ont pas pu être relues depuis %1.</translation>
+    </message>
+    <message>
+        <source>The disc holds %1 tracks instead of %2.</source>
+        <translation>Le disque contient %1 pistes au lieu de %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Burn::DiscFit</name>
+    <message>
+        <source>%1 of %2 min</source>
+        <translation>%1 sur %2 min</translation>
+    </message>
+    <message>
+        <source>%1 of %2 GB</source>
+        <translation>%1 sur %2 Go</translation>
+    </message>
+    <message>
+        <source>The items play for %1 minutes, more than the %2 minutes an audio CD holds. Remove some items, or put them on two discs.</source>
+        <translation>Les éléments durent %1 minutes, plus que les %2 minutes que contient un CD audio. Retirez des éléments ou répartissez-les sur deux disques.</translation>
+    </message>
+    <message>
+        <source>The video needs about %1 GB, more than the %2 GB a dual-layer DVD holds. Remove some items, or put them on two discs.</source>
+        <translation>La vidéo demande environ %1 Go, plus que les %2 Go que contient un DVD double couche. Retirez des éléments ou répartissez-les sur deux disques.</translation>
+    </message>
+    <message>
+        <source>The video needs about %1 GB, more than the %2 GB a single-layer DVD holds. Remove some items, choose a dual-layer disc in the drive dialog, or put them on two discs.</source>
+        <translation>La vidéo demande environ %1 Go, plus que les %2 Go que contient un DVD simple couche. Retirez des éléments, choisissez un disque double couche dans la fenêtre du graveur ou répartissez-les sur deux disques.</translation>
+    </message>
+</context>
+<context>
+    <name>Burn::DvdVerify</name>
+    <message>
+        <source>%1 has %2 bytes on the disc instead of %3.</source>
+        <translation>%1 fait %2 octets sur le disque au lieu de %3.</translation>
+    </message>
+    <message>
+        <source>The authored %1 could not be read.</source>
+        <translation>Le fichier %1 préparé n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read back.</source>
+        <translation>%1 n’a pas pu être relu.</translation>
+    </message>
+    <message>
+        <source>%1 differs from the authored file at byte %2.</source>
+        <translation>%1 diffère du fichier préparé à partir de l’octet %2.</translation>
+    </message>
+    <message>
+        <source>The authored DVD has no files to compare.</source>
+        <translation>Le DVD préparé n’a aucun fichier à comparer.</translation>
+    </message>
+    <message>
+        <source>The VIDEO_TS folder could not be read back from %1.</source>
+        <translation>Le dossier VIDEO_TS n’a pas pu être relu depuis %1.</translation>
+    </message>
+    <message>
+        <source>VIDEO_TS/%1 is missing from the disc.</source>
+        <translation>VIDEO_TS/%1 manque sur le disque.</translation>
+    </message>
+</context>
+<context>
     <name>Burn::ReadBack</name>
     <message>
         <source>The check was stopped.</source>
         <translation>La vérification a été arrêtée.</translation>
+    </message>
+</context>
+<context>
+    <name>Burn::TargetCheck</name>
+    <message>
+        <source>%1 exists already. Mivora does not replace files: please choose a new name.</source>
+        <translation>%1 existe déjà. Mivora ne remplace pas de fichiers : veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 n’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>No file can be written in %1: %2</source>
+        <translation>Aucun fichier ne peut être écrit dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>The image needs about %1, but %2 has only %3 free.</source>
+        <translation>L’image demande environ %1, mais %2 n’a que %3 de libre.</translation>
     </message>
 </context>
 <context>
@@ -974,6 +1078,113 @@ Veuillez réinstaller Mivora.</translation>
     </message>
 </context>
 <context>
+    <name>Presets</name>
+    <message>
+        <source>Audio File</source>
+        <translation>Fichier audio</translation>
+    </message>
+    <message>
+        <source>Video File</source>
+        <translation>Fichier vidéo</translation>
+    </message>
+    <message>
+        <source>Open Audio Files</source>
+        <translation>Ouvrir des fichiers audio</translation>
+    </message>
+    <message>
+        <source>Open Video Files</source>
+        <translation>Ouvrir des fichiers vidéo</translation>
+    </message>
+    <message>
+        <source>Audio Files</source>
+        <translation>Fichiers audio</translation>
+    </message>
+    <message>
+        <source>Video Files</source>
+        <translation>Fichiers vidéo</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Ringtone</source>
+        <translation>Sonnerie</translation>
+    </message>
+    <message>
+        <source>Original sound</source>
+        <translation>Son d’origine</translation>
+    </message>
+    <message>
+        <source>Audio CD</source>
+        <translation>CD audio</translation>
+    </message>
+    <message>
+        <source>Smart TV</source>
+        <translation>TV connectée</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Low (360p)</source>
+        <translation>Basse (360p)</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>Comme la source</translation>
+    </message>
+    <message>
+        <source>Legacy phone (320x240)</source>
+        <translation>Ancien mobile (320x240)</translation>
+    </message>
+    <message>
+        <source>Legacy phone (176x144)</source>
+        <translation>Ancien mobile (176x144)</translation>
+    </message>
+    <message>
+        <source>Podcast (speech)</source>
+        <translation>Podcast (voix)</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Sans perte</translation>
+    </message>
+    <message>
+        <source>40 seconds</source>
+        <translation>40 secondes</translation>
+    </message>
+    <message>
+        <source>CD Audio</source>
+        <translation>Audio de CD</translation>
+    </message>
+    <message>
+        <source>Android Phone</source>
+        <translation>Mobile Android</translation>
+    </message>
+    <message>
+        <source>Android Tablet</source>
+        <translation>Tablette Android</translation>
+    </message>
+    <message>
+        <source>Full HD TV</source>
+        <translation>Téléviseur Full HD</translation>
+    </message>
+    <message>
+        <source>4K TV</source>
+        <translation>Téléviseur 4K</translation>
+    </message>
+    <message>
+        <source>E-mail (25 MB)</source>
+        <translation>E-mail (25 Mo)</translation>
+    </message>
+    <message>
+        <source>Short vertical video</source>
+        <translation>Vidéo verticale courte</translation>
+    </message>
+</context>
+<context>
     <name>ProbeJob</name>
     <message>
         <source>FFmpeg could not be found.</source>
@@ -1073,7 +1284,7 @@ Veuillez réinstaller Mivora.</translation>
     </message>
     <message>
         <source>Next to each input</source>
-        <translation>À côté de chaque fichier d’origine</translation>
+        <translation>À côté des originaux</translation>
     </message>
     <message>
         <source>A new album folder in %1</source>

@@ -5,6 +5,7 @@
 #include "support/testenvironment.h"
 #include "translations/uilanguage.h"
 
+#include <QAbstractItemModel>
 #include <QQuickItem>
 #include <QTest>
 
@@ -22,9 +23,11 @@ private slots:
     void refusedFilesAreToldInGerman();
     void countsTakeTheirPluralForm_data();
     void countsTakeTheirPluralForm();
+    void catalogueWordsAreShownInGerman();
 
 private:
     QQuickItem *pageItem(const QString &name) const;
+    QStringList modelTexts(const QString &tab, const char *model, const QByteArray &role) const;
 
     std::unique_ptr<TestAppData> m_appData;
     std::unique_ptr<MainWindow> m_window;
@@ -129,6 +132,41 @@ void TestGermanWindow::countsTakeTheirPluralForm()
     QQuickItem *text = pageItem(QStringLiteral("jobLimitText"));
     QVERIFY(text);
     QCOMPARE(text->property("text").toString(), shown);
+}
+
+QStringList TestGermanWindow::modelTexts(const QString &tab, const char *model,
+                                         const QByteArray &role) const
+{
+    QStringList texts;
+    QQuickItem *item = pageItem(tab);
+    const auto *rows =
+        item ? qobject_cast<QAbstractItemModel *>(item->property(model).value<QObject *>())
+             : nullptr;
+    if (!rows)
+        return texts;
+    const int roleId = rows->roleNames().key(role, -1);
+    for (int row = 0; row < rows->rowCount(); ++row)
+        texts << rows->data(rows->index(row, 0), roleId).toString();
+    return texts;
+}
+
+// The preset catalogue is written in English for every language; its words reach the page in
+// German while names of products and formats stay as they are.
+void TestGermanWindow::catalogueWordsAreShownInGerman()
+{
+    const QStringList addTiles = modelTexts("addTab", "addModel", "gIconText");
+    QCOMPARE(addTiles.mid(0, 2), (QStringList{"Audiodatei", "Videodatei"}));
+    const QString filter = modelTexts("addTab", "addModel", "gOpenFilter").value(0);
+    QVERIFY2(filter.startsWith("Audiodateien (*.aa ") && filter.endsWith(";;Alle Dateien (*)"),
+             qPrintable(filter));
+    QCOMPARE(modelTexts("addTab", "addModel", "gOpenTitle").value(1), "Videodateien öffnen");
+
+    const QStringList formats = modelTexts("formatTab", "formatModel", "gIconText");
+    for (const char *shown : {"Klingelton", "Originalton", "Audio-CD", "MP3", "WebM"})
+        QVERIFY2(formats.contains(shown), shown);
+    const QStringList devices = modelTexts("formatTab", "deviceModel", "gIconText");
+    for (const char *shown : {"Smart-TV", "Apple", "PlayStation"})
+        QVERIFY2(devices.contains(shown), shown);
 }
 
 QTEST_MAIN(TestGermanWindow)
