@@ -1321,7 +1321,7 @@ Die konvertierten Dateien bleiben erhalten: Legen Sie einen Rohling ein und wäh
     <message>
         <source>Stopped: %1, %2</source>
         <comment>converted items, waiting items</comment>
-        <translation>Angehalten: %1, %2</translation>
+        <translation>Gestoppt: %1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%n converted</source>

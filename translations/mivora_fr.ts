@@ -893,8 +893,8 @@ un disque double couche 3,5 heures.</translation>
     <message numerus="yes">
         <source>Mivora was closed with %n items in the media list, %1 of them not converted yet. Put them back in the list?</source>
         <translation>
-            <numerusform>Mivora a été fermé avec %n élément dans la liste des médias, dont %1 non converti. Le remettre dans la liste ?</numerusform>
-            <numerusform>Mivora a été fermé avec %n éléments dans la liste des médias, dont %1 pas encore convertis. Les remettre dans la liste ?</numerusform>
+            <numerusform>Mivora a été fermé avec %n élément dans la liste des médias, dont %1 à convertir. Le remettre dans la liste ?</numerusform>
+            <numerusform>Mivora a été fermé avec %n éléments dans la liste des médias, dont %1 à convertir. Les remettre dans la liste ?</numerusform>
         </translation>
     </message>
     <message>
