@@ -18,19 +18,31 @@ namespace {
 // The size of the volume identifier field of ISO 9660.
 constexpr qsizetype volumeFieldBytes = 32;
 
+// How many bytes at the end of a full field begin a UTF-8 character that the field's end cut
+// off; 0 when the last character is whole (or the bytes are no UTF-8 at all).
+qsizetype cutCharacterBytes(const QByteArray &bytes)
+{
+    for (qsizetype back = 1; back <= 3 && back <= bytes.size(); ++back) {
+        const uchar byte = uchar(bytes.at(bytes.size() - back));
+        if ((byte & 0xC0) == 0x80)
+            continue; // a continuation byte: the character began further back
+        if ((byte & 0xC0) != 0xC0)
+            return 0;
+        const qsizetype needed = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+        return needed > back ? back : 0;
+    }
+    return 0;
+}
+
 // The field's bytes say nothing of their encoding: mastering tools write UTF-8 today, older
 // ones Latin-1. Valid UTF-8 is taken as such, also when the end of a full field cut its last
 // character in two; anything else is Latin-1, in which every byte is a character.
 QString labelText(const QByteArray &bytes)
 {
-    const qsizetype cuttable = bytes.size() >= volumeFieldBytes ? 3 : 0;
-    for (qsizetype cut = 0; cut <= cuttable && cut < bytes.size(); ++cut) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = utf8(bytes.chopped(cut));
-        if (!utf8.hasError())
-            return text;
-    }
-    return QString::fromLatin1(bytes);
+    const qsizetype cut = bytes.size() >= volumeFieldBytes ? cutCharacterBytes(bytes) : 0;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes.chopped(cut));
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
 } // namespace

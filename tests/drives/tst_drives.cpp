@@ -136,6 +136,15 @@ void TestDrives::volumeLabel_data()
     QTest::newRow("label in Latin-1")
         << TrackKind::Data << rawDataSectors(isoWithLabel("Summer 2024: \xc9t\xe9 & Co (v2)"))
         << QStringLiteral("Summer 2024: Été & Co (v2)");
+    // A full field: its last letters are whole Latin-1 ones, not a UTF-8 character cut off.
+    QTest::newRow("full label in Latin-1")
+        << TrackKind::Data
+        << rawDataSectors(isoWithLabel("Summer 2024 holiday in Fr\xe9jus \xc9\xc8"))
+        << QStringLiteral("Summer 2024 holiday in Fréjus ÉÈ");
+    QTest::newRow("full label in UTF-8, last letter cut")
+        << TrackKind::Data
+        << rawDataSectors(isoWithLabel("Summer 2024: holidays, Fr\xc3\xa9jus \xc3"))
+        << QStringLiteral("Summer 2024: holidays, Fréjus");
     QTest::newRow("data disc without a file system")
         << TrackKind::Data << rawDataSectors(QByteArray(20 * dataSectorSize, '\0')) << QString();
     QTest::newRow("audio disc") << TrackKind::Audio << QByteArray(300 * rawSectorSize, '\0')
