@@ -3,6 +3,7 @@
 
 #include "burn/imagetarget.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -26,7 +27,8 @@ quint16 le16(const QByteArray &bytes, qsizetype at)
 
 QString notCdAudio(const QString &path)
 {
-    return QStringLiteral("%1 is not 44.1 kHz 16-bit stereo PCM, as an audio CD needs.")
+    return QCoreApplication::translate(
+               "Burn", "%1 is not 44.1 kHz 16-bit stereo PCM, as an audio CD needs.")
         .arg(QFileInfo(path).fileName());
 }
 
@@ -36,16 +38,17 @@ QString copyTrack(const QString &wavPath, const WavPcm &pcm, QFile &bin, int tra
 {
     QFile wav(wavPath);
     if (!wav.open(QIODevice::ReadOnly) || !wav.seek(pcm.offset))
-        return QStringLiteral("%1 could not be read.").arg(wavPath);
+        return QCoreApplication::translate("Burn", "%1 could not be read.").arg(wavPath);
     qint64 written = 0;
     while (written < pcm.size) {
         if (cancelled && cancelled())
-            return QStringLiteral("The image was not finished: its writing was stopped.");
+            return QCoreApplication::translate(
+                "Burn", "The image was not finished: its writing was stopped.");
         const QByteArray block = wav.read(qMin(copyBlock, pcm.size - written));
         if (block.isEmpty())
-            return QStringLiteral("%1 could not be read.").arg(wavPath);
+            return QCoreApplication::translate("Burn", "%1 could not be read.").arg(wavPath);
         if (bin.write(block) != block.size())
-            return QStringLiteral("%1 could not be written: %2")
+            return QCoreApplication::translate("Burn", "%1 could not be written: %2")
                 .arg(bin.fileName(), bin.errorString());
         written += block.size();
         if (progress)
@@ -53,7 +56,8 @@ QString copyTrack(const QString &wavPath, const WavPcm &pcm, QFile &bin, int tra
     }
     const qint64 padding = (cdSectorBytes - pcm.size % cdSectorBytes) % cdSectorBytes;
     if (bin.write(QByteArray(padding, '\0')) != padding)
-        return QStringLiteral("%1 could not be written: %2").arg(bin.fileName(), bin.errorString());
+        return QCoreApplication::translate("Burn", "%1 could not be written: %2")
+            .arg(bin.fileName(), bin.errorString());
     return {};
 }
 
@@ -126,11 +130,12 @@ QString writeAudioImage(const QStringList &wavPaths, const QString &cuePath,
     const QString binName = QFileInfo(binPath).fileName();
     // A cue sheet has no way to quote a quote.
     if (binName.contains(QLatin1Char('"')))
-        return QStringLiteral("An image name must not contain a double quote.");
+        return QCoreApplication::translate("Burn",
+                                           "An image name must not contain a double quote.");
     if (wavPaths.isEmpty())
-        return QStringLiteral("There are no tracks to write.");
+        return QCoreApplication::translate("Burn", "There are no tracks to write.");
     if (wavPaths.size() > 99)
-        return QStringLiteral("An audio CD holds at most 99 tracks.");
+        return QCoreApplication::translate("Burn", "An audio CD holds at most 99 tracks.");
     for (const QString &path : {cuePath, binPath}) {
         if (QFileInfo::exists(path))
             return QStringLiteral("%1 exists already; it is not replaced.").arg(path);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "burn/discverdict.h"
 
+#include <QCoreApplication>
+
 namespace Burn {
 
 namespace {
@@ -45,13 +47,14 @@ int cdFreeSeconds(const QString &output)
 QString dvdVerdict(const QString &dvdinfoOutput, int overallDuration)
 {
     if (valueAfter(dvdinfoOutput, dvdStatusMarker, QLatin1Char('\n')) != QLatin1String("blank"))
-        return QStringLiteral("Please insert a blank DVD into the selected drive");
+        return QCoreApplication::translate("Burn",
+                                           "Please insert a blank DVD into the selected drive");
     if (overallDuration <= singleLayerSeconds ||
         (dvdDualLayer(dvdinfoOutput) && overallDuration <= dualLayerSeconds))
         return {};
-    return QStringLiteral("The disc is not large enough.\n\n"
-                          "A Single Layer disc can hold 2 hours of video\n"
-                          "while a Dual Layer disc can hold 3.5 hours.");
+    return QCoreApplication::translate("Burn", "The disc is not large enough.\n\n"
+                                               "A Single Layer disc can hold 2 hours of video\n"
+                                               "while a Dual Layer disc can hold 3.5 hours.");
 }
 
 bool dvdDualLayer(const QString &dvdinfoOutput)
@@ -64,10 +67,11 @@ QString cdVerdict(const QString &tamselOutput, const QString &drive, int overall
     if (!tamselOutput.contains(cdStatusMarker))
         return tamselOutput;
     if (!tamselOutput.contains(cdStatusMarker + QStringLiteral("=BLANK")))
-        return QStringLiteral("The CD in drive %1 is not blank").arg(drive);
+        return QCoreApplication::translate("Burn", "The CD in drive %1 is not blank").arg(drive);
     if (overallDuration < cdFreeSeconds(tamselOutput))
         return {};
-    return QStringLiteral("The disc in drive %1 is not large enough.").arg(drive);
+    return QCoreApplication::translate("Burn", "The disc in drive %1 is not large enough.")
+        .arg(drive);
 }
 
 } // namespace Burn
