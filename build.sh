@@ -15,7 +15,7 @@ packages=(
     qt6-tools-dev qt6-l10n-tools
     ffmpeg procps dbus-daemon
     libcdio-dev libiso9660-dev libdvdread-dev dvdauthor genisoimage
-    wodim growisofs dvd+rw-tools appstream desktop-file-utils
+    wodim growisofs dvd+rw-tools eject appstream desktop-file-utils
 )
 # Only the package command needs these.
 packaging_tools=(debhelper dpkg-dev lintian)

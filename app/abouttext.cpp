@@ -29,6 +29,7 @@ constexpr Licensed runPrograms[] = {
     {QT_TRANSLATE_NOOP("AboutText", "genisoimage and wodim"), "GPL-2.0-only"},
     {"growisofs", "GPL-2.0-or-later"},
     {"dvd+rw-mediainfo", QT_TRANSLATE_NOOP("AboutText", "public domain")},
+    {"eject", "GPL-2.0-or-later"},
 };
 
 template <std::size_t Count> QStringList lines(const Licensed (&table)[Count])

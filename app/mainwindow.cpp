@@ -307,7 +307,7 @@ void MainWindow::startRun(const QString &ffmpegArgs, const QString &outExt,
         plan.burn = Run::BurnTarget{kind, burnDrive,
                                     Burn::isImageAddress(burnDrive) ? QString()
                                                                     : m_selectDrive->driveRoot(),
-                                    m_selectDrive->layers()};
+                                    m_selectDrive->layers(), m_selectDrive->burnerOptions()};
     m_queue->start(plan);
 }
 
@@ -405,6 +405,8 @@ void MainWindow::followMediaList()
 
 QString MainWindow::selectBurnDisc(Burn::DiscKind kind, int seconds)
 {
+    const QString firstInput = m_queue->data(m_queue->index(0), RunQueue::InputRole).toString();
+    m_selectDrive->suggestDiscLabel(QFileInfo(firstInput).completeBaseName());
     return m_selectDrive->selectBurnDisc(kind, seconds);
 }
 

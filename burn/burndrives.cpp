@@ -9,7 +9,7 @@ namespace {
 
 DriveEntry entry(const BurnDrive &drive, const QString &burnDevice)
 {
-    return {drive.displayText(), burnDevice, drive.devicePath};
+    return {drive.displayText(), burnDevice, drive.devicePath, drive.writeSpeedsKBps};
 }
 
 } // namespace

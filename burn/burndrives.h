@@ -11,6 +11,7 @@ namespace Burn {
 struct BurnDrive {
     QString devicePath; // /dev/sr0
     QString identity;   // vendor (8), product (16) and revision (4) of its inquiry data, or ""
+    QList<int> writeSpeedsKBps = {}; // as the drive reports them; none for a drive not asked
 
     // What the drive box shows: "/dev/sr0 [" + identity + "]".
     QString displayText() const;
@@ -22,6 +23,7 @@ struct DriveEntry {
     QString text;
     QString burnDevice; // the address the burning tools take
     QString devicePath; // the drive the probes and the disc player open
+    QList<int> writeSpeedsKBps = {};
     bool operator==(const DriveEntry &) const = default;
 };
 

@@ -3,6 +3,7 @@
 
 #include "burn/audioimage.h"
 #include "burn/authoringfile.h"
+#include "burn/burnerarguments.h"
 #include "burn/burnoutput.h"
 #include "burn/cdverify.h"
 #include "burn/creationtime.h"
@@ -29,6 +30,8 @@ using Jobs::Result;
 using Platform::ToolOutcome;
 
 constexpr int dvdAttempts = 3;
+// A drive opens its tray in seconds; one that does not by then is not going to.
+constexpr int ejectTimeLimitMs = 30000;
 // Writing fills this much of the progress, reading it back for the check the rest. Of the
 // writing, authoring fills the first fifth of a video DVD's share.
 constexpr double writtenShare = 0.9;
@@ -161,14 +164,9 @@ Result BurnJob::writeDvd(bool toImage, const QString &image)
     const QString tool = toImage ? QStringLiteral("genisoimage") : QStringLiteral("dvdburn");
     const QString label = toImage ? dvdImageLabel : dvdBurnerLabel;
     const QString part = image + partSuffix;
-    const QStringList arguments = toImage ? QStringList{QStringLiteral("-dvd-video"),
-                                                        QStringLiteral("-V"),
-                                                        QStringLiteral("MIVORA"),
-                                                        QStringLiteral("-o"),
-                                                        part,
-                                                        dvdFolder}
-                                          : QStringList{QStringLiteral("-Z"), m_request.address,
-                                                        QStringLiteral("-dvd-video"), dvdFolder};
+    const QStringList arguments =
+        toImage ? dvdImageArguments(part, dvdFolder, m_request.options)
+                : dvdBurnArguments(m_request.address, dvdFolder, m_request.options);
     Platform::ToolResult written;
     setWritingDisc(!toImage);
     for (int attempt = 0; attempt < dvdAttempts; ++attempt) {
@@ -202,7 +200,7 @@ Result BurnJob::writeDvd(bool toImage, const QString &image)
         logEnd(succeeded);
         if (succeeded) {
             setWritingDisc(false);
-            return toImage ? finishDvdImage(part, image) : checkDisc();
+            return toImage ? finishDvdImage(part, image) : finishDisc();
         }
         if (endedBeforeWriting(written.outcome) || stopAsked())
             break;
@@ -233,13 +231,8 @@ Result BurnJob::burnAudioCd()
     writeLog(QStringLiteral("Burning Audio CD..."));
     workProgress(0, burningPhase);
     // burncd expands the pattern itself, in name order.
-    const QStringList arguments{QStringLiteral("-v"),
-                                QStringLiteral("dev=") + m_request.address,
-                                QStringLiteral("-pad"),
-                                QStringLiteral("-audio"),
-                                QStringLiteral("-dao"),
-                                QStringLiteral("gracetime=2"),
-                                jobPath(QStringLiteral("*.wav"))};
+    const QStringList arguments =
+        cdBurnArguments(m_request.address, jobPath(QStringLiteral("*.wav")), m_request.options);
     writeLog(QStringLiteral("Burning: burncd ") + arguments.join(QLatin1Char(' ')));
     int trackCount = 0;
     Platform::ToolRun burning(QStringLiteral("burncd"), arguments);
@@ -269,7 +262,7 @@ Result BurnJob::burnAudioCd()
         logEnd(burned.outcome == ToolOutcome::Succeeded);
     if (burned.outcome != ToolOutcome::Succeeded)
         return Jobs::resultOfTool(burned, cdBurnerLabel);
-    return checkDisc();
+    return finishDisc();
 }
 
 Result BurnJob::writeCdImage()
@@ -296,6 +289,37 @@ Result BurnJob::writeCdImage()
     return checked(failure,
                    tr("Verified: every track in the disc image matches its converted file."),
                    {cue, binPathFor(cue)});
+}
+
+Result BurnJob::finishDisc()
+{
+    Result result;
+    if (m_request.options.simulate) {
+        // The burner went through the motions and wrote nothing: there is nothing to read back.
+        result = Result::succeeded();
+        result.message =
+            tr("Simulated: the burn went through, and nothing was written to the disc.");
+    } else {
+        result = checkDisc();
+    }
+    // The tray opens only after the check, which needs the disc in the drive.
+    if (result.isSuccess() && m_request.options.eject)
+        ejectDisc();
+    return result;
+}
+
+void BurnJob::ejectDisc()
+{
+    if (m_request.drivePath.isEmpty())
+        return;
+    Platform::ToolRun eject(QStringLiteral("eject"), {m_request.drivePath});
+    eject.setTimeLimit(ejectTimeLimitMs);
+    eject.cancelWhen([this] { return stopAsked(); });
+    const Platform::ToolResult ejected = eject.run();
+    // The disc is burned either way; a tray that stays shut is only noted.
+    if (ejected.outcome != ToolOutcome::Succeeded)
+        writeLog(QStringLiteral("The disc could not be ejected: ") + ejected.diagnostic +
+                 ejected.startError);
 }
 
 Result BurnJob::checkDisc()

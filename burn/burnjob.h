@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "burn/burneroptions.h"
 #include "burn/disckind.h"
 #include "jobs/threadjob.h"
 
@@ -20,6 +21,9 @@ struct BurnRequest {
     // The device path of the drive the written disc is read back from to check it; "" reads
     // nothing back. An image is always read back.
     QString drivePath = {};
+    // Speed and simulation are for drives; the label is for a video DVD, disc or image. The
+    // disc is ejected through drivePath.
+    BurnerOptions options = {};
 };
 
 // How long each tool may print nothing before it is taken for hung. A drive can go quiet for
@@ -70,6 +74,10 @@ private:
     Jobs::Result writeCdImage();
     // Reads the written disc back through its drive and compares it.
     Jobs::Result checkDisc();
+    // What follows a disc's writing: its check, unless it was only simulated, then the eject
+    // the user asked for once it succeeded.
+    Jobs::Result finishDisc();
+    void ejectDisc();
     // The checks after writing: "" when what `source` holds matches, else the failure to report.
     QString verifyDvd(const QString &source);
     QString verifyCd(const QString &source);

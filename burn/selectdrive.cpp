@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "burn/selectdrive.h"
 
+#include "burn/burneroptionsbox.h"
 #include "burn/busscan.h"
 #include "burn/discreadiness.h"
 #include "burn/discverdict.h"
@@ -28,6 +29,8 @@ namespace {
 constexpr int devicePathRole = Qt::UserRole + 1;
 // Set on the entry that writes an image file instead of a disc.
 constexpr int imageEntryRole = Qt::UserRole + 2;
+// The write speeds a drive entry's drive reports.
+constexpr int writeSpeedsRole = Qt::UserRole + 3;
 
 QString askForImage(QWidget *parent, Burn::DiscKind kind)
 {
@@ -53,6 +56,7 @@ SelectDrive::SelectDrive(DriveSource drives, QWidget *parent)
     , m_noDrives(new QLabel(tr("No optical or removable drive was found on this computer.")))
     , m_waiting(new QLabel)
     , m_dualLayer(new QCheckBox(tr("A dual-layer DVD (8.5 GB) goes in")))
+    , m_burnerOptions(new BurnerOptionsBox)
     , m_drives(std::move(drives))
     , m_imageChooser(askForImage)
 {
@@ -79,7 +83,8 @@ SelectDrive::SelectDrive(DriveSource drives, QWidget *parent)
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(group, 0, 0);
-    layout->addLayout(buttons, 1, 0);
+    layout->addWidget(m_burnerOptions, 1, 0);
+    layout->addLayout(buttons, 2, 0);
 
     connect(m_okButton, &QPushButton::clicked, this, &SelectDrive::onOK);
     connect(m_cancelButton, &QPushButton::clicked, this, &SelectDrive::onCancel);
@@ -103,6 +108,7 @@ void SelectDrive::fillBurnDrives()
     m_noDrives->hide();
     m_reportedDualLayer = false;
     m_dualLayer->setVisible(discKind() == Burn::DiscKind::VideoDvd);
+    m_burnerOptions->setDiscKind(discKind());
     if (discKind() == Burn::DiscKind::VideoDvd) {
         showEntries(Burn::pathEntries(m_drives()));
         return;
@@ -132,6 +138,7 @@ void SelectDrive::showEntries(const QList<Burn::DriveEntry> &entries)
         auto *item = new QStandardItem(QIcon(), entry.text);
         item->setData(entry.burnDevice, Qt::UserRole);
         item->setData(entry.devicePath, devicePathRole);
+        item->setData(QVariant::fromValue(entry.writeSpeedsKBps), writeSpeedsRole);
         model->appendRow(item);
     }
     auto *image = new QStandardItem(QIcon(), tr("Disc image file\u2026"));
@@ -224,6 +231,21 @@ void SelectDrive::onComboChange(int index)
 {
     m_burnDevice = m_driveCombo->itemData(index).toString();
     m_driveRoot = m_driveCombo->itemData(index, devicePathRole).toString();
+    if (m_driveRoot.isEmpty())
+        m_burnerOptions->showImage();
+    else
+        m_burnerOptions->showDrive(
+            m_driveCombo->itemData(index, writeSpeedsRole).value<QList<int>>());
+}
+
+void SelectDrive::suggestDiscLabel(const QString &name)
+{
+    m_burnerOptions->suggestLabel(name);
+}
+
+Burn::BurnerOptions SelectDrive::burnerOptions() const
+{
+    return m_burnerOptions->options();
 }
 
 Burn::DvdLayers SelectDrive::layers() const

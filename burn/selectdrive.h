@@ -2,6 +2,7 @@
 #pragma once
 
 #include "burn/burndrives.h"
+#include "burn/burneroptions.h"
 #include "burn/discfit.h"
 #include "burn/disckind.h"
 #include "jobs/tooljob.h"
@@ -10,14 +11,16 @@
 #include <QDialog>
 #include <QPointer>
 
+class BurnerOptionsBox;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 
-// The modal drive chooser of a burn: lists the drives that can take part, has the disc in the
-// chosen one checked on OK, and hands back the address the burning tools need. Its last entry
-// writes a disc image file instead; its address is an image address (burn/imagetarget.h).
+// The modal drive chooser of a burn: lists the drives that can take part, asks how to write
+// (burnerOptions), has the disc in the chosen one checked on OK, and hands back the address the
+// burning tools need. Its last entry writes a disc image file instead; its address is an image
+// address (burn/imagetarget.h).
 // The bus scan and the disc check run as tools beside the dialog, which stays responsive and
 // says what it waits for; Cancel stops either and closes the dialog.
 class SelectDrive : public QDialog
@@ -44,6 +47,11 @@ public:
     // said one goes in.
     Burn::DvdLayers layers() const;
     QString burnDevice() const { return m_burnDevice; }
+    // How the user wants the disc written, as the dialog shows it; kept after it closes.
+    Burn::BurnerOptions burnerOptions() const;
+    // The label a video DVD gets unless the user writes another, made from this name (the
+    // first item's); before selectBurnDisc.
+    void suggestDiscLabel(const QString &name);
     Burn::DiscKind discKind() const { return m_discKind; }
     int overallDuration() const { return m_overallDuration; }
 
@@ -72,6 +80,7 @@ private:
     QLabel *m_noDrives;
     QLabel *m_waiting;
     QCheckBox *m_dualLayer;
+    BurnerOptionsBox *m_burnerOptions;
     bool m_reportedDualLayer = false;
     QString m_burnDevice;
     int m_overallDuration = 0;

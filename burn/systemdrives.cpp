@@ -3,6 +3,7 @@
 
 #include "drives/driveidentity.h"
 #include "drives/opticaldrives.h"
+#include "drives/writespeeds.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,7 +41,7 @@ QList<BurnDrive> opticalDrives()
 {
     QList<BurnDrive> drives;
     for (const QString &path : Drives::opticalDrivePaths())
-        drives << BurnDrive{path, Drives::inquiryIdentity(path)};
+        drives << BurnDrive{path, Drives::inquiryIdentity(path), Drives::writeSpeedsKBps(path)};
     return drives;
 }
 
@@ -74,7 +75,7 @@ QList<BurnDrive> systemDrives()
         if (seen.contains(real))
             continue;
         seen << real;
-        drives << BurnDrive{real, drive.identity};
+        drives << BurnDrive{real, drive.identity, drive.writeSpeedsKBps};
     }
     return drives;
 }

@@ -5,8 +5,9 @@
 
 namespace Burn {
 
-// This machine's optical drives (from libcdio), then its other removable block devices (from
-// sysfs), each once, with the inquiry identity where it can be read.
+// This machine's optical drives (from libcdio) with the write speeds they report, then its
+// other removable block devices (from sysfs), each once, with the inquiry identity where it
+// can be read.
 QList<BurnDrive> systemDrives();
 
 } // namespace Burn

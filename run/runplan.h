@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "burn/burneroptions.h"
 #include "burn/discfit.h"
 #include "burn/disckind.h"
 
@@ -17,6 +18,7 @@ struct BurnTarget {
     QString drivePath = {};
     // The drive found a dual-layer disc, or the user said one goes in.
     Burn::DvdLayers layers = Burn::DvdLayers::Single;
+    Burn::BurnerOptions options = {};
 };
 
 // Everything a run needs to know of the output the user chose.

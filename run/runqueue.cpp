@@ -1197,6 +1197,7 @@ void RunQueue::startBurn(int row)
     request.kind = m_plan.burn->kind;
     request.address = m_plan.burn->address;
     request.drivePath = m_plan.burn->drivePath;
+    request.options = m_plan.burn->options;
     request.jobFolder = m_jobFolder;
     Burn::BurnJob *job = m_jobs->burn(request);
     job->setParent(this);
