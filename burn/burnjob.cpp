@@ -42,15 +42,16 @@ const QString partSuffix = QStringLiteral(".part");
 const QString checkedBin = QStringLiteral("checked.bin");
 const QString checkedCue = QStringLiteral("checked.cue");
 
-const QString authoringPhase = QStringLiteral("Authoring the DVD");
-const QString imagePhase = QStringLiteral("Writing the disc image");
-const QString burningPhase = QStringLiteral("Burning the disc");
-const QString closingPhase = QStringLiteral("Closing the disc");
+// The phases and tools as the user reads them, in the user's language once told.
+const char *const authoringPhase = QT_TRANSLATE_NOOP("Burn::BurnJob", "Authoring the DVD");
+const char *const imagePhase = QT_TRANSLATE_NOOP("Burn::BurnJob", "Writing the disc image");
+const char *const burningPhase = QT_TRANSLATE_NOOP("Burn::BurnJob", "Burning the disc");
+const char *const closingPhase = QT_TRANSLATE_NOOP("Burn::BurnJob", "Closing the disc");
 
-const QString authoringLabel = QStringLiteral("The DVD authoring tool");
-const QString dvdBurnerLabel = QStringLiteral("The DVD burning tool");
-const QString dvdImageLabel = QStringLiteral("The DVD image maker");
-const QString cdBurnerLabel = QStringLiteral("The CD burning tool");
+const char *const authoringLabel = QT_TRANSLATE_NOOP("Burn::BurnJob", "The DVD authoring tool");
+const char *const dvdBurnerLabel = QT_TRANSLATE_NOOP("Burn::BurnJob", "The DVD burning tool");
+const char *const dvdImageLabel = QT_TRANSLATE_NOOP("Burn::BurnJob", "The DVD image maker");
+const char *const cdBurnerLabel = QT_TRANSLATE_NOOP("Burn::BurnJob", "The CD burning tool");
 
 // Two burns at once would fight over the drive and over the job folder's files.
 std::atomic<bool> burnRunning{false};
@@ -110,7 +111,7 @@ Result BurnJob::work()
 {
     const BurnClaim claim;
     if (!claim.held())
-        return {Outcome::CouldNotStart, QStringLiteral("A burn is already running."), {}};
+        return {Outcome::CouldNotStart, tr("A burn is already running."), {}};
     const Result result = m_request.kind == DiscKind::VideoDvd ? burnVideoDvd() : burnAudioCd();
     if (!result.message.isEmpty())
         writeLog(result.message);
@@ -129,9 +130,9 @@ Result BurnJob::burnVideoDvd()
     if (const std::optional<Result> refusal = picturelessFile())
         return *refusal;
     const qint64 totalBytes = writeAuthoringFile();
-    workProgress(0, authoringPhase);
+    workProgress(0, tr(authoringPhase));
     // The authoring tool gives no estimate; the row must not keep saying it waits.
-    tellTimeLeft(QStringLiteral("Preparing the DVD files..."));
+    tellTimeLeft(tr("Preparing the DVD files..."));
     writeLog(QStringLiteral("Authoring DVD..."));
 
     Platform::ToolRun authoring(QStringLiteral("preparedvd"),
@@ -150,19 +151,19 @@ Result BurnJob::burnVideoDvd()
     // write fail, and the writer says why more plainly.
     const Platform::ToolResult authored = authoring.run();
     if (endedBeforeWriting(authored.outcome))
-        return Jobs::resultOfTool(authored, authoringLabel);
+        return Jobs::resultOfTool(authored, tr(authoringLabel));
     return writeDvd(toImage, image);
 }
 
 Result BurnJob::writeDvd(bool toImage, const QString &image)
 {
-    const QString phase = toImage ? imagePhase : burningPhase;
+    const QString phase = tr(toImage ? imagePhase : burningPhase);
     workProgress(authoredShare, phase);
     writeLog(toImage ? QStringLiteral("Writing Video DVD image...")
                      : QStringLiteral("Burning Video DVD..."));
     const QString dvdFolder = jobPath(QStringLiteral("DVD"));
     const QString tool = toImage ? QStringLiteral("genisoimage") : QStringLiteral("dvdburn");
-    const QString label = toImage ? dvdImageLabel : dvdBurnerLabel;
+    const QString label = tr(toImage ? dvdImageLabel : dvdBurnerLabel);
     const QString part = image + partSuffix;
     const QStringList arguments =
         toImage ? dvdImageArguments(part, dvdFolder, m_request.options)
@@ -182,15 +183,14 @@ Result BurnJob::writeDvd(bool toImage, const QString &image)
                 workProgress(*progress / 100.0 * writtenShare);
             if (dvdClosing(chunk)) {
                 // The image maker reports its end in the burner's words; an image has no disc.
-                workProgress(closingShare, toImage ? QString() : closingPhase);
-                tellTimeLeft(toImage ? tr("Finishing the disc image...")
-                                     : QStringLiteral("Closing disc..."));
+                workProgress(closingShare, toImage ? QString() : tr(closingPhase));
+                tellTimeLeft(toImage ? tr("Finishing the disc image...") : tr("Closing disc..."));
             } else if (const QString left = dvdTimeRemaining(chunk, QDateTime::currentDateTime());
                        !left.isEmpty()) {
                 tellTimeLeft(left);
             }
         });
-        tellTimeLeft(QStringLiteral("Calculating time remaining..."));
+        tellTimeLeft(tr("Calculating time remaining..."));
         written = burning.run();
         if (written.outcome == ToolOutcome::CouldNotStart)
             break;
@@ -229,7 +229,7 @@ Result BurnJob::burnAudioCd()
     if (isImageAddress(m_request.address))
         return writeCdImage();
     writeLog(QStringLiteral("Burning Audio CD..."));
-    workProgress(0, burningPhase);
+    workProgress(0, tr(burningPhase));
     // burncd expands the pattern itself, in name order.
     const QStringList arguments =
         cdBurnArguments(m_request.address, jobPath(QStringLiteral("*.wav")), m_request.options);
@@ -247,10 +247,10 @@ Result BurnJob::burnAudioCd()
         if (const auto count = cdTrackCount(chunk)) {
             trackCount = *count;
         } else if (cdFixating(chunk)) {
-            workProgress(closingShare, closingPhase);
-            tellTimeLeft(QStringLiteral("Closing disc..."));
+            workProgress(closingShare, tr(closingPhase));
+            tellTimeLeft(tr("Closing disc..."));
         } else {
-            tellTimeLeft(QStringLiteral("Burning..."));
+            tellTimeLeft(tr("Burning..."));
             if (const auto progress = cdWriteProgress(chunk, trackCount))
                 workProgress(*progress / 100.0 * writtenShare);
         }
@@ -261,7 +261,7 @@ Result BurnJob::burnAudioCd()
     if (burned.outcome != ToolOutcome::CouldNotStart)
         logEnd(burned.outcome == ToolOutcome::Succeeded);
     if (burned.outcome != ToolOutcome::Succeeded)
-        return Jobs::resultOfTool(burned, cdBurnerLabel);
+        return Jobs::resultOfTool(burned, tr(cdBurnerLabel));
     return finishDisc();
 }
 
@@ -269,7 +269,7 @@ Result BurnJob::writeCdImage()
 {
     const QString cue = imagePath(m_request.address);
     writeLog(QStringLiteral("Writing the audio CD image ") + cue);
-    workProgress(0, imagePhase);
+    workProgress(0, tr(imagePhase));
     const QStringList tracks = cdTracks();
     tellTimeLeft(tr("Writing the disc image..."));
     int shown = -1;
@@ -370,8 +370,8 @@ QString BurnJob::verifyCdImagePart(const QString &binPart, const QList<qint64> &
     QString failure;
     if (!QFile::link(binPart, bin) || !sheet.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         sheet.write(cueSheet(checkedBin, trackSectors).toUtf8()) < 0 || !sheet.flush())
-        failure = QStringLiteral("The image could not be prepared for its check in %1.")
-                      .arg(m_request.jobFolder);
+        failure =
+            tr("The image could not be prepared for its check in %1.").arg(m_request.jobFolder);
     sheet.close();
     if (failure.isEmpty())
         failure = verifyCd(cue);
@@ -417,15 +417,13 @@ std::optional<Result> BurnJob::picturelessFile()
             Ffmpeg::probe(folder.filePath(name), [this] { return stopAsked(); });
         if (probed.outcome == ToolOutcome::CouldNotStart || probed.outcome == ToolOutcome::Hung) {
             Result unchecked = Jobs::resultOfTool(probed, QStringLiteral("FFmpeg"));
-            unchecked.message.prepend(
-                QStringLiteral("The files for the DVD could not be checked: "));
+            unchecked.message.prepend(tr("The files for the DVD could not be checked: "));
             return unchecked;
         }
         if (stopAsked())
             return Result::cancelled();
         if (Ffmpeg::streamFields(probed.diagnostic, QStringLiteral("Video:")).isEmpty())
-            return Result::failed(
-                QStringLiteral("No video DVD can be made: %1 has no picture.").arg(name));
+            return Result::failed(tr("No video DVD can be made: %1 has no picture.").arg(name));
     }
     return std::nullopt;
 }

@@ -36,10 +36,11 @@ QString askForImage(QWidget *parent, Burn::DiscKind kind)
 {
     const bool dvd = kind == Burn::DiscKind::VideoDvd;
     // Replacing is refused afterwards, so the file dialog need not offer it.
-    return QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Disc Image File"), AppFolders::homeFolder(),
-        dvd ? QStringLiteral("DVD-Video image (*.iso)") : QStringLiteral("Audio CD image (*.cue)"),
-        nullptr, QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getSaveFileName(parent, SelectDrive::tr("Disc Image File"),
+                                        AppFolders::homeFolder(),
+                                        dvd ? SelectDrive::tr("DVD-Video image (*.iso)")
+                                            : SelectDrive::tr("Audio CD image (*.cue)"),
+                                        nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 } // namespace
@@ -51,8 +52,8 @@ SelectDrive::SelectDrive(QWidget *parent)
 SelectDrive::SelectDrive(DriveSource drives, QWidget *parent)
     : QDialog(parent)
     , m_driveCombo(new QComboBox)
-    , m_okButton(new QPushButton(QStringLiteral("OK")))
-    , m_cancelButton(new QPushButton(QStringLiteral("Cancel")))
+    , m_okButton(new QPushButton(tr("OK")))
+    , m_cancelButton(new QPushButton(tr("Cancel")))
     , m_noDrives(new QLabel(tr("No optical or removable drive was found on this computer.")))
     , m_waiting(new QLabel)
     , m_dualLayer(new QCheckBox(tr("A dual-layer DVD (8.5 GB) goes in")))
@@ -60,7 +61,7 @@ SelectDrive::SelectDrive(DriveSource drives, QWidget *parent)
     , m_drives(std::move(drives))
     , m_imageChooser(askForImage)
 {
-    setWindowTitle(QStringLiteral("Select Burn Drive"));
+    setWindowTitle(tr("Select Burn Drive"));
     setStyleSheet(Platform::dialogStyleSheet());
     // Enter must not start a burn by accident.
     m_okButton->setAutoDefault(false);
@@ -175,7 +176,7 @@ void SelectDrive::checkFinished(const Jobs::Result &result)
     if (result.isSuccess())
         done(QDialog::Accepted);
     else
-        QMessageBox::warning(this, QStringLiteral("Warning"), result.message, QMessageBox::Ok);
+        QMessageBox::warning(this, tr("Warning"), result.message, QMessageBox::Ok);
 }
 
 void SelectDrive::setWaitingFor(const QString &what)
@@ -216,7 +217,7 @@ QString SelectDrive::chooseImage()
     // Said now, while another name can be chosen; the space it needs is known at the start.
     const QString problem = Burn::imageTargetProblem(path, discKind(), 0);
     if (!problem.isEmpty()) {
-        QMessageBox::warning(this, QStringLiteral("Warning"), problem, QMessageBox::Ok);
+        QMessageBox::warning(this, tr("Warning"), problem, QMessageBox::Ok);
         return {};
     }
     return Burn::imageAddress(path);
