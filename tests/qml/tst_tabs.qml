@@ -54,6 +54,13 @@ TestCase {
         makePage(4)
     }
 
+    // A file whose probe finds sound: one that finds nothing is taken out again a moment later,
+    // which a test that lets events run would see.
+    function addSoundFile(path) {
+        Bridge.probeAs(path, "00:00:10", false, true)
+        Bridge.queue.addFiles([path])
+    }
+
     // A page with the two burn formats among its format categories.
     function makeDiscPage() {
         page.destroy()
@@ -122,7 +129,7 @@ TestCase {
 
     function test_tabRules(data) {
         for (var i = 0; i < data.items; ++i)
-            Bridge.queue.addFiles(["/m/" + i + ".mp3"])
+            addSoundFile("/m/" + i + ".mp3")
         page.ffmpegArgs = data.args
         tabs.conversionInProgress = data.running
         tabs.selectTab(data.click)
@@ -192,7 +199,7 @@ TestCase {
     // are one stop of the Tab order, walked with the arrows, and Enter opens the chooser of the
     // icon the keyboard is on.
     function test_keysWalkTheTabsAndTheAddIcons() {
-        Bridge.queue.addFiles(["/m/a.mp3"])
+        addSoundFile("/m/a.mp3")
         findChild(page, "tabButton0").forceActiveFocus()
         keyClick(Qt.Key_Right)
         verify(findChild(page, "tabButton1").activeFocus)
@@ -226,7 +233,7 @@ TestCase {
     // In the settings, Space ticks and unticks the box, and Escape closes the panel onto the icon
     // that opens it.
     function test_keysInTheSettings() {
-        Bridge.queue.addFiles(["/m/a.mp3"])
+        addSoundFile("/m/a.mp3")
         tabs.current = 1
         format.addIconsToOutputPage(20, "MP3", false)
         format.chooseOutput(0)
