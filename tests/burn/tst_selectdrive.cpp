@@ -319,7 +319,9 @@ void TestSelectDrive::checkNeverHoldsUpTheWindow()
     ticks.stop();
     QVERIFY(busyShown);
     QVERIFY(choiceLocked);
-    QVERIFY2(longestGap <= 50, qPrintable(QString::number(longestGap)));
+    // Waiting for the probe would stall the window for its two seconds; a loaded machine alone
+    // can stall it a few hundred milliseconds.
+    QVERIFY2(longestGap < 1000, qPrintable(QString::number(longestGap)));
     QCOMPARE(chosen, QString());
     QVERIFY(Processes::noneRunning(Processes::idsIn(fakes.file("pids"))));
     QCOMPARE(answerer.seen, QStringList());

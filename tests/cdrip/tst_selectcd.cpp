@@ -182,7 +182,9 @@ void TestSelectCD::readingDoesNotBlockAndCancelStopsIt()
     loop.exec();
     ticker.stop();
     QVERIFY(!dialog.isBusy());
-    QVERIFY2(longestGap < 50, qPrintable(QString::number(longestGap)));
+    // Waiting for the drive would stall the window for its second of spin-up; a loaded machine
+    // alone can stall it a few hundred milliseconds.
+    QVERIFY2(longestGap < 600, qPrintable(QString::number(longestGap)));
     QCOMPARE(trackRows(dialog).size(), 12);
 
     // Read again, and stopped by Cancel: nothing is listed and the dialog stays for another try.

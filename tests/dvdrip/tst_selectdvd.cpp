@@ -248,7 +248,9 @@ void TestSelectDvd::listingDoesNotBlockAndCancelStopsIt()
     loop.exec();
     ticker.stop();
     QVERIFY(!m_dialog->isBusy());
-    QVERIFY2(longestGap < 50, qPrintable(QString::number(longestGap)));
+    // Waiting for the ripper would stall the window for its two seconds; a loaded machine alone
+    // can stall it a few hundred milliseconds.
+    QVERIFY2(longestGap < 1000, qPrintable(QString::number(longestGap)));
     QCOMPARE(checks(), QList<bool>({false, true}));
 
     // Listed again and stopped by Cancel: nothing is listed and the dialog stays for another try.

@@ -425,7 +425,9 @@ void TestToolRun::slowToolLeavesTheCallingThreadFree()
     process.start();
     QVERIFY(finished.wait(15000));
     tick.stop();
-    QVERIFY2(longestGap < 50, qPrintable(QStringLiteral("stalled %1 ms").arg(longestGap)));
+    // Waiting for the tool would stall the thread for its five seconds; a loaded machine alone
+    // can stall it a few hundred milliseconds.
+    QVERIFY2(longestGap < 1000, qPrintable(QStringLiteral("stalled %1 ms").arg(longestGap)));
 }
 
 // The test program plays Mivora: started again with holdToolFlag it runs a tool that never
