@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up to first frame: Mivora against a bare Qt Quick widget, run alternately so both see
-# the same machine load. Usage: bench/startup/run.sh BUILD_DIR [RUNS]
+# the same machine load. Mivora is started as its users start it, by the installed bin/mivora
+# (the build is installed into a private prefix, with the program ending at its first frame in
+# place of the real one). Usage: bench/startup/run.sh BUILD_DIR [RUNS]
 set -euo pipefail
 # shellcheck source=SCRIPTDIR/../support/summary.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/summary.sh"
 build=${1:?build folder}
 runs=${2:-30}
 appdata=$(mktemp -d)
-trap 'rm -rf "$appdata"' EXIT
+prefix=$(mktemp -d)
+trap 'rm -rf "$appdata" "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+installed_program=$(find "$prefix" -path '*/mivora/mivora' -type f)
+cp "$build/bench/startup/bench_startup_mivora" "$installed_program"
 mkdir -p "$appdata/Mivora"
 cp "$build/presets/data.db" "$appdata/Mivora/data.db"
 export APPDATA=$appdata QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
@@ -34,7 +40,7 @@ compare() {
     echo "ratio $1 / $2 per pair (goal <= 1.50): $(ratios_of first second)"
 }
 
-mivora() { "$build/bench/startup/bench_startup_mivora"; }
+mivora() { "$prefix/bin/mivora"; }
 bare() { "$build/bench/startup/bench_startup_hello"; }
 compare mivora "bare QQuickWidget" mivora bare
 
