@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cdrip/audiocd.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QtEndian>
 
@@ -43,7 +42,7 @@ bool CAudioCD::openDrive(const QString &devicePath)
     m_device = m_opener(devicePath);
     if (!m_device)
         return false;
-    std::optional<std::vector<TocAddress>> toc;
+    std::optional<TableOfContents> toc;
     if (lockDrive())
         toc = m_device->tableOfContents();
     if (!toc) {
@@ -51,6 +50,7 @@ bool CAudioCD::openDrive(const QString &devicePath)
         return false;
     }
     m_tracks = trackTable(*toc);
+    m_text = m_device->discText();
     return !m_tracks.empty();
 }
 
@@ -60,6 +60,7 @@ void CAudioCD::closeDrive()
         m_device->setMediumRemovalPrevented(false);
     m_lockCount = 0;
     m_tracks.clear();
+    m_text = {};
     m_device.reset();
 }
 
@@ -95,6 +96,11 @@ unsigned CAudioCD::trackSeconds(unsigned index) const
     return m_tracks[index].length / sectorsPerSecond;
 }
 
+bool CAudioCD::isAudioTrack(unsigned index) const
+{
+    return m_device && index < m_tracks.size() && m_tracks[index].kind == TrackKind::Audio;
+}
+
 CAudioCD::Reading CAudioCD::readFullRequests(const TrackEntry &track, bool lastTrack, QFile &file,
                                              char *buffer, std::uint32_t *position)
 {
@@ -123,7 +129,7 @@ bool CAudioCD::extractTrack(unsigned index, const QString &path)
     if (!m_device)
         return false;
     keepRunning = true;
-    if (index >= m_tracks.size())
+    if (!isAudioTrack(index))
         return false;
     const TrackEntry track = m_tracks[index];
     QFile file(path);
@@ -140,12 +146,8 @@ bool CAudioCD::extractTrack(unsigned index, const QString &path)
         ok = readFullRequests(track, lastTrack, file, buffer.data(), &position) != Reading::Failed;
     }
     if (const std::uint32_t rest = track.length % sectorsPerRequest; ok && rest > 0) {
-        if (m_device->readAudio(position, rest, buffer.data()) != ReadResult::Done) {
-            qDebug() << 2;
-            ok = false;
-        } else {
-            ok = writeAll(file, buffer.data(), qint64(rest) * rawSectorSize);
-        }
+        ok = m_device->readAudio(position, rest, buffer.data()) == ReadResult::Done &&
+             writeAll(file, buffer.data(), qint64(rest) * rawSectorSize);
     }
     const auto written = std::uint32_t(file.size() - wavHeaderSize);
     if (file.size() >= wavHeaderSize && written != declared && !declareDataSize(file, written))

@@ -27,9 +27,12 @@ public:
     int trackCount() const; // -1 when closed
     static constexpr unsigned noSeconds = 0xFFFFFFFFu;
     unsigned trackSeconds(unsigned index) const; // noSeconds when closed or out of range
+    bool isAudioTrack(unsigned index) const;     // false when closed or out of range
+    // The disc's CD-Text as read when it was opened; empty when closed.
+    const CdRip::DiscText &discText() const { return m_text; }
 
-    // True also when a cancel or a tolerated read error shortened the file; its header then
-    // declares the bytes actually written.
+    // A data track is refused: nothing is read and no file is made. True also when a cancel or a
+    // tolerated read error shortened the file; its header then declares the bytes actually written.
     bool extractTrack(unsigned index, const QString &path);
     // Safe from any thread: the running extraction stops after its current request.
     void cancel() { keepRunning = false; }
@@ -45,6 +48,7 @@ private:
     CdRip::DeviceOpener m_opener;
     std::unique_ptr<CdRip::CdDevice> m_device;
     std::vector<CdRip::TrackEntry> m_tracks;
+    CdRip::DiscText m_text;
     int m_lockCount = 0;
     std::atomic<bool> keepRunning{false};
 };

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <QString>
+#include <QStringList>
 
 namespace CdRip {
 
@@ -15,6 +16,13 @@ enum class ReadResult {
     // The disc cannot give these sectors back intact (a scratch): the rip keeps what it has.
     MediumError,
     Failed,
+};
+
+// The names a disc carries in its CD-Text; empty where it has none.
+struct DiscText {
+    QString title;
+    QString performer;
+    QStringList trackTitles; // by track index; shorter than the track list when the last have none
 };
 
 // One open handle on a drive or a disc image, reduced to what ripping asks of it.
@@ -26,9 +34,11 @@ public:
     // Prevents (or allows again) taking the disc out. A device that has no tray to lock, such
     // as an image, reports success.
     virtual bool setMediumRemovalPrevented(bool prevented) = 0;
-    // Every track's start address in disc order followed by the lead-out; nothing when the
+    // Every track's start address and kind in disc order, and the lead-out; nothing when the
     // table of contents cannot be read.
-    virtual std::optional<std::vector<TocAddress>> tableOfContents() = 0;
+    virtual std::optional<TableOfContents> tableOfContents() = 0;
+    // Read once, while opening: on a drive it comes from the lead-in, which a rip never reads.
+    virtual DiscText discText() = 0;
     // Reads `count` raw sectors from `lba` on into `buffer` (count × 2352 bytes).
     virtual ReadResult readAudio(std::uint32_t lba, std::uint32_t count, char *buffer) = 0;
 };

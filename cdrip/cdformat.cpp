@@ -29,13 +29,14 @@ std::int64_t tocAddressToLba(const TocAddress &address)
            std::int64_t(address.seconds) * sectorsPerSecond + address.frames - 2 * sectorsPerSecond;
 }
 
-std::vector<TrackEntry> trackTable(const std::vector<TocAddress> &addresses)
+std::vector<TrackEntry> trackTable(const TableOfContents &toc)
 {
     std::vector<TrackEntry> table;
-    for (std::size_t i = 0; i + 1 < addresses.size(); ++i) {
-        const std::int64_t start = tocAddressToLba(addresses[i]);
-        const std::int64_t end = tocAddressToLba(addresses[i + 1]);
-        table.push_back({std::uint32_t(start), std::uint32_t(end - start)});
+    for (std::size_t i = 0; i < toc.tracks.size(); ++i) {
+        const std::int64_t start = tocAddressToLba(toc.tracks[i].start);
+        const std::int64_t end =
+            tocAddressToLba(i + 1 < toc.tracks.size() ? toc.tracks[i + 1].start : toc.leadOut);
+        table.push_back({std::uint32_t(start), std::uint32_t(end - start), toc.tracks[i].kind});
     }
     return table;
 }

@@ -21,16 +21,30 @@ struct TocAddress {
     int frames = 0;
 };
 
+// A data track (a mixed disc's programs, a CD-ROM's files) holds no sound: ripped as audio it
+// would become full-scale noise.
+enum class TrackKind { Audio, Data };
+
+struct TocTrack {
+    TocAddress start;
+    TrackKind kind = TrackKind::Audio;
+};
+
+struct TableOfContents {
+    std::vector<TocTrack> tracks; // in disc order
+    TocAddress leadOut;
+};
+
 struct TrackEntry {
     std::uint32_t start = 0;  // first sector, as a logical block address
     std::uint32_t length = 0; // sectors up to the next entry (the lead-out for the last track)
+    TrackKind kind = TrackKind::Audio;
 };
 
 // The table of contents counts from the two-second pre-gap, sectors from the first track.
 std::int64_t tocAddressToLba(const TocAddress &address);
 
-// `addresses` holds every track's start followed by the lead-out.
-std::vector<TrackEntry> trackTable(const std::vector<TocAddress> &addresses);
+std::vector<TrackEntry> trackTable(const TableOfContents &toc);
 
 QByteArray wavHeader(std::uint32_t sampleRate, std::uint16_t bitsPerSample, std::uint16_t channels,
                      std::uint32_t dataSize);

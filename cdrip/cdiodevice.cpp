@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cdrip/cddevice.h"
+#include "cdrip/resolvedimage.h"
 #include "drives/cdioopen.h"
 
+#include <algorithm>
 #include <cdio/cdio.h>
 #include <cdio/memory.h>
 #include <cdio/mmc.h>
 #include <cdio/mmc_ll_cmds.h>
 #include <cdio/util.h>
+#include <QStringDecoder>
 
 namespace CdRip {
 
@@ -20,8 +23,9 @@ constexpr unsigned lockTimeoutMs = 5000;
 class CdioDevice : public CdDevice
 {
 public:
-    explicit CdioDevice(Drives::CdioHandle cdio)
-        : m_cdio(std::move(cdio))
+    CdioDevice(Drives::CdioHandle cdio, ResolvedImage image)
+        : m_image(std::move(image))
+        , m_cdio(std::move(cdio))
     {}
 
     bool setMediumRemovalPrevented(bool prevented) override
@@ -31,22 +35,44 @@ public:
         return result == DRIVER_OP_SUCCESS || result == DRIVER_OP_UNSUPPORTED;
     }
 
-    std::optional<std::vector<TocAddress>> tableOfContents() override
+    std::optional<TableOfContents> tableOfContents() override
     {
         const track_t first = cdio_get_first_track_num(m_cdio.get());
         const track_t last = cdio_get_last_track_num(m_cdio.get());
         if (first == CDIO_INVALID_TRACK || last == CDIO_INVALID_TRACK || last < first)
             return std::nullopt;
-        std::vector<TocAddress> addresses;
-        for (int track = first; track <= last + 1; ++track) {
-            msf_t msf;
-            const auto entry = track_t(track > last ? int(CDIO_CDROM_LEADOUT_TRACK) : track);
-            if (!cdio_get_track_msf(m_cdio.get(), entry, &msf))
+        TableOfContents toc;
+        for (int track = first; track <= last; ++track) {
+            const std::optional<TocAddress> start = address(track_t(track));
+            if (!start)
                 return std::nullopt;
-            addresses.push_back(
-                {cdio_from_bcd8(msf.m), cdio_from_bcd8(msf.s), cdio_from_bcd8(msf.f)});
+            const bool audio =
+                cdio_get_track_format(m_cdio.get(), track_t(track)) == TRACK_FORMAT_AUDIO;
+            toc.tracks.push_back({*start, audio ? TrackKind::Audio : TrackKind::Data});
         }
-        return addresses;
+        const std::optional<TocAddress> leadOut = address(CDIO_CDROM_LEADOUT_TRACK);
+        if (!leadOut)
+            return std::nullopt;
+        toc.leadOut = *leadOut;
+        return toc;
+    }
+
+    DiscText discText() override
+    {
+        DiscText text;
+        // Owned by the handle, read from the disc or the image's sheet on first asking.
+        const cdtext_t *cdtext = cdio_get_cdtext(m_cdio.get());
+        if (!cdtext)
+            return text;
+        text.title = field(cdtext, CDTEXT_FIELD_TITLE, 0);
+        text.performer = field(cdtext, CDTEXT_FIELD_PERFORMER, 0);
+        const track_t first = cdio_get_first_track_num(m_cdio.get());
+        const track_t last = cdio_get_last_track_num(m_cdio.get());
+        if (first == CDIO_INVALID_TRACK || last == CDIO_INVALID_TRACK)
+            return text;
+        for (int track = first; track <= last; ++track)
+            text.trackTitles << field(cdtext, CDTEXT_FIELD_TITLE, track_t(track));
+        return text;
     }
 
     ReadResult readAudio(std::uint32_t lba, std::uint32_t count, char *buffer) override
@@ -61,6 +87,30 @@ public:
     }
 
 private:
+    static QString field(const cdtext_t *cdtext, cdtext_field_t field, track_t track)
+    {
+        const QString text = QString::fromUtf8(cdtext_get_const(cdtext, field, track));
+        // libcdio takes a sheet's text for Latin-1, but today's sheets are written in UTF-8:
+        // text whose Latin-1 bytes are valid UTF-8 was meant as UTF-8.
+        const bool latin1 =
+            std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+        if (!latin1)
+            return text.trimmed();
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString decoded = utf8(text.toLatin1());
+        return (utf8.hasError() ? text : decoded).trimmed();
+    }
+
+    std::optional<TocAddress> address(track_t track)
+    {
+        msf_t msf;
+        if (!cdio_get_track_msf(m_cdio.get(), track, &msf))
+            return std::nullopt;
+        return TocAddress{cdio_from_bcd8(msf.m), cdio_from_bcd8(msf.s), cdio_from_bcd8(msf.f)};
+    }
+
+    // Declared first, so it goes last: libcdio reads through it until the handle is closed.
+    ResolvedImage m_image;
     Drives::CdioHandle m_cdio;
 };
 
@@ -68,10 +118,11 @@ private:
 
 std::unique_ptr<CdDevice> openCdioDevice(const QString &path)
 {
-    Drives::CdioHandle cdio = Drives::openCdio(path);
+    ResolvedImage image(path);
+    Drives::CdioHandle cdio = Drives::openCdio(image.path());
     if (!cdio)
         return nullptr;
-    return std::make_unique<CdioDevice>(std::move(cdio));
+    return std::make_unique<CdioDevice>(std::move(cdio), std::move(image));
 }
 
 } // namespace CdRip

@@ -2,11 +2,35 @@
 #include "cdrip/cdripjob.h"
 
 #include "cdrip/audiocd.h"
+#include "cdrip/ripnames.h"
+#include "cdrip/unreadablesource.h"
 #include "platform/appfolders.h"
+#include "platform/newfolder.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// A folder of its own for every rip, named after the time, so nothing is ever overwritten. When
+// the disc names its album the tracks go one folder further down, into one named after it, for
+// the conversion to name its album folder alike.
+QString makeRipFolder(const CdRip::DiscText &text)
+{
+    const QString rip = Platform::makeNewFolder(
+        AppFolders::temp(), QString::number(QDateTime::currentSecsSinceEpoch()));
+    const QString album = CdRip::albumFolderName(text);
+    if (rip.isEmpty() || album.isEmpty())
+        return rip;
+    const QString named = Platform::makeNewFolder(rip, album);
+    if (named.isEmpty())
+        QDir().rmdir(rip);
+    return named;
+}
+
+} // namespace
 
 CdRipJob::CdRipJob(const QString &devicePath, const QList<int> &tracks, CdRip::DeviceOpener opener,
                    QObject *parent)
@@ -37,10 +61,18 @@ Jobs::Result CdRipJob::work()
         Qt::DirectConnection);
 
     if (!cd.openDrive(m_devicePath))
-        return Jobs::Result::failed(tr("No audio CD could be read in %1.").arg(m_devicePath));
-    const QString ripFolder = AppFolders::temp() + QDir::separator() +
-                              QString::number(QDateTime::currentSecsSinceEpoch());
-    QDir().mkpath(ripFolder);
+        return Jobs::Result::failed(CdRip::unreadableSourceMessage(m_devicePath));
+    // Refused before anything is ripped: a data track asked for is a mistake in the request,
+    // not a disc that failed halfway.
+    for (const int track : m_tracks) {
+        if (track > 0 && track <= cd.trackCount() && !cd.isAudioTrack(unsigned(track - 1)))
+            return Jobs::Result::failed(
+                tr("Track %1 is a data track: it holds no sound to rip.").arg(track));
+    }
+    const QString ripFolder = makeRipFolder(cd.discText());
+    if (ripFolder.isEmpty())
+        return Jobs::Result::failed(
+            tr("No folder for the ripped tracks could be made in %1.").arg(AppFolders::temp()));
 
     QStringList made;
     Jobs::Result ending = Jobs::Result::succeeded();
@@ -53,7 +85,8 @@ Jobs::Result CdRipJob::work()
         workProgress(double(position) / count,
                      tr("Ripping track %1 of %2").arg(position + 1).arg(count));
         const QString path =
-            ripFolder + QDir::separator() + QStringLiteral("Track %1.wav").arg(track);
+            ripFolder + QDir::separator() +
+            CdRip::trackFileName(track, cd.discText().trackTitles.value(track - 1));
         const bool extracted = cd.extractTrack(unsigned(track - 1), path);
         // A cancel cuts the track short; what is left of it is no track for the media list.
         if (!extracted || stopAsked()) {
@@ -67,8 +100,12 @@ Jobs::Result CdRipJob::work()
         onJobThread([this, path] { emit trackRipped(path); });
     }
     cd.closeDrive();
-    // A rip folder that received nothing is no use to anyone.
+    // A rip folder that received nothing is no use to anyone, nor is the time's folder around
+    // an album's.
     QDir().rmdir(ripFolder);
+    if (const QString around = QFileInfo(ripFolder).absolutePath();
+        QDir(around) != QDir(AppFolders::temp()))
+        QDir().rmdir(around);
     ending.files = made;
     return ending;
 }

@@ -23,11 +23,16 @@ SelectCD::SelectCD(QWidget *parent, CdRip::DiscSources sources)
     , m_sources(std::move(sources))
     , m_noDriveLabel(new QLabel(tr("No optical drive was found on this computer. To rip a CD "
                                    "image, choose “Disc image…” above.")))
+    , m_discLabel(new QLabel)
 {
     m_noDriveLabel->setObjectName(QStringLiteral("noDriveLabel"));
     m_noDriveLabel->setWordWrap(true);
     m_noDriveLabel->hide();
     addDriveNote(m_noDriveLabel);
+    m_discLabel->setObjectName(QStringLiteral("discLabel"));
+    m_discLabel->setWordWrap(true);
+    m_discLabel->hide();
+    addDriveNote(m_discLabel);
 
     connect(m_driveCombo, &QComboBox::currentIndexChanged, this, &SelectCD::onComboChanged);
     connect(m_driveCombo, &QComboBox::activated, this, &SelectCD::onComboActivated);
@@ -65,6 +70,7 @@ void SelectCD::listDrives()
 
 void SelectCD::listTracks(const QString &devicePath)
 {
+    showDiscText({});
     if (devicePath.isEmpty()) {
         stopReading();
         return;
@@ -74,19 +80,49 @@ void SelectCD::listTracks(const QString &devicePath)
         if (result.outcome == Jobs::Outcome::Failed)
             setStatus(result.message);
         QList<QTreeWidgetItem *> rows;
-        for (int i = 0; i < job->trackSeconds().size(); ++i) {
-            const unsigned seconds = job->trackSeconds().at(i);
-            auto *row = new QTreeWidgetItem;
-            row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-            row->setCheckState(0, Qt::Checked);
-            row->setText(1, tr("Track %1").arg(i + 1));
-            row->setText(2, QStringLiteral("%1:%2")
-                                .arg(seconds / 60)
-                                .arg(seconds % 60, 2, 10, QLatin1Char('0')));
-            rows << row;
+        bool anyAudio = false;
+        for (int i = 0; i < job->tracks().size(); ++i) {
+            const CdRip::ListedTrack &track = job->tracks().at(i);
+            anyAudio = anyAudio || track.kind == CdRip::TrackKind::Audio;
+            rows << trackRow(i + 1, track, job->discText().trackTitles.value(i));
         }
         m_itemTree->addTopLevelItems(rows);
+        showDiscText(job->discText());
+        if (!rows.isEmpty() && !anyAudio)
+            setStatus(tr("This disc holds only data tracks: there is no audio to rip."));
     });
+}
+
+QTreeWidgetItem *SelectCD::trackRow(int number, const CdRip::ListedTrack &track,
+                                    const QString &title)
+{
+    auto *row = new QTreeWidgetItem;
+    row->setCheckState(0, Qt::Unchecked);
+    if (track.kind == CdRip::TrackKind::Audio) {
+        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+        row->setCheckState(0, Qt::Checked);
+        row->setText(1, title.isEmpty() ? tr("Track %1").arg(number)
+                                        : tr("Track %1: %2").arg(QString::number(number), title));
+    } else {
+        // Shown, so the numbers match the disc's, but greyed out and never checked.
+        row->setFlags(row->flags() & ~(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled));
+        row->setText(1, tr("Track %1 (data)").arg(number));
+    }
+    row->setText(2, QStringLiteral("%1:%2")
+                        .arg(track.seconds / 60)
+                        .arg(track.seconds % 60, 2, 10, QLatin1Char('0')));
+    return row;
+}
+
+void SelectCD::showDiscText(const CdRip::DiscText &text)
+{
+    QString album = text.title;
+    if (!text.performer.isEmpty())
+        album = text.title.isEmpty()
+                    ? text.performer
+                    : QStringLiteral("%1 \u2013 %2").arg(text.performer, text.title);
+    m_discLabel->setText(album);
+    m_discLabel->setVisible(!album.isEmpty());
 }
 
 QString SelectCD::currentDevicePath() const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cdrip/cddevice.h"
+#include "cdrip/tocreadjob.h"
 #include "drives/opticaldrives.h"
 #include "platform/ripdialog.h"
 
@@ -22,6 +23,7 @@ struct DiscSources {
 } // namespace CdRip
 
 class QLabel;
+class QTreeWidgetItem;
 
 // Picks a drive (or a disc image) and the tracks to rip, runs the rip and shows its progress;
 // every finished track is announced by addAudioCD.
@@ -51,6 +53,9 @@ protected:
 private:
     QString currentDevicePath() const;
     void listTracks(const QString &devicePath);
+    static QTreeWidgetItem *trackRow(int number, const CdRip::ListedTrack &track,
+                                     const QString &title);
+    void showDiscText(const CdRip::DiscText &text);
     void onComboChanged(int index);
     void onComboActivated(int index);
     // A drive or disc image joins the box before the entry that asks for an image, and is chosen.
@@ -58,6 +63,7 @@ private:
 
     CdRip::DiscSources m_sources;
     QLabel *m_noDriveLabel;
+    QLabel *m_discLabel;    // the album's performer and title, when the disc names them
     int m_imageEntry = -1;  // index of the "Disc image…" entry
     int m_sourceIndex = -1; // the drive or image shown before the chooser opened
 };

@@ -2,6 +2,7 @@
 #include "cdrip/tocreadjob.h"
 
 #include "cdrip/audiocd.h"
+#include "cdrip/unreadablesource.h"
 
 namespace CdRip {
 
@@ -24,9 +25,11 @@ Jobs::Result TocReadJob::work()
     if (stopAsked())
         return Jobs::Result::cancelled();
     if (!opened)
-        return Jobs::Result::failed(tr("No audio CD could be read in %1.").arg(m_devicePath));
-    for (int i = 0; i < cd.trackCount(); ++i)
-        m_trackSeconds << cd.trackSeconds(unsigned(i));
+        return Jobs::Result::failed(unreadableSourceMessage(m_devicePath));
+    for (unsigned i = 0; i < unsigned(cd.trackCount()); ++i)
+        m_tracks << ListedTrack{cd.trackSeconds(i),
+                                cd.isAudioTrack(i) ? TrackKind::Audio : TrackKind::Data};
+    m_text = cd.discText();
     return Jobs::Result::succeeded();
 }
 

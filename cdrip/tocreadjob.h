@@ -8,6 +8,11 @@
 
 namespace CdRip {
 
+struct ListedTrack {
+    unsigned seconds = 0; // whole seconds
+    TrackKind kind = TrackKind::Audio;
+};
+
 // Reads the track table of a drive or image away from the window's thread: opening a drive
 // waits for its disc to spin up.
 class TocReadJob : public Jobs::ThreadJob
@@ -18,8 +23,9 @@ public:
     TocReadJob(const QString &devicePath, DeviceOpener opener, QObject *parent = nullptr);
     ~TocReadJob() override;
 
-    // Every track's length in whole seconds, in disc order; valid once finished.
-    const QList<unsigned> &trackSeconds() const { return m_trackSeconds; }
+    // Every track in disc order; valid once finished.
+    const QList<ListedTrack> &tracks() const { return m_tracks; }
+    const DiscText &discText() const { return m_text; }
 
 protected:
     Jobs::Result work() override;
@@ -27,7 +33,9 @@ protected:
 private:
     const QString m_devicePath;
     const DeviceOpener m_opener;
-    QList<unsigned> m_trackSeconds; // written by the work, read once it has ended
+    // Written by the work, read once it has ended.
+    QList<ListedTrack> m_tracks;
+    DiscText m_text;
 };
 
 } // namespace CdRip

@@ -28,6 +28,12 @@ QPushButton *button(const QString &text, const QString &name)
     return result;
 }
 
+// A row the disc offers but that cannot be ripped (a CD's data track) is never checked.
+bool isCheckable(const QTreeWidgetItem *row)
+{
+    return row->flags().testFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+}
+
 template <typename Widget> Widget *named(Widget *widget, const QString &name)
 {
     widget->setObjectName(name);
@@ -226,7 +232,8 @@ QList<int> RipDialog::checkedRows() const
 {
     QList<int> rows;
     for (int i = 0; i < m_itemTree->topLevelItemCount(); ++i) {
-        if (m_itemTree->topLevelItem(i)->checkState(0) == Qt::Checked)
+        const QTreeWidgetItem *row = m_itemTree->topLevelItem(i);
+        if (isCheckable(row) && row->checkState(0) == Qt::Checked)
             rows << i;
     }
     return rows;
@@ -239,8 +246,11 @@ void RipDialog::setStatus(const QString &text)
 
 void RipDialog::setCheckStates(bool checked)
 {
-    for (int i = 0; i < m_itemTree->topLevelItemCount(); ++i)
-        m_itemTree->topLevelItem(i)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    for (int i = 0; i < m_itemTree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *row = m_itemTree->topLevelItem(i);
+        if (isCheckable(row))
+            row->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    }
 }
 
 void RipDialog::updateControls()

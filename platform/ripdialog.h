@@ -69,7 +69,7 @@ protected:
     // Starts the rip of the checked rows with runRip(); OK calls it.
     virtual void startRip() = 0;
 
-    // Rows with their box checked, 0-based in list order.
+    // Rows with their box checked, 0-based in list order; rows that cannot be checked never count.
     QList<int> checkedRows() const;
     void setStatus(const QString &text);
 

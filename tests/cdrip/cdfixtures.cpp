@@ -41,19 +41,22 @@ public:
         return !m_disc->refuseLock;
     }
 
-    std::optional<std::vector<TocAddress>> tableOfContents() override
+    std::optional<TableOfContents> tableOfContents() override
     {
         if (m_disc->trackSectors.isEmpty())
             return std::nullopt;
-        std::vector<TocAddress> addresses;
+        TableOfContents toc;
         std::uint32_t lba = 0;
-        for (std::uint32_t sectors : m_disc->trackSectors) {
-            addresses.push_back(addressOf(lba));
-            lba += sectors;
+        for (int i = 0; i < m_disc->trackSectors.size(); ++i) {
+            const bool data = m_disc->dataTracks.contains(i + 1);
+            toc.tracks.push_back({addressOf(lba), data ? TrackKind::Data : TrackKind::Audio});
+            lba += m_disc->trackSectors[i];
         }
-        addresses.push_back(addressOf(lba));
-        return addresses;
+        toc.leadOut = addressOf(lba);
+        return toc;
     }
+
+    DiscText discText() override { return m_disc->text; }
 
     ReadResult readAudio(std::uint32_t lba, std::uint32_t count, char *buffer) override
     {
@@ -85,10 +88,8 @@ public:
     {
         return m_inner->setMediumRemovalPrevented(prevented);
     }
-    std::optional<std::vector<TocAddress>> tableOfContents() override
-    {
-        return m_inner->tableOfContents();
-    }
+    std::optional<TableOfContents> tableOfContents() override { return m_inner->tableOfContents(); }
+    DiscText discText() override { return m_inner->discText(); }
     ReadResult readAudio(std::uint32_t lba, std::uint32_t count, char *buffer) override
     {
         *m_reads << qMakePair(lba, count);
@@ -122,23 +123,60 @@ QByteArray pcmSectors(std::uint32_t firstLba, std::uint32_t count)
     return data;
 }
 
-QString writeAudioImage(const QString &folder, const QString &name,
-                        const QList<std::uint32_t> &trackSectors)
+QString writeCueImage(const QString &folder, const QString &name, const QList<SheetTrack> &tracks,
+                      const DiscText &text)
 {
     QFile bin(folder + QLatin1Char('/') + name + QStringLiteral(".bin"));
     QFile cue(folder + QLatin1Char('/') + name + QStringLiteral(".cue"));
     if (!bin.open(QIODevice::WriteOnly) || !cue.open(QIODevice::WriteOnly))
         return {};
     QTextStream sheet(&cue);
+    if (!text.performer.isEmpty())
+        sheet << "PERFORMER \"" << text.performer << "\"\n";
+    if (!text.title.isEmpty())
+        sheet << "TITLE \"" << text.title << "\"\n";
     sheet << "FILE \"" << name << ".bin\" BINARY\n";
     std::uint32_t lba = 0;
-    for (int track = 0; track < trackSectors.size(); ++track) {
-        bin.write(pcmSectors(lba, trackSectors[track]));
-        sheet << QStringLiteral("  TRACK %1 AUDIO\n").arg(track + 1, 2, 10, QLatin1Char('0'))
-              << "    INDEX 01 " << msf(lba) << "\n";
-        lba += trackSectors[track];
+    for (int track = 0; track < tracks.size(); ++track) {
+        bin.write(pcmSectors(lba, tracks[track].sectors));
+        const bool data = tracks[track].kind == TrackKind::Data;
+        sheet << QStringLiteral("  TRACK %1 %2\n")
+                     .arg(track + 1, 2, 10, QLatin1Char('0'))
+                     .arg(data ? QStringLiteral("MODE1/2352") : QStringLiteral("AUDIO"));
+        if (const QString title = text.trackTitles.value(track); !title.isEmpty())
+            sheet << "    TITLE \"" << title << "\"\n";
+        sheet << "    INDEX 01 " << msf(lba) << "\n";
+        lba += tracks[track].sectors;
     }
     return cue.fileName();
+}
+
+QString writeAudioImage(const QString &folder, const QString &name,
+                        const QList<std::uint32_t> &trackSectors)
+{
+    QList<SheetTrack> tracks;
+    for (const std::uint32_t sectors : trackSectors)
+        tracks << SheetTrack{sectors};
+    return writeCueImage(folder, name, tracks);
+}
+
+QString writeTocImage(const QString &folder, const QString &name,
+                      const QList<std::uint32_t> &trackSectors)
+{
+    QFile bin(folder + QLatin1Char('/') + name + QStringLiteral(".bin"));
+    QFile toc(folder + QLatin1Char('/') + name + QStringLiteral(".toc"));
+    if (!bin.open(QIODevice::WriteOnly) || !toc.open(QIODevice::WriteOnly))
+        return {};
+    QTextStream sheet(&toc);
+    sheet << "CD_DA\n";
+    std::uint32_t lba = 0;
+    for (const std::uint32_t sectors : trackSectors) {
+        bin.write(pcmSectors(lba, sectors));
+        sheet << "\nTRACK AUDIO\nFILE \"" << name << ".bin\" " << msf(lba) << ' ' << msf(sectors)
+              << '\n';
+        lba += sectors;
+    }
+    return toc.fileName();
 }
 
 QByteArray expectedWav(std::uint32_t firstLba, std::uint32_t count)

@@ -19,10 +19,22 @@ namespace CdFixtures {
 // the wrong place or in the wrong order never matches.
 QByteArray pcmSectors(std::uint32_t firstLba, std::uint32_t count);
 
-// Writes `name`.bin (the tracks' sectors back to back) and `name`.cue (one AUDIO track each)
-// into `folder`; returns the cue sheet's path.
+struct SheetTrack {
+    std::uint32_t sectors = 0;
+    CdRip::TrackKind kind = CdRip::TrackKind::Audio;
+};
+
+// Writes `name`.bin (the tracks' sectors back to back, data tracks too) and `name`.cue (one
+// TRACK each, AUDIO or MODE1/2352, with the TITLE and PERFORMER lines `text` gives) into
+// `folder`; returns the cue sheet's path.
+QString writeCueImage(const QString &folder, const QString &name, const QList<SheetTrack> &tracks,
+                      const CdRip::DiscText &text = {});
 QString writeAudioImage(const QString &folder, const QString &name,
                         const QList<std::uint32_t> &trackSectors);
+// The same audio tracks as a cdrdao TOC, `name`.toc, whose FILE lines name `name`.bin relative
+// to the TOC's folder as cdrdao writes them.
+QString writeTocImage(const QString &folder, const QString &name,
+                      const QList<std::uint32_t> &trackSectors);
 
 // The WAV a track of the given sectors should become (header and data).
 QByteArray expectedWav(std::uint32_t firstLba, std::uint32_t count);
@@ -30,6 +42,8 @@ QByteArray expectedWav(std::uint32_t firstLba, std::uint32_t count);
 // A drive seen through the device interface; the test scripts it and reads what was asked.
 struct FakeDisc {
     QList<std::uint32_t> trackSectors; // the disc's tracks, the first at sector 0
+    QList<int> dataTracks;             // 1-based numbers of the tracks that hold data
+    CdRip::DiscText text;
     bool refuseLock = false;
     // Request position (sector) -> what the next read there gives, once; anything else reads
     // fine, as a drive that fails a request and then succeeds at the same place.

@@ -3,6 +3,7 @@
 #include "cdrip/audiocd.h"
 #include "cdrip/cdformat.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -44,6 +45,10 @@ private slots:
     void extractsImageTracksInRequestsOfTwenty_data();
     void extractsImageTracksInRequestsOfTwenty();
     void trackSeconds();
+    void dataTrackIsToldAndNeverExtracted();
+    void imagesOpenWhateverTheirDataFileIsCalled_data();
+    void imagesOpenWhateverTheirDataFileIsCalled();
+    void cdTextOfACueSheet();
     void closedObjectAndIndexOutOfRangeWriteNothing();
     void unopenableDeviceStaysClosed();
     void locksNestPerHandle();
@@ -92,14 +97,18 @@ void TestAudioCD::trackTableEndsAtLeadOut()
     QVERIFY(cd.openDrive(QStringLiteral("/dev/sr0")));
     QCOMPARE(cd.trackCount(), 12);
 
-    const std::vector<TrackEntry> table =
-        trackTable({{0, 2, 0}, {0, 4, 10}, {1, 0, 0}, {2, 0, 0} /* lead-out */});
+    TableOfContents toc;
+    toc.tracks = {{{0, 2, 0}}, {{0, 4, 10}, TrackKind::Data}, {{1, 0, 0}}};
+    toc.leadOut = {2, 0, 0};
+    const std::vector<TrackEntry> table = trackTable(toc);
     QCOMPARE(table.size(), std::size_t(3));
     QCOMPARE(table[0].start, 0u);
     QCOMPARE(table[0].length, 160u);
     QCOMPARE(table[1].start, 160u);
     QCOMPARE(table[2].start, 4350u);
     QCOMPARE(table[2].length, 4500u);
+    QVERIFY(table[0].kind == TrackKind::Audio && table[2].kind == TrackKind::Audio);
+    QVERIFY(table[1].kind == TrackKind::Data);
 }
 
 void TestAudioCD::wavHeaderFields()
@@ -178,6 +187,84 @@ void TestAudioCD::trackSeconds()
     cd.closeDrive();
     QCOMPARE(cd.trackSeconds(0), CAudioCD::noSeconds);
     QCOMPARE(cd.trackCount(), -1);
+}
+
+// With the real libcdio: a mixed image whose first track holds data, as a CD-ROM with music
+// after it has.
+void TestAudioCD::dataTrackIsToldAndNeverExtracted()
+{
+    const QString cue = writeCueImage(m_folder->path(), QStringLiteral("mixed"),
+                                      {{45, TrackKind::Data}, {40, TrackKind::Audio}});
+    auto seen = std::make_shared<Reads>();
+    CAudioCD cd(recordingOpener(openCdioDevice, seen));
+    QVERIFY(cd.openDrive(cue));
+    QCOMPARE(cd.trackCount(), 2);
+    QVERIFY(!cd.isAudioTrack(0));
+    QVERIFY(cd.isAudioTrack(1));
+    QVERIFY(!cd.isAudioTrack(2));
+
+    const QString wav = m_folder->filePath(QStringLiteral("track.wav"));
+    QVERIFY(!cd.extractTrack(0, wav));
+    QVERIFY(!QFile::exists(wav));
+    QVERIFY(seen->isEmpty());
+    QVERIFY(cd.extractTrack(1, wav));
+    QVERIFY(readAll(wav) == expectedWav(45, 40));
+}
+
+// cdrdao writes its FILE names relative to the TOC, and a CUE sheet's BIN may be named unlike
+// the sheet. The test runs in another folder, which it leaves as it was.
+void TestAudioCD::imagesOpenWhateverTheirDataFileIsCalled_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("TOC naming its BIN relative to itself") << "toc";
+    QTest::newRow("CUE whose BIN has a name of its own") << "cue";
+}
+
+void TestAudioCD::imagesOpenWhateverTheirDataFileIsCalled()
+{
+    QFETCH(QString, kind);
+    const QString workingFolder = QDir::currentPath();
+    QVERIFY(workingFolder != m_folder->path());
+    QString image;
+    if (kind == QLatin1String("toc")) {
+        image = writeTocImage(m_folder->path(), QStringLiteral("disc"), {45, 40, 7});
+    } else {
+        image = writeAudioImage(m_folder->path(), QStringLiteral("disc"), {45, 40, 7});
+        const QString bin = QStringLiteral("Disc One (2009).bin");
+        QVERIFY(
+            QFile::rename(m_folder->filePath(QStringLiteral("disc.bin")), m_folder->filePath(bin)));
+        QFile sheet(image);
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        const QByteArray text = sheet.readAll().replace("disc.bin", bin.toUtf8());
+        sheet.close();
+        QVERIFY(sheet.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        sheet.write(text);
+    }
+    CAudioCD cd;
+    QVERIFY(cd.openDrive(image));
+    QCOMPARE(cd.trackCount(), 3);
+    QCOMPARE(QDir::currentPath(), workingFolder);
+    const QString wav = m_folder->filePath(QStringLiteral("track.wav"));
+    QVERIFY(cd.extractTrack(1, wav));
+    QVERIFY(readAll(wav) == expectedWav(45, 40));
+}
+
+// The sheet's TITLE and PERFORMER lines as libcdio reads them, written in UTF-8 as sheets are
+// today; a track without a title has an empty one.
+void TestAudioCD::cdTextOfACueSheet()
+{
+    const DiscText written{QStringLiteral("Déjà vu"),
+                           QStringLiteral("Ensemble Müller"),
+                           {QStringLiteral("Ouverture"), QString(), QStringLiteral("Finale")}};
+    const QString cue =
+        writeCueImage(m_folder->path(), QStringLiteral("album"), {{45}, {40}, {7}}, written);
+    CAudioCD cd;
+    QVERIFY(cd.openDrive(cue));
+    QCOMPARE(cd.discText().title, written.title);
+    QCOMPARE(cd.discText().performer, written.performer);
+    QCOMPARE(cd.discText().trackTitles, written.trackTitles);
+    cd.closeDrive();
+    QVERIFY(cd.discText().title.isEmpty());
 }
 
 void TestAudioCD::closedObjectAndIndexOutOfRangeWriteNothing()

@@ -18,7 +18,16 @@ using Jobs::Outcome;
 
 namespace {
 
-enum class Step { Run, ReadFails, NoDisc, RefusedLock, CancelFirst, CancelMidway, StartTwice };
+enum class Step {
+    Run,
+    ReadFails,
+    NoDisc,
+    RefusedLock,
+    DataTrack,
+    CancelFirst,
+    CancelMidway,
+    StartTwice
+};
 
 QStringList ripFolders(const TestAppData &appData)
 {
@@ -52,6 +61,7 @@ private slots:
     void endsOnce();
     void ripsExactlyTheTracksPcm();
     void progressCoversTheWholeRip();
+    void cdTextNamesTheFolderAndFiles();
 
 private:
     std::unique_ptr<TestAppData> m_appData;
@@ -86,6 +96,9 @@ void TestCdRipJob::endsOnce_data()
                              << QStringList{};
     QTest::newRow("tray cannot be locked")
         << Step::RefusedLock << threeTracks << Outcome::Failed << "/dev/sr0" << QStringList{};
+    // Track 4 holds data: nothing is read, not even the audio track 3 before it.
+    QTest::newRow("data track asked for")
+        << Step::DataTrack << threeTracks << Outcome::Failed << "Track 4" << QStringList{};
     QTest::newRow("cancel before start")
         << Step::CancelFirst << threeTracks << Outcome::Cancelled << QString() << QStringList{};
     // Cancelled in the middle of track 4: its part is gone, track 3 stays.
@@ -111,6 +124,8 @@ void TestCdRipJob::endsOnce()
         m_disc->trackSectors.clear();
     if (step == Step::RefusedLock)
         m_disc->refuseLock = true;
+    if (step == Step::DataTrack)
+        m_disc->dataTracks = {4};
     CdFixtures::Gate gate;
     if (step == Step::CancelMidway || step == Step::StartTwice)
         gate.holdAt(*m_disc, inTrack4);
@@ -158,7 +173,7 @@ void TestCdRipJob::endsOnce()
     // The tray is left as it was found; a refused lock was never held.
     if (step != Step::RefusedLock)
         QCOMPARE(m_disc->lockCalls().count(true), m_disc->lockCalls().count(false));
-    if (step == Step::CancelFirst)
+    if (step == Step::CancelFirst || step == Step::DataTrack)
         QVERIFY(m_disc->reads().isEmpty());
 }
 
@@ -205,6 +220,39 @@ void TestCdRipJob::progressCoversTheWholeRip()
     // Track 2 starts halfway and ends near the whole.
     QVERIFY(fractions.contains(0.5));
     QVERIFY(fractions.last() > 0.7 && fractions.last() <= 1.0);
+}
+
+// The same album ripped twice, within a second or not: each rip has a folder of its own, with
+// one named after the album in it, and the first rip keeps its files.
+void TestCdRipJob::cdTextNamesTheFolderAndFiles()
+{
+    m_disc->text = {QStringLiteral("Back in Black"),
+                    QStringLiteral("AC/DC"),
+                    {QStringLiteral("Hells Bells"), QString(), QStringLiteral("What Do You Do?")}};
+    QStringList announced;
+    for (int rip = 0; rip < 2; ++rip) {
+        CdRipJob job(QStringLiteral("/dev/sr0"), {1, 2, 3}, fakeOpener(m_disc));
+        QSignalSpy finished(&job, &Jobs::Job::finished);
+        connect(&job, &CdRipJob::trackRipped, this,
+                [&announced](const QString &path) { announced << path; });
+        job.start();
+        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.first().first().value<Jobs::Result>().isSuccess());
+    }
+    const QStringList rips = ripFolders(*m_appData);
+    QCOMPARE(rips.size(), 2);
+    const QStringList names{QStringLiteral("01 Hells Bells.wav"),
+                            QStringLiteral("03 What Do You Do_.wav"),
+                            QStringLiteral("Track 2.wav")};
+    for (const QString &rip : rips) {
+        const QDir album(m_appData->temp() + QLatin1Char('/') + rip +
+                         QStringLiteral("/AC_DC - Back in Black"));
+        QCOMPARE(album.entryList(QDir::Files, QDir::Name), names);
+        QVERIFY(announced.contains(album.filePath(names[0])));
+        QFile third(album.filePath(names[1]));
+        QVERIFY(third.open(QIODevice::ReadOnly));
+        QVERIFY(third.readAll() == expectedWav(90, 45));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCdRipJob)

@@ -40,6 +40,12 @@ private slots:
     void cancelledRipClosesWithoutABox();
     void saysSoWhenThereIsNoDrive();
     void discImageListsAndRipsLikeADrive();
+    void dataTracksAreShownButNeverRipped();
+    void discOfDataOnlySaysSo();
+    void chosenImageThatCannotBeReadSaysWhy_data();
+    void chosenImageThatCannotBeReadSaysWhy();
+    void tocImageListsWhereverMivoraWasStarted();
+    void cdTextNamesTheAlbumTracksAndFiles();
     void cancelledChooserReturnsToTheDrive();
     void minimisingIsRelayed();
 
@@ -54,6 +60,10 @@ private:
     static bool listed(SelectCD &dialog);
     // Leaves tracks 1 to 3 checked.
     void checkFirstThree(SelectCD &dialog);
+    // No drive, and `image` for the chooser to give, opened by the real libcdio.
+    static DiscSources imageSources(const QString &image);
+    // Picks the image from the drive box's entry and waits until it is read.
+    static bool pickedImage(SelectCD &dialog);
 
     std::unique_ptr<TestAppData> m_appData;
     std::shared_ptr<FakeDisc> m_disc;
@@ -107,6 +117,23 @@ void TestSelectCD::checkFirstThree(SelectCD &dialog)
     auto *tree = child<QTreeWidget>(dialog, "trackTree");
     for (int i = 3; i < tree->topLevelItemCount(); ++i)
         tree->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+}
+
+DiscSources TestSelectCD::imageSources(const QString &image)
+{
+    DiscSources sources;
+    sources.listDrives = [] { return QList<OpticalDrive>{}; };
+    sources.chooseImage = [image](QWidget *) { return image; };
+    return sources;
+}
+
+bool TestSelectCD::pickedImage(SelectCD &dialog)
+{
+    dialog.listDrives();
+    auto *combo = child<QComboBox>(dialog, "driveCombo");
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    return QTest::qWaitFor([&] { return !dialog.isBusy(); }, 5000);
 }
 
 void TestSelectCD::windowFlagsAndTitle()
@@ -325,6 +352,142 @@ void TestSelectCD::discImageListsAndRipsLikeADrive()
         QVERIFY(wav.open(QIODevice::ReadOnly));
         QVERIFY(wav.readAll() == expectedWav(tracks[i].first, tracks[i].second));
     }
+}
+
+// A mixed disc: track 1 holds programs. It is listed, so the numbers match the disc, but
+// neither a click nor Select All checks it, and the rip leaves its sectors alone.
+void TestSelectCD::dataTracksAreShownButNeverRipped()
+{
+    m_disc->dataTracks = {1};
+    SelectCD dialog(nullptr, m_sources);
+    QSignalSpy added(&dialog, &SelectCD::addAudioCD);
+    dialog.show();
+    QVERIFY(listed(dialog));
+    auto *tree = child<QTreeWidget>(dialog, "trackTree");
+    QTreeWidgetItem *dataRow = tree->topLevelItem(0);
+    QVERIFY(trackRows(dialog).first().startsWith(QStringLiteral("- ")));
+    // Not passed off as an audio track.
+    QVERIFY(dataRow->text(1) != QStringLiteral("Track 1"));
+    QVERIFY(!(dataRow->flags() & Qt::ItemIsEnabled));
+    QVERIFY(trackRows(dialog).at(1).startsWith(QStringLiteral("x ")));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                      tree->visualItemRect(dataRow).topLeft() + QPoint(6, 4));
+    QTest::mouseClick(child<QPushButton>(dialog, "selectAllButton"), Qt::LeftButton);
+    QCOMPARE(dataRow->checkState(0), Qt::Unchecked);
+
+    for (int i = 3; i < tree->topLevelItemCount(); ++i)
+        tree->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+    QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(added.size(), 2);
+    QVERIFY(added.at(0).first().toStringList().first().endsWith(QStringLiteral("/Track 2.wav")));
+    for (const auto &read : m_disc->reads())
+        QVERIFY(read.first >= 45);
+}
+
+// The users' disc: a CUE image whose only track is MODE1/2352, read by the real libcdio.
+void TestSelectCD::discOfDataOnlySaysSo()
+{
+    QTemporaryDir images;
+    SelectCD dialog(nullptr, imageSources(writeCueImage(images.path(), QStringLiteral("cdrom"),
+                                                        {{300, TrackKind::Data}})));
+    dialog.show();
+    QVERIFY(pickedImage(dialog));
+    QCOMPARE(trackRows(dialog).size(), 1);
+    QVERIFY(trackRows(dialog).first().startsWith(QStringLiteral("- ")));
+    QVERIFY(!child<QLabel>(dialog, "statusLabel")->text().isEmpty());
+    QTest::mouseClick(child<QPushButton>(dialog, "selectAllButton"), Qt::LeftButton);
+    QVERIFY(!child<QPushButton>(dialog, "okButton")->isEnabled());
+}
+
+void TestSelectCD::chosenImageThatCannotBeReadSaysWhy_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("named"); // what the explanation must name
+    QTest::newRow("CUE whose BIN is gone") << "album.cue"
+                                           << "album.bin";
+    QTest::newRow("TOC whose BIN is gone") << "album.toc"
+                                           << "album.bin";
+    QTest::newRow("DVD image offered with the ISOs") << "movie.iso"
+                                                     << "movie.iso";
+}
+
+void TestSelectCD::chosenImageThatCannotBeReadSaysWhy()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, named);
+    QTemporaryDir images;
+    writeAudioImage(images.path(), QStringLiteral("album"), {45});
+    writeTocImage(images.path(), QStringLiteral("album"), {45});
+    QVERIFY(QFile::remove(images.filePath(QStringLiteral("album.bin"))));
+    QFile iso(images.filePath(QStringLiteral("movie.iso")));
+    QVERIFY(iso.open(QIODevice::WriteOnly));
+    iso.write(QByteArray(64 * 1024, '\0'));
+    iso.close();
+
+    SelectCD dialog(nullptr, imageSources(images.filePath(chosen)));
+    dialog.show();
+    MessageBoxAnswerer answerer;
+    QVERIFY(pickedImage(dialog));
+    const QString status = child<QLabel>(dialog, "statusLabel")->text();
+    QVERIFY2(status.contains(named), qPrintable(status));
+    QVERIFY(trackRows(dialog).isEmpty());
+    QVERIFY(!child<QPushButton>(dialog, "okButton")->isEnabled());
+    QVERIFY(answerer.seen().isEmpty());
+}
+
+// cdrdao's TOC names its BIN relative to itself; the test runs in another folder.
+void TestSelectCD::tocImageListsWhereverMivoraWasStarted()
+{
+    QTemporaryDir images;
+    QVERIFY(QDir::currentPath() != images.path());
+    SelectCD dialog(nullptr,
+                    imageSources(writeTocImage(images.path(), QStringLiteral("album"), {45, 160})));
+    QSignalSpy added(&dialog, &SelectCD::addAudioCD);
+    dialog.show();
+    QVERIFY(pickedImage(dialog));
+    QCOMPARE(trackRows(dialog),
+             (QStringList{QStringLiteral("x Track 1 0:00"), QStringLiteral("x Track 2 0:02")}));
+    QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(added.size(), 2);
+    QFile wav(added.at(1).first().toStringList().first());
+    QVERIFY(wav.open(QIODevice::ReadOnly));
+    QVERIFY(wav.readAll() == expectedWav(45, 160));
+}
+
+void TestSelectCD::cdTextNamesTheAlbumTracksAndFiles()
+{
+    QTemporaryDir images;
+    const DiscText text{QStringLiteral("Kind of Blue"),
+                        QStringLiteral("Miles Davis"),
+                        {QStringLiteral("So What"), QString()}};
+    SelectCD dialog(nullptr, imageSources(writeCueImage(images.path(), QStringLiteral("album"),
+                                                        {{45}, {40}}, text)));
+    QSignalSpy added(&dialog, &SelectCD::addAudioCD);
+    dialog.show();
+    QVERIFY(pickedImage(dialog));
+    auto *album = child<QLabel>(dialog, "discLabel");
+    QVERIFY(album->isVisible());
+    QVERIFY(album->text().contains(text.title) && album->text().contains(text.performer));
+    const QStringList rows = trackRows(dialog);
+    QVERIFY2(rows.at(0).contains(QStringLiteral("So What")), qPrintable(rows.at(0)));
+    QVERIFY(rows.at(0).startsWith(QStringLiteral("x ")) &&
+            rows.at(1).startsWith(QStringLiteral("x ")));
+
+    QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(added.size(), 2);
+    const QString first = added.at(0).first().toStringList().first();
+    QVERIFY2(first.endsWith(QStringLiteral("/Miles Davis - Kind of Blue/01 So What.wav")),
+             qPrintable(first));
+    QVERIFY(added.at(1).first().toStringList().first().endsWith(
+        QStringLiteral("/Miles Davis - Kind of Blue/Track 2.wav")));
+
+    // A disc without CD-Text shows no album line.
+    child<QComboBox>(dialog, "driveCombo")->setCurrentIndex(0);
+    QTRY_VERIFY(!dialog.isBusy());
+    QVERIFY(!album->isVisibleTo(&dialog));
 }
 
 void TestSelectCD::cancelledChooserReturnsToTheDrive()
