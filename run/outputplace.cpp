@@ -2,6 +2,8 @@
 #include "run/outputplace.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace Run {
 
@@ -16,6 +18,16 @@ QString albumFolderName(const QDateTime &when)
         .arg(time.hour())
         .arg(time.minute())
         .arg(time.second());
+}
+
+QString albumFolderName(const QString &tracksFolder, const QString &tempFolder,
+                        const QDateTime &when)
+{
+    const QFileInfo tracks(tracksFolder);
+    const QFileInfo rip(tracks.absolutePath());
+    if (QDir(rip.absolutePath()) == QDir(tempFolder))
+        return tracks.fileName();
+    return albumFolderName(when);
 }
 
 QString outputNameProblem(const QString &name)

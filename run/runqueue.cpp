@@ -8,6 +8,7 @@
 #include "ffmpeg/outputproblem.h"
 #include "ffmpeg/progressoutput.h"
 #include "platform/appfolders.h"
+#include "platform/newfolder.h"
 #include "platform/tempfileremoval.h"
 #include "run/runjobs.h"
 #include "run/runjournal.h"
@@ -1109,11 +1110,15 @@ QString RunQueue::outputBaseFor(const Item &item)
     const QString inputFolder = QFileInfo(item.input.trimmed()).absolutePath();
     if (item.kind == Kind::CdTrack) {
         // Every rip is a folder of its own in temp; its tracks share one album folder.
+        // An album ripped again gets a folder of its own too.
         QString &album = m_albumFolders[inputFolder];
         if (album.isEmpty()) {
-            album = AppFolders::musicWithSeparator() +
-                    Run::albumFolderName(QDateTime::currentDateTime());
-            QDir().mkpath(album);
+            const QString name =
+                Run::albumFolderName(inputFolder, AppFolders::temp(), QDateTime::currentDateTime());
+            album = Platform::makeNewFolder(AppFolders::musicWithSeparator(), name);
+            // One that cannot be made fails the conversion there, with the tool's reason.
+            if (album.isEmpty())
+                album = AppFolders::musicWithSeparator() + name;
         }
         return album + QLatin1Char('/') + item.outputName;
     }

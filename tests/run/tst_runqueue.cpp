@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +42,7 @@ private slots:
     void rowsThatCannotMakeTheChosenOutputAreSaidBeforehand();
     void outputPaths_data();
     void outputPaths();
+    void rippedTracksConvertIntoTheirAlbumsFolder();
     void removingRows_data();
     void removingRows();
     void cancelPutsTheRunningRowBack();
@@ -301,6 +303,38 @@ void TestRunQueue::outputPaths()
     f.queue->start(plan);
     QVERIFY(f.running(0));
     QCOMPARE(f.jobs->held.at(0)->what, expected);
+}
+
+// A rip whose disc named its album converts into a folder named alike, a new one when an earlier
+// rip of the album has it; any other rip into a dated one. Music is the test's own folder.
+void TestRunQueue::rippedTracksConvertIntoTheirAlbumsFolder()
+{
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", m_files.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", m_files.filePath("config").toLocal8Bit());
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", home);
+        qputenv("XDG_CONFIG_HOME", config);
+    });
+    const QString music = QDir::cleanPath(AppFolders::musicWithSeparator());
+    QVERIFY(music.startsWith(m_files.path()));
+    QVERIFY(QDir().mkpath(music + "/Miles Davis - Kind of Blue"));
+    const QString named = m_appData->temp() + "/1700000001/Miles Davis - Kind of Blue";
+    const QString dated = m_appData->temp() + "/1700000002";
+    Fixture f;
+    QVERIFY(f.addReady({named + "/01 So What.wav", named + "/Track 2.wav", dated + "/Track 1.wav"},
+                       Kind::CdTrack));
+    f.queue->start(mp3Plan());
+    for (int row = 0; row < 3; ++row) {
+        QVERIFY(f.running(row));
+        f.jobs->held.at(row)->end(Jobs::Result::succeeded({f.jobs->held.at(row)->what + ".mp3"}));
+    }
+    QCOMPARE(f.jobs->held.at(0)->what, music + "/Miles Davis - Kind of Blue (2)/01 So What");
+    QCOMPARE(f.jobs->held.at(1)->what, music + "/Miles Davis - Kind of Blue (2)/Track 2");
+    QVERIFY2(f.jobs->held.at(2)->what.startsWith(music + "/Album "),
+             qPrintable(f.jobs->held.at(2)->what));
+    QVERIFY(QDir(music + "/Miles Davis - Kind of Blue").isEmpty());
 }
 
 void TestRunQueue::removingRows_data()
