@@ -380,17 +380,33 @@ eine Double-Layer-Disc 3,5 Stunden.</translation>
     </message>
 </context>
 <context>
-    <name>CdRip::TocReadJob</name>
+    <name>CdRip</name>
     <message>
         <source>No audio CD could be read in %1.</source>
         <translation>In %1 konnte keine Audio-CD gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The disc image %1 cannot be found.</source>
+        <translation>Das Abbild %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The disc image %1 cannot be read: the file it refers to, %2, is missing.</source>
+        <translation>Das Abbild %1 kann nicht gelesen werden: Die Datei, auf die es verweist, %2, fehlt.</translation>
+    </message>
+    <message>
+        <source>%1 is not an audio CD image that can be read. A CUE, TOC or NRG file with its data file is needed; a DVD image holds no CD audio.</source>
+        <translation>%1 ist kein lesbares Audio-CD-Abbild. Nötig ist eine CUE-, TOC- oder NRG-Datei mit ihrer Datendatei; ein DVD-Abbild enthält keine CD-Audiodaten.</translation>
     </message>
 </context>
 <context>
     <name>CdRipJob</name>
     <message>
-        <source>No audio CD could be read in %1.</source>
-        <translation>In %1 konnte keine Audio-CD gelesen werden.</translation>
+        <source>Track %1 is a data track: it holds no sound to rip.</source>
+        <translation>Titel %1 ist ein Datentitel: Er enthält keinen Ton zum Auslesen.</translation>
+    </message>
+    <message>
+        <source>No folder for the ripped tracks could be made in %1.</source>
+        <translation>In %1 konnte kein Ordner für die ausgelesenen Titel angelegt werden.</translation>
     </message>
     <message>
         <source>Ripping track %1 of %2</source>
@@ -1407,6 +1423,18 @@ Die konvertierten Dateien bleiben erhalten: Legen Sie einen Rohling ein und wäh
     <message>
         <source>Track %1</source>
         <translation>Titel %1</translation>
+    </message>
+    <message>
+        <source>Track %1: %2</source>
+        <translation>Titel %1: %2</translation>
+    </message>
+    <message>
+        <source>Track %1 (data)</source>
+        <translation>Titel %1 (Daten)</translation>
+    </message>
+    <message>
+        <source>This disc holds only data tracks: there is no audio to rip.</source>
+        <translation>Diese CD enthält nur Datentitel: Es gibt keinen Ton zum Auslesen.</translation>
     </message>
     <message>
         <source>No optical drive was found on this computer. To rip a CD image, choose “Disc image…” above.</source>

@@ -380,17 +380,33 @@ un disque double couche 3,5 heures.</translation>
     </message>
 </context>
 <context>
-    <name>CdRip::TocReadJob</name>
+    <name>CdRip</name>
     <message>
         <source>No audio CD could be read in %1.</source>
         <translation>Aucun CD audio n’a pu être lu dans %1.</translation>
+    </message>
+    <message>
+        <source>The disc image %1 cannot be found.</source>
+        <translation>L’image disque %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The disc image %1 cannot be read: the file it refers to, %2, is missing.</source>
+        <translation>L’image disque %1 ne peut pas être lue : le fichier auquel elle renvoie, %2, est manquant.</translation>
+    </message>
+    <message>
+        <source>%1 is not an audio CD image that can be read. A CUE, TOC or NRG file with its data file is needed; a DVD image holds no CD audio.</source>
+        <translation>%1 n’est pas une image de CD audio lisible. Il faut un fichier CUE, TOC ou NRG avec son fichier de données ; une image de DVD ne contient pas d’audio de CD.</translation>
     </message>
 </context>
 <context>
     <name>CdRipJob</name>
     <message>
-        <source>No audio CD could be read in %1.</source>
-        <translation>Aucun CD audio n’a pu être lu dans %1.</translation>
+        <source>Track %1 is a data track: it holds no sound to rip.</source>
+        <translation>La piste %1 est une piste de données : elle ne contient aucun son à extraire.</translation>
+    </message>
+    <message>
+        <source>No folder for the ripped tracks could be made in %1.</source>
+        <translation>Aucun dossier pour les pistes extraites n’a pu être créé dans %1.</translation>
     </message>
     <message>
         <source>Ripping track %1 of %2</source>
@@ -1407,6 +1423,18 @@ Les fichiers convertis sont conservés : insérez un disque vierge et choisisse
     <message>
         <source>Track %1</source>
         <translation>Piste %1</translation>
+    </message>
+    <message>
+        <source>Track %1: %2</source>
+        <translation>Piste %1 : %2</translation>
+    </message>
+    <message>
+        <source>Track %1 (data)</source>
+        <translation>Piste %1 (données)</translation>
+    </message>
+    <message>
+        <source>This disc holds only data tracks: there is no audio to rip.</source>
+        <translation>Ce disque ne contient que des pistes de données : il n’y a aucun son à extraire.</translation>
     </message>
     <message>
         <source>No optical drive was found on this computer. To rip a CD image, choose “Disc image…” above.</source>
