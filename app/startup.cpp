@@ -4,7 +4,6 @@
 #include "app/mainwindow.h"
 #include "platform/appfolders.h"
 #include "platform/terminationsignals.h"
-#include "presets/presetcatalogue.h"
 
 #include <QApplication>
 #include <QDir>
@@ -97,36 +96,20 @@ void dressMainWindow(MainWindow &window)
     window.setWindowTitle(QStringLiteral("Mivora"));
 }
 
-int checkCatalogue()
-{
-    setApplicationIdentity();
-    return PresetCatalogue(AppFolders::database()).isUsable() ? 0 : damagedCatalogueExitCode;
-}
-
-int runMivora(QApplication &application, QStringList arguments)
+int runMivora(QApplication &application, const QStringList &arguments,
+              const QString &pristineDatabase)
 {
     setApplicationIdentity();
     AppFolders::ensureTempFolder();
-    if (arguments.value(1) == QLatin1String(launcherErrorFlag))
-        return fatalError(arguments.value(2));
-    const bool restored = arguments.value(1) == QLatin1String(catalogueRestoredFlag);
-    if (restored)
-        arguments.removeAt(1);
-
-    const QFileInfo database(AppFolders::database());
-    if (!database.exists() && !database.isSymLink())
-        return fatalError(
-            QCoreApplication::translate("Startup", "data.db not found. Please try re-installing!"));
-    if (!PresetCatalogue(database.filePath()).isUsable())
-        return fatalError(QCoreApplication::translate(
-            "Startup", "The preset catalogue data.db is damaged and cannot be read.\n\nStart "
-                       "Mivora from its menu entry or the mivora command to restore the original "
-                       "presets."));
+    const UserDatabase::Preparation database =
+        UserDatabase::prepare(AppFolders::database(), pristineDatabase);
+    if (database.outcome == UserDatabase::Outcome::Failed)
+        return fatalError(database.problem);
 
     MainWindow window;
     closeOnTermination(window);
     handOverCommandLineFiles(window, arguments);
-    if (restored) {
+    if (database.outcome == UserDatabase::Outcome::Restored) {
         QTimer::singleShot(0, &window, [&window] {
             window.warning(QCoreApplication::translate(
                 "Startup", "The preset catalogue was damaged and the original presets have been "

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/userdatabase.h"
 #include "intake/inserteddisc.h"
 
 #include <QCoreApplication>
@@ -9,21 +10,14 @@
 class QApplication;
 class MainWindow;
 
-// How the program tells its launcher that data.db cannot be read, so that the launcher puts the
-// pristine copy in its place.
-inline constexpr int damagedCatalogueExitCode = MIVORA_DAMAGED_CATALOGUE_EXIT_CODE;
-inline constexpr char checkCatalogueFlag[] = MIVORA_CHECK_CATALOGUE_FLAG;
-// The launcher hands over what went wrong for the program to show, or that it restored data.db.
-inline constexpr char launcherErrorFlag[] = MIVORA_LAUNCHER_ERROR_FLAG;
-inline constexpr char catalogueRestoredFlag[] = MIVORA_CATALOGUE_RESTORED_FLAG;
-
 // Everything from naming the application to the end of the event loop; returns the exit code.
-// The arguments are the program's own unless given.
-int runMivora(QApplication &application, QStringList arguments = QCoreApplication::arguments());
-
-// The launcher's question, answered without a window: 0 when data.db is usable, else
-// damagedCatalogueExitCode.
-int checkCatalogue();
+// The user's preset catalogue is made ready first (from the pristine one given, else the
+// installed one): a problem the user must fix is shown in a box and ends the program, a
+// catalogue restored is told once the window is up. The arguments are the program's own unless
+// given.
+int runMivora(QApplication &application,
+              const QStringList &arguments = QCoreApplication::arguments(),
+              const QString &pristineDatabase = UserDatabase::installedPristine());
 
 // Sets the application's name and version, which every per-user path is built from.
 void setApplicationIdentity();

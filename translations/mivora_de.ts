@@ -1564,16 +1564,24 @@ Die konvertierten Dateien bleiben erhalten: Legen Sie einen Rohling ein und wäh
         <translation>data.db wurde nicht gefunden. Bitte installieren Sie Mivora neu.</translation>
     </message>
     <message>
-        <source>The preset catalogue data.db is damaged and cannot be read.
-
-Start Mivora from its menu entry or the mivora command to restore the original presets.</source>
-        <translation>Der Vorlagenkatalog data.db ist beschädigt und kann nicht gelesen werden.
-
-Starten Sie Mivora über den Menüeintrag oder den Befehl mivora, um die ursprünglichen Vorlagen wiederherzustellen.</translation>
-    </message>
-    <message>
         <source>The preset catalogue was damaged and the original presets have been restored. The damaged file is kept beside it as data.db.broken.</source>
         <translation>Der Vorlagenkatalog war beschädigt; die ursprünglichen Vorlagen wurden wiederhergestellt. Die beschädigte Datei liegt daneben als data.db.broken.</translation>
+    </message>
+    <message>
+        <source>Mivora cannot create its data folder %1. Please check that you may write there, then start Mivora again.</source>
+        <translation>Mivora kann seinen Datenordner %1 nicht anlegen. Bitte prüfen Sie, ob Sie dort schreiben dürfen, und starten Sie Mivora dann erneut.</translation>
+    </message>
+    <message>
+        <source>Mivora cannot write its preset catalogue into %1. Please check that the folder is writable and the disk is not full, then start Mivora again.</source>
+        <translation>Mivora kann seinen Vorlagenkatalog nicht in %1 schreiben. Bitte prüfen Sie, ob der Ordner beschreibbar und die Festplatte nicht voll ist, und starten Sie Mivora dann erneut.</translation>
+    </message>
+    <message>
+        <source>The preset catalogue %1 is a link to a file that does not exist. Please remove the link or restore its target, then start Mivora again.</source>
+        <translation>Der Vorlagenkatalog %1 ist eine Verknüpfung auf eine Datei, die es nicht gibt. Bitte entfernen Sie die Verknüpfung oder stellen Sie ihr Ziel wieder her, und starten Sie Mivora dann erneut.</translation>
+    </message>
+    <message>
+        <source>The preset catalogue %1 is damaged and cannot be replaced. Please check that %2 is writable, then start Mivora again.</source>
+        <translation>Der Vorlagenkatalog %1 ist beschädigt und kann nicht ersetzt werden. Bitte prüfen Sie, ob %2 beschreibbar ist, und starten Sie Mivora dann erneut.</translation>
     </message>
 </context>
 <context>

@@ -1564,16 +1564,24 @@ Les fichiers convertis sont conservés : insérez un disque vierge et choisisse
         <translation>data.db est introuvable. Veuillez réinstaller Mivora.</translation>
     </message>
     <message>
-        <source>The preset catalogue data.db is damaged and cannot be read.
-
-Start Mivora from its menu entry or the mivora command to restore the original presets.</source>
-        <translation>Le catalogue de préréglages data.db est endommagé et ne peut pas être lu.
-
-Lancez Mivora depuis son entrée de menu ou avec la commande mivora pour rétablir les préréglages d’origine.</translation>
-    </message>
-    <message>
         <source>The preset catalogue was damaged and the original presets have been restored. The damaged file is kept beside it as data.db.broken.</source>
         <translation>Le catalogue de préréglages était endommagé ; les préréglages d’origine ont été rétablis. Le fichier endommagé est conservé à côté sous le nom data.db.broken.</translation>
+    </message>
+    <message>
+        <source>Mivora cannot create its data folder %1. Please check that you may write there, then start Mivora again.</source>
+        <translation>Mivora ne peut pas créer son dossier de données %1. Veuillez vérifier que vous avez le droit d’y écrire, puis relancez Mivora.</translation>
+    </message>
+    <message>
+        <source>Mivora cannot write its preset catalogue into %1. Please check that the folder is writable and the disk is not full, then start Mivora again.</source>
+        <translation>Mivora ne peut pas écrire son catalogue de préréglages dans %1. Veuillez vérifier que le dossier est accessible en écriture et que le disque n’est pas plein, puis relancez Mivora.</translation>
+    </message>
+    <message>
+        <source>The preset catalogue %1 is a link to a file that does not exist. Please remove the link or restore its target, then start Mivora again.</source>
+        <translation>Le catalogue de préréglages %1 est un lien vers un fichier qui n’existe pas. Veuillez supprimer le lien ou rétablir sa cible, puis relancez Mivora.</translation>
+    </message>
+    <message>
+        <source>The preset catalogue %1 is damaged and cannot be replaced. Please check that %2 is writable, then start Mivora again.</source>
+        <translation>Le catalogue de préréglages %1 est endommagé et ne peut pas être remplacé. Veuillez vérifier que %2 est accessible en écriture, puis relancez Mivora.</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "app/userdatabase.h"
 #include "cdfixtures.h"
 #include "platform/ripdialog.h"
+#include "presets/presetcatalogue.h"
 #include "support/dvdauthoring.h"
 #include "support/faketools.h"
 #include "support/mediafixtures.h"
@@ -31,11 +33,12 @@ private slots:
     void commandLineFiles();
     void handsOverOnlyWhenGivenArguments();
     void commandLineAddEndsWithOneBox();
-    void missingDatabaseIsFatal();
-    void damagedCatalogueIsSaidPlainly_data();
-    void damagedCatalogueIsSaidPlainly();
-    void launcher_data();
-    void launcher();
+    void preparesTheUserDatabase_data();
+    void preparesTheUserDatabase();
+    void startsOnlyWithAUsableCatalogue_data();
+    void startsOnlyWithAUsableCatalogue();
+    void installedCommandPreparesTheCatalogue_data();
+    void installedCommandPreparesTheCatalogue();
     void startsWithDressedWindowAndCommandLineFiles();
     void insertedDiscOpensItsRipDialog_data();
     void insertedDiscOpensItsRipDialog();
@@ -68,6 +71,32 @@ void closeRipDialogWhenRead(QObject *context, RipDialogSeen *seen)
         watch->deleteLater();
     });
     watch->start(20);
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// A catalogue in use: its usage counts are no longer the pristine one's.
+bool writeCountedCatalogue(const QString &path)
+{
+    if (!QFile::copy(QStringLiteral(PRISTINE_DATABASE), path) ||
+        !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))
+        return false;
+    {
+        PresetCatalogue catalogue(path);
+        const QString format = catalogue.formatList().value(0);
+        catalogue.incrementCount(format.toInt(), catalogue.outputList(format).value(0).toInt());
+    }
+    return contentOf(path) != contentOf(QStringLiteral(PRISTINE_DATABASE));
 }
 
 } // namespace
@@ -166,164 +195,207 @@ void TestStartup::commandLineAddEndsWithOneBox()
              qPrintable(told));
 }
 
-void TestStartup::missingDatabaseIsFatal()
+// What the user's folder holds before the catalogue is made ready; the markers in <> are made by
+// the test, any other text is written as the content of data.db.
+void TestStartup::preparesTheUserDatabase_data()
 {
-    TestAppData appData;
-    QDir(appData.applicationData()).removeRecursively();
-    MessageBoxAnswerer answerer;
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("pristineInstalled");
+    QTest::addColumn<UserDatabase::Outcome>("outcome");
+    QTest::addColumn<QString>("databaseAfter"); // "pristine", "as before" or "none"
+    QTest::addColumn<bool>("brokenKept");       // data.db.broken holds what data.db held
 
-    QCOMPARE(runMivora(*qApp), 1);
-    QCOMPARE(answerer.seen().size(), 1);
-    QCOMPARE(answerer.seen().first().title, QStringLiteral("Fatal Error"));
-    QCOMPARE(answerer.seen().first().text,
-             QStringLiteral("data.db not found. Please try re-installing!"));
-    QVERIFY(QDir(appData.temp()).exists());
-    const auto windows = QApplication::topLevelWidgets();
-    QVERIFY(std::none_of(windows.begin(), windows.end(),
-                         [](QWidget *w) { return qobject_cast<MainWindow *>(w); }));
+    using Outcome = UserDatabase::Outcome;
+    const QByteArray whole = contentOf(QStringLiteral(PRISTINE_DATABASE));
+    QTest::newRow("first start, not even the folder yet")
+        << QByteArray("<no folder>") << true << Outcome::Installed << "pristine" << false;
+    QTest::newRow("readable one kept with its counts")
+        << QByteArray("<counted>") << true << Outcome::Kept << "as before" << false;
+    QTest::newRow("empty") << QByteArray() << true << Outcome::Restored << "pristine" << true;
+    QTest::newRow("truncated") << whole.left(whole.size() / 3) << true << Outcome::Restored
+                               << "pristine" << true;
+    QTest::newRow("random") << QByteArray(8192, '\x5a') << true << Outcome::Restored << "pristine"
+                            << true;
+    QTest::newRow("a folder in its place")
+        << QByteArray("<folder>") << true << Outcome::Restored << "pristine" << true;
+    QTest::newRow("an older broken one gives way to the newer")
+        << QByteArray("<older broken>") << true << Outcome::Restored << "pristine" << true;
+    QTest::newRow("damaged, and nothing to restore it from: left as it is")
+        << QByteArray("damaged") << false << Outcome::Failed << "as before" << false;
+    QTest::newRow("first start, and nothing to install")
+        << QByteArray("<none>") << false << Outcome::Failed << "none" << false;
+    QTest::newRow("data folder cannot be made")
+        << QByteArray("<file for folder>") << true << Outcome::Failed << "none" << false;
+    QTest::newRow("the copy cannot be written beside it")
+        << QByteArray("<copy blocked>") << true << Outcome::Failed << "none" << false;
+    QTest::newRow("damaged, and it cannot be moved aside")
+        << QByteArray("<broken blocked>") << true << Outcome::Failed << "as before" << false;
+    QTest::newRow("dangling link left for the user")
+        << QByteArray("<dangling>") << true << Outcome::Failed << "as before" << false;
 }
 
-void TestStartup::damagedCatalogueIsSaidPlainly_data()
+void TestStartup::preparesTheUserDatabase()
 {
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("usable");
-    QFile pristine(QStringLiteral(PRISTINE_DATABASE));
-    pristine.open(QIODevice::ReadOnly);
-    const QByteArray whole = pristine.readAll();
-    QTest::newRow("pristine") << whole << true;
-    QTest::newRow("empty") << QByteArray() << false;
-    QTest::newRow("truncated") << whole.left(whole.size() / 3) << false;
-    QTest::newRow("random") << QByteArray(8192, '\x5a') << false;
-    QTest::newRow("a folder") << QByteArray("<folder>") << false;
-}
+    QFETCH(QByteArray, before);
+    QFETCH(bool, pristineInstalled);
+    QFETCH(UserDatabase::Outcome, outcome);
+    QFETCH(QString, databaseAfter);
+    QFETCH(bool, brokenKept);
 
-void TestStartup::damagedCatalogueIsSaidPlainly()
-{
-    QFETCH(QByteArray, content);
-    QFETCH(bool, usable);
-    TestAppData appData;
-    QDir().mkpath(appData.applicationData());
-    const QString database = appData.applicationData() + "/data.db";
-    if (content == "<folder>") {
-        QDir().mkpath(database);
-    } else {
-        QFile file(database);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
+    QTemporaryDir root;
+    const QString folder = root.filePath("Mivora");
+    const QString database = folder + "/data.db";
+    const QString broken = database + ".broken";
+    if (before == "<file for folder>")
+        QVERIFY(writeFile(folder, "not a folder"));
+    else if (before != "<no folder>")
+        QVERIFY(QDir().mkpath(folder));
+    if (before == "<counted>") {
+        QVERIFY(writeCountedCatalogue(database));
+    } else if (before == "<folder>") {
+        QVERIFY(QDir().mkpath(database + "/inside"));
+    } else if (before == "<dangling>") {
+        QVERIFY(QFile::link(root.filePath("gone.db"), database));
+    } else if (before == "<copy blocked>") {
+        QVERIFY(QDir().mkpath(database + ".new/inside")); // no file can take that name
+    } else if (before == "<older broken>") {
+        QVERIFY(writeFile(broken, "older"));
+        QVERIFY(writeFile(database, "newer"));
+    } else if (before == "<broken blocked>") {
+        QVERIFY(QDir().mkpath(broken + "/inside"));
+        QVERIFY(writeFile(database, "damaged"));
+    } else if (!before.startsWith('<')) {
+        QVERIFY(writeFile(database, before));
     }
-    QCOMPARE(checkCatalogue(), usable ? 0 : damagedCatalogueExitCode);
-    if (usable)
-        return;
-    MessageBoxAnswerer answerer;
-    QCOMPARE(runMivora(*qApp), 1);
-    QCOMPARE(answerer.seen().size(), 1);
-    QCOMPARE(answerer.seen().first().title, QStringLiteral("Fatal Error"));
-    QVERIFY2(answerer.seen().first().text.startsWith("The preset catalogue data.db is damaged"),
-             qPrintable(answerer.seen().first().text));
+    const QByteArray held = contentOf(database);
+    const QString pristine =
+        pristineInstalled ? QStringLiteral(PRISTINE_DATABASE) : root.filePath("not installed.db");
+
+    const UserDatabase::Preparation preparation = UserDatabase::prepare(database, pristine);
+    QCOMPARE(int(preparation.outcome), int(outcome));
+    QCOMPARE(preparation.problem.isEmpty(), outcome != UserDatabase::Outcome::Failed);
+
+    const QFileInfo after(database);
+    if (databaseAfter == "none")
+        QVERIFY(!after.exists() && !after.isSymLink());
+    if (databaseAfter == "pristine")
+        QCOMPARE(contentOf(database), contentOf(QStringLiteral(PRISTINE_DATABASE)));
+    if (databaseAfter == "as before" && before == "<dangling>")
+        QVERIFY(after.isSymLink());
+    else if (databaseAfter == "as before")
+        QCOMPARE(contentOf(database), held);
+    if (databaseAfter == "pristine") // the user's copy takes usage counts
+        QVERIFY(after.permissions().testFlag(QFile::WriteOwner));
+    if (before == "<folder>")
+        QCOMPARE(QFileInfo(broken).isDir(), true);
+    else if (brokenKept)
+        QCOMPARE(contentOf(broken), held);
+    else if (before != "<broken blocked>")
+        QVERIFY(!QFileInfo::exists(broken));
+    if (before != "<copy blocked>")
+        QVERIFY(!QFileInfo::exists(database + ".new"));
 }
 
-// The launcher as installed, in a private prefix, with a stand-in for the program that records
-// how it was started and answers the catalogue check with the row's exit code.
-void TestStartup::launcher_data()
+// The window opens only on a usable catalogue: one restored is told in a box once the window is
+// up, a problem the user must fix is told in a box and ends the program without a window.
+void TestStartup::startsOnlyWithAUsableCatalogue_data()
 {
     QTest::addColumn<QString>("situation");
-    QTest::addColumn<int>("checkAnswer");
-    QTest::addColumn<QStringList>("programArguments");
-    QTest::addColumn<QString>("databaseAfter");
-    QTest::addColumn<QString>("brokenAfter");
+    QTest::addColumn<bool>("pristineInstalled");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("windowShown");
 
-    const QStringList files{"a.mp4"};
-    QTest::newRow("first start") << "none" << 0 << files << "pristine"
-                                 << "";
-    QTest::newRow("usable catalogue kept")
-        << "counted" << 0 << (QStringList{MIVORA_CHECK_CATALOGUE_FLAG} + files) << "counted"
-        << "";
-    QTest::newRow("damaged catalogue restored")
-        << "counted" << damagedCatalogueExitCode
-        << (QStringList{MIVORA_CHECK_CATALOGUE_FLAG, MIVORA_CATALOGUE_RESTORED_FLAG} + files)
-        << "pristine"
-        << "counted";
-    QTest::newRow("a program failing otherwise costs nothing")
-        << "counted" << 1 << (QStringList{MIVORA_CHECK_CATALOGUE_FLAG} + files) << "counted"
-        << "";
-    QTest::newRow("dangling link")
-        << "dangling" << 0 << QStringList{MIVORA_LAUNCHER_ERROR_FLAG, "link"} << ""
-        << "";
-    QTest::newRow("data folder cannot be made")
-        << "blocked" << 0 << QStringList{MIVORA_LAUNCHER_ERROR_FLAG, "data folder"} << ""
-        << "";
+    QTest::newRow("damaged: restored, and said") << "damaged" << true << 0 << true;
+    QTest::newRow("dangling link") << "dangling" << true << 1 << false;
+    QTest::newRow("nothing to install") << "none" << false << 1 << false;
 }
 
-void TestStartup::launcher()
+void TestStartup::startsOnlyWithAUsableCatalogue()
 {
     QFETCH(QString, situation);
-    QFETCH(int, checkAnswer);
-    QFETCH(QStringList, programArguments);
-    QFETCH(QString, databaseAfter);
-    QFETCH(QString, brokenAfter);
+    QFETCH(bool, pristineInstalled);
+    QFETCH(int, exitCode);
+    QFETCH(bool, windowShown);
+
+    TestAppData appData;
+    const QString database = appData.applicationData() + "/data.db";
+    if (situation == "damaged")
+        QVERIFY(writeFile(database, "damaged"));
+    else if (situation == "dangling")
+        QVERIFY(QFile::link(appData.root() + "/gone.db", database));
+    const QString pristine = pristineInstalled ? QStringLiteral(PRISTINE_DATABASE)
+                                               : appData.root() + "/not installed.db";
+
+    MessageBoxAnswerer answerer;
+    bool shown = false;
+    QTimer probe;
+    probe.setInterval(20);
+    connect(&probe, &QTimer::timeout, this, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *window = qobject_cast<MainWindow *>(widget);
+            if (!window || !window->isVisible())
+                continue;
+            shown = true;
+            if (!answerer.seen().isEmpty())
+                window->close();
+        }
+    });
+    probe.start();
+    // Without a box the window would stay open: it is closed then, and the checks below fail.
+    QTimer::singleShot(60000, this, [] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            widget->close();
+    });
+    QCOMPARE(runMivora(*qApp, {"mivora"}, pristine), exitCode);
+    QCOMPARE(shown, windowShown);
+    QCOMPARE(answerer.seen().size(), 1);
+    if (situation == "damaged") {
+        QCOMPARE(contentOf(database + ".broken"), QByteArray("damaged"));
+        QCOMPARE(contentOf(database), contentOf(QStringLiteral(PRISTINE_DATABASE)));
+    }
+}
+
+// The command as installed, in a private prefix laid out like the real one, started as the menu
+// entry starts it, with the real program behind it: the batch reads the catalogue the program
+// made ready, and needs no display.
+void TestStartup::installedCommandPreparesTheCatalogue_data()
+{
+    QTest::addColumn<QByteArray>("before"); // data.db's content; empty for none
+    QTest::newRow("first start") << QByteArray();
+    QTest::newRow("damaged") << QByteArray("damaged");
+}
+
+void TestStartup::installedCommandPreparesTheCatalogue()
+{
+    QFETCH(QByteArray, before);
 
     QTemporaryDir prefix;
     const auto place = [&](const QString &from, const QString &relative) {
         QDir().mkpath(QFileInfo(prefix.filePath(relative)).path());
         return QFile::copy(from, prefix.filePath(relative));
     };
-    QVERIFY(place(QStringLiteral(MIVORA_LAUNCHER_PATH), "bin/mivora"));
-    QFile::setPermissions(prefix.filePath("bin/mivora"), QFile::ReadOwner | QFile::ExeOwner);
-    QVERIFY(place(QStringLiteral(FAKETOOL_PATH), PROGRAM_DIR "/mivora"));
+    QVERIFY(place(QStringLiteral(MIVORA_PROGRAM), PROGRAM_DIR "/mivora"));
     QVERIFY(place(QStringLiteral(PRISTINE_DATABASE), DATA_DIR "/data.db"));
-    const QString record = prefix.filePath("runs");
-    QFile scenario(prefix.filePath(PROGRAM_DIR "/mivora.scenario"));
-    QVERIFY(scenario.open(QIODevice::WriteOnly));
-    scenario.write(("record " + record + "\nexit " + QString::number(checkAnswer) + "\n").toUtf8());
-    scenario.close();
+    QVERIFY(QDir().mkpath(prefix.filePath(BIN_DIR)));
+    QVERIFY(QFile::link(QStringLiteral(COMMAND_LINK), prefix.filePath(BIN_DIR "/mivora")));
 
     QTemporaryDir root;
-    const QString folder = root.filePath("Mivora");
-    const QString database = folder + "/data.db";
-    QDir().mkpath(folder);
-    if (situation == "counted") {
-        QFile counted(database);
-        QVERIFY(counted.open(QIODevice::WriteOnly));
-        counted.write("counted");
-    } else if (situation == "dangling") {
-        QVERIFY(QFile::link(root.filePath("gone.db"), database));
-    } else if (situation == "blocked") {
-        QDir(folder).removeRecursively();
-        QFile blocker(folder);
-        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+    const QString database = root.filePath("Mivora/data.db");
+    if (!before.isEmpty()) {
+        QVERIFY(QDir().mkpath(root.filePath("Mivora")));
+        QVERIFY(writeFile(database, before));
     }
 
-    QProcess launcher;
+    QProcess command;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("APPDATA", root.path());
-    launcher.setProcessEnvironment(environment);
-    launcher.start(prefix.filePath("bin/mivora"), {"a.mp4"});
-    QVERIFY(launcher.waitForStarted());
-    QVERIFY(launcher.waitForFinished(10000));
-
-    QStringList seen;
-    for (const QStringList &run : FakeTools::recordedRuns(record))
-        seen += run;
-    QCOMPARE(seen.size(), programArguments.size());
-    for (int i = 0; i < seen.size(); ++i)
-        QVERIFY2(seen.at(i).contains(programArguments.at(i)), qPrintable(seen.join(" | ")));
-
-    const auto content = [](const QString &path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    QFile pristine(QStringLiteral(PRISTINE_DATABASE));
-    pristine.open(QIODevice::ReadOnly);
-    const QByteArray pristineBytes = pristine.readAll();
-    const auto expected = [&](const QString &name) {
-        return name == "pristine" ? pristineBytes : name.toUtf8();
-    };
-    if (!databaseAfter.isEmpty())
-        QCOMPARE(content(database), expected(databaseAfter));
-    QCOMPARE(QFile::exists(database + ".broken"), !brokenAfter.isEmpty());
-    if (!brokenAfter.isEmpty())
-        QCOMPARE(content(database + ".broken"), expected(brokenAfter));
-    QVERIFY(!QFile::exists(database + ".new"));
+    command.setProcessEnvironment(environment);
+    command.start(prefix.filePath(BIN_DIR "/mivora"), {"--list-presets"});
+    QVERIFY(command.waitForFinished(60000));
+    QCOMPARE(command.exitCode(), 0);
+    QVERIFY(command.readAllStandardOutput().count('\n') > 50);
+    QCOMPARE(contentOf(database), contentOf(QStringLiteral(PRISTINE_DATABASE)));
+    QCOMPARE(contentOf(database + ".broken"), before);
 }
 
 void TestStartup::startsWithDressedWindowAndCommandLineFiles()
