@@ -30,7 +30,11 @@ std::uint32_t field32(const QByteArray &bytes, int offset)
 
 using Reads = QList<QPair<std::uint32_t, std::uint32_t>>;
 
+enum class Sheet { Toc, Cue };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Sheet)
 
 class TestAudioCD : public QObject
 {
@@ -215,30 +219,30 @@ void TestAudioCD::dataTrackIsToldAndNeverExtracted()
 // the sheet. The test runs in another folder, which it leaves as it was.
 void TestAudioCD::imagesOpenWhateverTheirDataFileIsCalled_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("TOC naming its BIN relative to itself") << "toc";
-    QTest::newRow("CUE whose BIN has a name of its own") << "cue";
+    QTest::addColumn<Sheet>("sheet");
+    QTest::newRow("TOC naming its BIN relative to itself") << Sheet::Toc;
+    QTest::newRow("CUE whose BIN has a name of its own") << Sheet::Cue;
 }
 
 void TestAudioCD::imagesOpenWhateverTheirDataFileIsCalled()
 {
-    QFETCH(QString, kind);
+    QFETCH(Sheet, sheet);
     const QString workingFolder = QDir::currentPath();
     QVERIFY(workingFolder != m_folder->path());
     QString image;
-    if (kind == QLatin1String("toc")) {
+    if (sheet == Sheet::Toc) {
         image = writeTocImage(m_folder->path(), QStringLiteral("disc"), {45, 40, 7});
     } else {
         image = writeAudioImage(m_folder->path(), QStringLiteral("disc"), {45, 40, 7});
         const QString bin = QStringLiteral("Disc One (2009).bin");
         QVERIFY(
             QFile::rename(m_folder->filePath(QStringLiteral("disc.bin")), m_folder->filePath(bin)));
-        QFile sheet(image);
-        QVERIFY(sheet.open(QIODevice::ReadOnly));
-        const QByteArray text = sheet.readAll().replace("disc.bin", bin.toUtf8());
-        sheet.close();
-        QVERIFY(sheet.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        sheet.write(text);
+        QFile cue(image);
+        QVERIFY(cue.open(QIODevice::ReadOnly));
+        const QByteArray text = cue.readAll().replace("disc.bin", bin.toUtf8());
+        cue.close();
+        QVERIFY(cue.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        cue.write(text);
     }
     CAudioCD cd;
     QVERIFY(cd.openDrive(image));
