@@ -22,7 +22,9 @@ enum class ReadResult {
 struct DiscText {
     QString title;
     QString performer;
-    QStringList trackTitles; // by track index; shorter than the track list when the last have none
+    // By track index; shorter than the track list when the last have none.
+    QStringList trackTitles;
+    QStringList trackPerformers;
 };
 
 // One open handle on a drive or a disc image, reduced to what ripping asks of it.

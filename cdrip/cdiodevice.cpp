@@ -70,8 +70,10 @@ public:
         const track_t last = cdio_get_last_track_num(m_cdio.get());
         if (first == CDIO_INVALID_TRACK || last == CDIO_INVALID_TRACK)
             return text;
-        for (int track = first; track <= last; ++track)
+        for (int track = first; track <= last; ++track) {
             text.trackTitles << field(cdtext, CDTEXT_FIELD_TITLE, track_t(track));
+            text.trackPerformers << field(cdtext, CDTEXT_FIELD_PERFORMER, track_t(track));
+        }
         return text;
     }
 

@@ -3,6 +3,7 @@
 
 #include "cdrip/audiocd.h"
 #include "cdrip/ripnames.h"
+#include "cdrip/riptags.h"
 #include "cdrip/unreadablesource.h"
 #include "platform/appfolders.h"
 #include "platform/newfolder.h"
@@ -96,6 +97,8 @@ Jobs::Result CdRipJob::work()
                                        tr("Track %1 could not be read from the disc.").arg(track));
             break;
         }
+        // A track without its tags still converts, only untagged.
+        CdRip::writeTrackTags(path, CdRip::trackTags(cd.discText(), track, cd.trackCount()));
         made << path;
         onJobThread([this, path] { emit trackRipped(path); });
     }

@@ -8,7 +8,8 @@
 
 // Rips the chosen tracks of one drive or image into a new rip folder in the temp folder, one
 // WAV file per track. When the disc's CD-Text names them, the tracks go into a folder named after
-// the album inside the rip folder ("AC_DC - Back in Black/01 Hells Bells.wav"). Every
+// the album inside the rip folder ("AC_DC - Back in Black/01 Hells Bells.wav"), each with the
+// tags its conversion gives the output beside it (CdRip::tagsFileFor). Every
 // finished track is announced as it is made; the result lists them all. A track that cannot be read
 // ends the rip: the tracks before it stay. A data track among those asked for refuses the whole rip
 // before anything is read.

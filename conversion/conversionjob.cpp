@@ -170,6 +170,7 @@ Jobs::Result ConversionJob::work()
             QFileInfo::exists(m_request.rippedTitle->chaptersFile))
             chaptersFile = m_request.rippedTitle->chaptersFile;
     }
+    words << Ffmpeg::metadataWords(m_request.tags);
     const QString base = m_request.outputBase.trimmed();
     const QString output = Conversion::freeOutputPath(base, m_request.extension);
     {

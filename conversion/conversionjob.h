@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ffmpeg/audiotags.h"
 #include "jobs/threadjob.h"
 
 #include <atomic>
@@ -30,6 +31,8 @@ struct Request {
     // pick it.
     QString partialPath = {};
     std::optional<RippedTitle> rippedTitle = std::nullopt;
+    // Given to the output in place of what the input says of itself, where they differ.
+    Ffmpeg::AudioTags tags = {};
 };
 
 } // namespace Conversion

@@ -2,6 +2,7 @@
 #include "run/runqueue.h"
 
 #include "burn/imagetarget.h"
+#include "cdrip/riptags.h"
 #include "conversion/outputnames.h"
 #include "dvdrip/ripfiles.h"
 #include "ffmpeg/optionwords.h"
@@ -1140,6 +1141,8 @@ void RunQueue::startConversion(int row)
     request.partialPath = Conversion::partialOutputPath(request.outputBase, request.extension);
     if (item.kind == Kind::DvdTitle)
         request.rippedTitle = Conversion::RippedTitle{DvdRip::chaptersFileFor(item.input)};
+    if (item.kind == Kind::CdTrack)
+        request.tags = CdRip::readTrackTags(item.input);
     item.state = State::Running;
     item.progress = 0;
     item.partialPath = request.partialPath;

@@ -145,6 +145,8 @@ QString writeCueImage(const QString &folder, const QString &name, const QList<Sh
                      .arg(data ? QStringLiteral("MODE1/2352") : QStringLiteral("AUDIO"));
         if (const QString title = text.trackTitles.value(track); !title.isEmpty())
             sheet << "    TITLE \"" << title << "\"\n";
+        if (const QString performer = text.trackPerformers.value(track); !performer.isEmpty())
+            sheet << "    PERFORMER \"" << performer << "\"\n";
         sheet << "    INDEX 01 " << msf(lba) << "\n";
         lba += tracks[track].sectors;
     }

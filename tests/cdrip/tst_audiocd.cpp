@@ -254,12 +254,13 @@ void TestAudioCD::imagesOpenWhateverTheirDataFileIsCalled()
 }
 
 // The sheet's TITLE and PERFORMER lines as libcdio reads them, written in UTF-8 as sheets are
-// today; a track without a title has an empty one.
+// today; a track without a title or performer has an empty one.
 void TestAudioCD::cdTextOfACueSheet()
 {
     const DiscText written{QStringLiteral("Déjà vu"),
                            QStringLiteral("Ensemble Müller"),
-                           {QStringLiteral("Ouverture"), QString(), QStringLiteral("Finale")}};
+                           {QStringLiteral("Ouverture"), QString(), QStringLiteral("Finale")},
+                           {QString(), QStringLiteral("Gäste"), QString()}};
     const QString cue =
         writeCueImage(m_folder->path(), QStringLiteral("album"), {{45}, {40}, {7}}, written);
     CAudioCD cd;
@@ -267,6 +268,7 @@ void TestAudioCD::cdTextOfACueSheet()
     QCOMPARE(cd.discText().title, written.title);
     QCOMPARE(cd.discText().performer, written.performer);
     QCOMPARE(cd.discText().trackTitles, written.trackTitles);
+    QCOMPARE(cd.discText().trackPerformers, written.trackPerformers);
     cd.closeDrive();
     QVERIFY(cd.discText().title.isEmpty());
 }

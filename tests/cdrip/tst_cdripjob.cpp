@@ -161,11 +161,16 @@ void TestCdRipJob::endsOnce()
     if (outcome == Outcome::Cancelled)
         QVERIFY(result.message.isEmpty());
     QCOMPARE(ripped, announced);
-    // What was announced is exactly what is on disk, and a succeeded rip lists it all.
+    // What was announced is exactly what is on disk, each track with its tags, and a succeeded
+    // rip lists it all.
     QStringList expectedOnDisk;
     for (const QString &name : announced)
-        expectedOnDisk << QStringLiteral("rip/") + name;
-    QCOMPARE(filesOnDisk(*m_appData), expectedOnDisk);
+        expectedOnDisk << QStringLiteral("rip/") + name
+                       << QStringLiteral("rip/") + QFileInfo(name).completeBaseName() + ".tags";
+    QStringList onDisk = filesOnDisk(*m_appData);
+    onDisk.sort();
+    expectedOnDisk.sort();
+    QCOMPARE(onDisk, expectedOnDisk);
     if (outcome == Outcome::Succeeded)
         QCOMPARE(result.files.size(), announced.size());
     // A rip that made nothing leaves no folder behind.
@@ -228,7 +233,8 @@ void TestCdRipJob::cdTextNamesTheFolderAndFiles()
 {
     m_disc->text = {QStringLiteral("Back in Black"),
                     QStringLiteral("AC/DC"),
-                    {QStringLiteral("Hells Bells"), QString(), QStringLiteral("What Do You Do?")}};
+                    {QStringLiteral("Hells Bells"), QString(), QStringLiteral("What Do You Do?")},
+                    {}};
     QStringList announced;
     for (int rip = 0; rip < 2; ++rip) {
         CdRipJob job(QStringLiteral("/dev/sr0"), {1, 2, 3}, fakeOpener(m_disc));
@@ -247,7 +253,7 @@ void TestCdRipJob::cdTextNamesTheFolderAndFiles()
     for (const QString &rip : rips) {
         const QDir album(m_appData->temp() + QLatin1Char('/') + rip +
                          QStringLiteral("/AC_DC - Back in Black"));
-        QCOMPARE(album.entryList(QDir::Files, QDir::Name), names);
+        QCOMPARE(album.entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name), names);
         QVERIFY(announced.contains(album.filePath(names[0])));
         QFile third(album.filePath(names[1]));
         QVERIFY(third.open(QIODevice::ReadOnly));

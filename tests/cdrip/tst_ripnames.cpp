@@ -65,11 +65,11 @@ void TestRipNames::trackAndAlbumNames()
     QCOMPARE(trackFileName(3, QString()), QStringLiteral("Track 3.wav"));
     QCOMPARE(trackFileName(3, QStringLiteral(" .. ")), QStringLiteral("Track 3.wav"));
 
-    QCOMPARE(albumFolderName({QStringLiteral("Back in Black"), QStringLiteral("AC/DC"), {}}),
+    QCOMPARE(albumFolderName({QStringLiteral("Back in Black"), QStringLiteral("AC/DC"), {}, {}}),
              QStringLiteral("AC_DC - Back in Black"));
-    QCOMPARE(albumFolderName({QStringLiteral("Untitled"), QString(), {}}),
+    QCOMPARE(albumFolderName({QStringLiteral("Untitled"), QString(), {}, {}}),
              QStringLiteral("Untitled"));
-    QCOMPARE(albumFolderName({QString(), QStringLiteral("Band"), {}}), QStringLiteral("Band"));
+    QCOMPARE(albumFolderName({QString(), QStringLiteral("Band"), {}, {}}), QStringLiteral("Band"));
     QVERIFY(albumFolderName({}).isEmpty());
 }
 

@@ -461,7 +461,8 @@ void TestSelectCD::cdTextNamesTheAlbumTracksAndFiles()
     QTemporaryDir images;
     const DiscText text{QStringLiteral("Kind of Blue"),
                         QStringLiteral("Miles Davis"),
-                        {QStringLiteral("So What"), QString()}};
+                        {QStringLiteral("So What"), QString()},
+                        {}};
     SelectCD dialog(nullptr, imageSources(writeCueImage(images.path(), QStringLiteral("album"),
                                                         {{45}, {40}}, text)));
     QSignalSpy added(&dialog, &SelectCD::addAudioCD);
