@@ -24,8 +24,8 @@ int runBatchWithCatalogue(QCoreApplication &application)
         errors << "mivora: " << database.problem << Qt::endl;
     if (database.outcome == UserDatabase::Outcome::Restored)
         errors << "mivora: the preset catalogue was damaged and the original presets have been "
-                  "restored; the damaged file is kept beside it as data.db.broken."
-               << Qt::endl;
+                  "restored; the damaged file is kept beside it as "
+               << database.keptAs << '.' << Qt::endl;
     return Batch::runBatch(application.arguments().mid(1));
 }
 

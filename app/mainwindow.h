@@ -39,6 +39,8 @@ public:
     HelpActions *helpActions() const { return m_help; }
     SelectCD *cdDialog() const { return m_selectCd; }
     SelectDVD *dvdDialog() const { return m_selectDvd; }
+    // Whether the preset catalogue the window reads from could be read.
+    bool hasUsablePresets() const { return m_presets.isUsable(); }
 
     // Asks whether the rows kept from the last list should come back, when some were kept.
     void offerKeptList();

@@ -107,13 +107,22 @@ int runMivora(QApplication &application, const QStringList &arguments,
         return fatalError(database.problem);
 
     MainWindow window;
+    // What the window itself has read, should the catalogue have failed it since.
+    if (!window.hasUsablePresets())
+        return fatalError(QCoreApplication::translate(
+                              "Startup", "Mivora cannot read its preset catalogue %1. Please "
+                                         "check that its folder allows file locking, then start "
+                                         "Mivora again.")
+                              .arg(QDir::toNativeSeparators(AppFolders::database())));
     closeOnTermination(window);
     handOverCommandLineFiles(window, arguments);
     if (database.outcome == UserDatabase::Outcome::Restored) {
-        QTimer::singleShot(0, &window, [&window] {
+        QTimer::singleShot(0, &window, [&window, keptAs = database.keptAs] {
             window.warning(QCoreApplication::translate(
-                "Startup", "The preset catalogue was damaged and the original presets have been "
-                           "restored. The damaged file is kept beside it as data.db.broken."));
+                               "Startup",
+                               "The preset catalogue was damaged and the original presets have "
+                               "been restored. The damaged file is kept beside it as %1.")
+                               .arg(keptAs));
         });
     }
     dressMainWindow(window);

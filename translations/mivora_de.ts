@@ -1560,14 +1560,6 @@ Die konvertierten Dateien bleiben erhalten: Legen Sie einen Rohling ein und wäh
         <translation>Schwerwiegender Fehler</translation>
     </message>
     <message>
-        <source>data.db not found. Please try re-installing!</source>
-        <translation>data.db wurde nicht gefunden. Bitte installieren Sie Mivora neu.</translation>
-    </message>
-    <message>
-        <source>The preset catalogue was damaged and the original presets have been restored. The damaged file is kept beside it as data.db.broken.</source>
-        <translation>Der Vorlagenkatalog war beschädigt; die ursprünglichen Vorlagen wurden wiederhergestellt. Die beschädigte Datei liegt daneben als data.db.broken.</translation>
-    </message>
-    <message>
         <source>Mivora cannot create its data folder %1. Please check that you may write there, then start Mivora again.</source>
         <translation>Mivora kann seinen Datenordner %1 nicht anlegen. Bitte prüfen Sie, ob Sie dort schreiben dürfen, und starten Sie Mivora dann erneut.</translation>
     </message>
@@ -1582,6 +1574,30 @@ Die konvertierten Dateien bleiben erhalten: Legen Sie einen Rohling ein und wäh
     <message>
         <source>The preset catalogue %1 is damaged and cannot be replaced. Please check that %2 is writable, then start Mivora again.</source>
         <translation>Der Vorlagenkatalog %1 ist beschädigt und kann nicht ersetzt werden. Bitte prüfen Sie, ob %2 beschreibbar ist, und starten Sie Mivora dann erneut.</translation>
+    </message>
+    <message>
+        <source>The preset catalogue installed with Mivora, %1, is missing. Please re-install Mivora.</source>
+        <translation>Der mit Mivora installierte Vorlagenkatalog %1 fehlt. Bitte installieren Sie Mivora neu.</translation>
+    </message>
+    <message>
+        <source>The preset catalogue installed with Mivora, %1, cannot be read, so Mivora has left your own as it is. Please check that the SQLite driver of Qt is installed, or re-install Mivora.</source>
+        <translation>Der mit Mivora installierte Vorlagenkatalog %1 kann nicht gelesen werden, daher hat Mivora Ihren eigenen unverändert gelassen. Bitte prüfen Sie, ob der SQLite-Treiber von Qt installiert ist, oder installieren Sie Mivora neu.</translation>
+    </message>
+    <message>
+        <source>Mivora cannot read its preset catalogue in %1, not even a fresh copy of the original presets, so it has left your own as it is. Please check that this folder allows file locking (some network folders do not), then start Mivora again.</source>
+        <translation>Mivora kann seinen Vorlagenkatalog in %1 nicht lesen, nicht einmal eine frische Kopie der ursprünglichen Vorlagen, und hat Ihren eigenen daher unverändert gelassen. Bitte prüfen Sie, ob dieser Ordner Dateisperren erlaubt (manche Netzwerkordner tun das nicht), und starten Sie Mivora dann erneut.</translation>
+    </message>
+    <message>
+        <source>Another start of Mivora is still making the preset catalogue ready. Please start Mivora again in a moment.</source>
+        <translation>Ein anderer Start von Mivora richtet den Vorlagenkatalog noch ein. Bitte starten Sie Mivora gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Mivora cannot read its preset catalogue %1. Please check that its folder allows file locking, then start Mivora again.</source>
+        <translation>Mivora kann seinen Vorlagenkatalog %1 nicht lesen. Bitte prüfen Sie, ob sein Ordner Dateisperren erlaubt, und starten Sie Mivora dann erneut.</translation>
+    </message>
+    <message>
+        <source>The preset catalogue was damaged and the original presets have been restored. The damaged file is kept beside it as %1.</source>
+        <translation>Der Vorlagenkatalog war beschädigt; die ursprünglichen Vorlagen wurden wiederhergestellt. Die beschädigte Datei liegt daneben als %1.</translation>
     </message>
 </context>
 <context>

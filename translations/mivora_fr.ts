@@ -1560,14 +1560,6 @@ Les fichiers convertis sont conservés : insérez un disque vierge et choisisse
         <translation>Erreur fatale</translation>
     </message>
     <message>
-        <source>data.db not found. Please try re-installing!</source>
-        <translation>data.db est introuvable. Veuillez réinstaller Mivora.</translation>
-    </message>
-    <message>
-        <source>The preset catalogue was damaged and the original presets have been restored. The damaged file is kept beside it as data.db.broken.</source>
-        <translation>Le catalogue de préréglages était endommagé ; les préréglages d’origine ont été rétablis. Le fichier endommagé est conservé à côté sous le nom data.db.broken.</translation>
-    </message>
-    <message>
         <source>Mivora cannot create its data folder %1. Please check that you may write there, then start Mivora again.</source>
         <translation>Mivora ne peut pas créer son dossier de données %1. Veuillez vérifier que vous avez le droit d’y écrire, puis relancez Mivora.</translation>
     </message>
@@ -1582,6 +1574,30 @@ Les fichiers convertis sont conservés : insérez un disque vierge et choisisse
     <message>
         <source>The preset catalogue %1 is damaged and cannot be replaced. Please check that %2 is writable, then start Mivora again.</source>
         <translation>Le catalogue de préréglages %1 est endommagé et ne peut pas être remplacé. Veuillez vérifier que %2 est accessible en écriture, puis relancez Mivora.</translation>
+    </message>
+    <message>
+        <source>The preset catalogue installed with Mivora, %1, is missing. Please re-install Mivora.</source>
+        <translation>Le catalogue de préréglages installé avec Mivora, %1, est introuvable. Veuillez réinstaller Mivora.</translation>
+    </message>
+    <message>
+        <source>The preset catalogue installed with Mivora, %1, cannot be read, so Mivora has left your own as it is. Please check that the SQLite driver of Qt is installed, or re-install Mivora.</source>
+        <translation>Le catalogue de préréglages installé avec Mivora, %1, est illisible ; Mivora a donc laissé le vôtre tel quel. Veuillez vérifier que le pilote SQLite de Qt est installé, ou réinstallez Mivora.</translation>
+    </message>
+    <message>
+        <source>Mivora cannot read its preset catalogue in %1, not even a fresh copy of the original presets, so it has left your own as it is. Please check that this folder allows file locking (some network folders do not), then start Mivora again.</source>
+        <translation>Mivora ne peut pas lire son catalogue de préréglages dans %1, pas même une copie neuve des préréglages d’origine ; il a donc laissé le vôtre tel quel. Veuillez vérifier que ce dossier permet le verrouillage des fichiers (certains dossiers réseau ne le permettent pas), puis relancez Mivora.</translation>
+    </message>
+    <message>
+        <source>Another start of Mivora is still making the preset catalogue ready. Please start Mivora again in a moment.</source>
+        <translation>Un autre lancement de Mivora prépare encore le catalogue de préréglages. Veuillez relancer Mivora dans un instant.</translation>
+    </message>
+    <message>
+        <source>Mivora cannot read its preset catalogue %1. Please check that its folder allows file locking, then start Mivora again.</source>
+        <translation>Mivora ne peut pas lire son catalogue de préréglages %1. Veuillez vérifier que son dossier permet le verrouillage des fichiers, puis relancez Mivora.</translation>
+    </message>
+    <message>
+        <source>The preset catalogue was damaged and the original presets have been restored. The damaged file is kept beside it as %1.</source>
+        <translation>Le catalogue de préréglages était endommagé ; les préréglages d’origine ont été rétablis. Le fichier endommagé est conservé à côté sous le nom %1.</translation>
     </message>
 </context>
 <context>

@@ -11,11 +11,13 @@
 #include "support/messageboxanswerer.h"
 #include "support/testenvironment.h"
 
+#include <memory>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -23,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <vector>
 
 class TestStartup : public QObject
 {
@@ -196,84 +199,133 @@ void TestStartup::commandLineAddEndsWithOneBox()
 }
 
 // What the user's folder holds before the catalogue is made ready; the markers in <> are made by
-// the test, any other text is written as the content of data.db.
+// the test, any other text is written as the content of data.db. The pristine catalogue is
+// "installed", "missing" or "unreadable": one that cannot be read stands for a system that reads
+// no catalogue at all (no SQLite driver), where the user's own must not be taken for damaged.
 void TestStartup::preparesTheUserDatabase_data()
 {
     QTest::addColumn<QByteArray>("before");
-    QTest::addColumn<bool>("pristineInstalled");
+    QTest::addColumn<QString>("pristine");
     QTest::addColumn<UserDatabase::Outcome>("outcome");
     QTest::addColumn<QString>("databaseAfter"); // "pristine", "as before" or "none"
-    QTest::addColumn<bool>("brokenKept");       // data.db.broken holds what data.db held
+    QTest::addColumn<QString>("keptAs");        // the file that now holds what data.db held
 
     using Outcome = UserDatabase::Outcome;
     const QByteArray whole = contentOf(QStringLiteral(PRISTINE_DATABASE));
     QTest::newRow("first start, not even the folder yet")
-        << QByteArray("<no folder>") << true << Outcome::Installed << "pristine" << false;
+        << QByteArray("<no folder>") << "installed" << Outcome::Installed << "pristine"
+        << "";
     QTest::newRow("readable one kept with its counts")
-        << QByteArray("<counted>") << true << Outcome::Kept << "as before" << false;
-    QTest::newRow("empty") << QByteArray() << true << Outcome::Restored << "pristine" << true;
-    QTest::newRow("truncated") << whole.left(whole.size() / 3) << true << Outcome::Restored
-                               << "pristine" << true;
-    QTest::newRow("random") << QByteArray(8192, '\x5a') << true << Outcome::Restored << "pristine"
-                            << true;
+        << QByteArray("<counted>") << "installed" << Outcome::Kept << "as before"
+        << "";
+    QTest::newRow("empty") << QByteArray() << "installed" << Outcome::Restored << "pristine"
+                           << "data.db.broken";
+    QTest::newRow("truncated") << whole.left(whole.size() / 3) << "installed" << Outcome::Restored
+                               << "pristine"
+                               << "data.db.broken";
+    QTest::newRow("random") << QByteArray(8192, '\x5a') << "installed" << Outcome::Restored
+                            << "pristine"
+                            << "data.db.broken";
     QTest::newRow("a folder in its place")
-        << QByteArray("<folder>") << true << Outcome::Restored << "pristine" << true;
-    QTest::newRow("an older broken one gives way to the newer")
-        << QByteArray("<older broken>") << true << Outcome::Restored << "pristine" << true;
+        << QByteArray("<folder>") << "installed" << Outcome::Restored << "pristine"
+        << "data.db.broken";
+    QTest::newRow("older broken ones stay, the newer is numbered beside them")
+        << QByteArray("<older broken>") << "installed" << Outcome::Restored << "pristine"
+        << "data.db.broken-2";
     QTest::newRow("damaged, and nothing to restore it from: left as it is")
-        << QByteArray("damaged") << false << Outcome::Failed << "as before" << false;
+        << QByteArray("damaged") << "missing" << Outcome::Failed << "as before"
+        << "";
     QTest::newRow("first start, and nothing to install")
-        << QByteArray("<none>") << false << Outcome::Failed << "none" << false;
+        << QByteArray("<none>") << "missing" << Outcome::Failed << "none"
+        << "";
+    QTest::newRow("readable, while the installed one is not: kept")
+        << QByteArray("<counted>") << "unreadable" << Outcome::Kept << "as before"
+        << "";
+    QTest::newRow("no catalogue readable here: the user's left as it is")
+        << QByteArray("damaged") << "unreadable" << Outcome::Failed << "as before"
+        << "";
+    QTest::newRow("first start, and no catalogue readable here")
+        << QByteArray("<none>") << "unreadable" << Outcome::Failed << "none"
+        << "";
     QTest::newRow("data folder cannot be made")
-        << QByteArray("<file for folder>") << true << Outcome::Failed << "none" << false;
+        << QByteArray("<file for folder>") << "installed" << Outcome::Failed << "none"
+        << "";
     QTest::newRow("the copy cannot be written beside it")
-        << QByteArray("<copy blocked>") << true << Outcome::Failed << "none" << false;
+        << QByteArray("<copy blocked>") << "installed" << Outcome::Failed << "none"
+        << "";
+    QTest::newRow("damaged, and the copy cannot be written: put back")
+        << QByteArray("<damaged, copy blocked>") << "installed" << Outcome::Failed << "as before"
+        << "";
     QTest::newRow("damaged, and it cannot be moved aside")
-        << QByteArray("<broken blocked>") << true << Outcome::Failed << "as before" << false;
+        << QByteArray("<name too long>") << "installed" << Outcome::Failed << "as before"
+        << "";
+    QTest::newRow("damaged, while another start is making it ready")
+        << QByteArray("<locked>") << "installed" << Outcome::Failed << "as before"
+        << "";
     QTest::newRow("dangling link left for the user")
-        << QByteArray("<dangling>") << true << Outcome::Failed << "as before" << false;
+        << QByteArray("<dangling>") << "installed" << Outcome::Failed << "as before"
+        << "";
 }
 
 void TestStartup::preparesTheUserDatabase()
 {
     QFETCH(QByteArray, before);
-    QFETCH(bool, pristineInstalled);
+    QFETCH(QString, pristine);
     QFETCH(UserDatabase::Outcome, outcome);
     QFETCH(QString, databaseAfter);
-    QFETCH(bool, brokenKept);
+    QFETCH(QString, keptAs);
 
     QTemporaryDir root;
     const QString folder = root.filePath("Mivora");
-    const QString database = folder + "/data.db";
+    // Room for the lock's suffix and none for the damaged one's.
+    const QString database =
+        folder + '/' +
+        (before == "<name too long>" ? QString(250 - 3, 'x') + ".db" : QStringLiteral("data.db"));
     const QString broken = database + ".broken";
     if (before == "<file for folder>")
         QVERIFY(writeFile(folder, "not a folder"));
     else if (before != "<no folder>")
         QVERIFY(QDir().mkpath(folder));
+    std::unique_ptr<QLockFile> otherStart;
     if (before == "<counted>") {
         QVERIFY(writeCountedCatalogue(database));
     } else if (before == "<folder>") {
         QVERIFY(QDir().mkpath(database + "/inside"));
     } else if (before == "<dangling>") {
         QVERIFY(QFile::link(root.filePath("gone.db"), database));
-    } else if (before == "<copy blocked>") {
+    } else if (before == "<copy blocked>" || before == "<damaged, copy blocked>") {
         QVERIFY(QDir().mkpath(database + ".new/inside")); // no file can take that name
+        if (before == "<damaged, copy blocked>")
+            QVERIFY(writeFile(database, "damaged"));
     } else if (before == "<older broken>") {
-        QVERIFY(writeFile(broken, "older"));
+        QVERIFY(writeFile(broken, "oldest"));
+        QVERIFY(writeFile(broken + "-1", "older"));
         QVERIFY(writeFile(database, "newer"));
-    } else if (before == "<broken blocked>") {
-        QVERIFY(QDir().mkpath(broken + "/inside"));
+    } else if (before == "<name too long>" || before == "<locked>") {
         QVERIFY(writeFile(database, "damaged"));
+        if (before == "<locked>") {
+            otherStart = std::make_unique<QLockFile>(database + ".lock");
+            QVERIFY(otherStart->lock());
+        }
     } else if (!before.startsWith('<')) {
         QVERIFY(writeFile(database, before));
     }
     const QByteArray held = contentOf(database);
-    const QString pristine =
-        pristineInstalled ? QStringLiteral(PRISTINE_DATABASE) : root.filePath("not installed.db");
+    QString pristinePath = QStringLiteral(PRISTINE_DATABASE);
+    if (pristine == "missing")
+        pristinePath = root.filePath("not installed.db");
+    if (pristine == "unreadable") {
+        pristinePath = root.filePath("unreadable.db");
+        QVERIFY(writeFile(pristinePath, "not a catalogue"));
+    }
 
-    const UserDatabase::Preparation preparation = UserDatabase::prepare(database, pristine);
+    const UserDatabase::Preparation preparation = UserDatabase::prepare(database, pristinePath);
     QCOMPARE(int(preparation.outcome), int(outcome));
     QCOMPARE(preparation.problem.isEmpty(), outcome != UserDatabase::Outcome::Failed);
+    QCOMPARE(preparation.keptAs, keptAs);
+    if (pristine == "missing") // the user is told which file to re-install
+        QVERIFY2(preparation.problem.contains(QDir::toNativeSeparators(pristinePath)),
+                 qPrintable(preparation.problem));
 
     const QFileInfo after(database);
     if (databaseAfter == "none")
@@ -287,13 +339,18 @@ void TestStartup::preparesTheUserDatabase()
     if (databaseAfter == "pristine") // the user's copy takes usage counts
         QVERIFY(after.permissions().testFlag(QFile::WriteOwner));
     if (before == "<folder>")
-        QCOMPARE(QFileInfo(broken).isDir(), true);
-    else if (brokenKept)
-        QCOMPARE(contentOf(broken), held);
-    else if (before != "<broken blocked>")
+        QCOMPARE(QFileInfo(folder + '/' + keptAs).isDir(), true);
+    else if (!keptAs.isEmpty())
+        QCOMPARE(contentOf(folder + '/' + keptAs), held);
+    if (before == "<older broken>") {
+        QCOMPARE(contentOf(broken), QByteArray("oldest"));
+        QCOMPARE(contentOf(broken + "-1"), QByteArray("older"));
+    } else if (keptAs.isEmpty()) {
         QVERIFY(!QFileInfo::exists(broken));
-    if (before != "<copy blocked>")
+    }
+    if (!before.contains("copy blocked"))
         QVERIFY(!QFileInfo::exists(database + ".new"));
+    QCOMPARE(QFileInfo::exists(database + ".lock"), before == "<locked>");
 }
 
 // The window opens only on a usable catalogue: one restored is told in a box once the window is
@@ -301,19 +358,24 @@ void TestStartup::preparesTheUserDatabase()
 void TestStartup::startsOnlyWithAUsableCatalogue_data()
 {
     QTest::addColumn<QString>("situation");
-    QTest::addColumn<bool>("pristineInstalled");
+    QTest::addColumn<QString>("pristine"); // "installed", "missing" or "unreadable"
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<bool>("windowShown");
 
-    QTest::newRow("damaged: restored, and said") << "damaged" << true << 0 << true;
-    QTest::newRow("dangling link") << "dangling" << true << 1 << false;
-    QTest::newRow("nothing to install") << "none" << false << 1 << false;
+    QTest::newRow("damaged: restored, and said") << "damaged"
+                                                 << "installed" << 0 << true;
+    QTest::newRow("dangling link") << "dangling"
+                                   << "installed" << 1 << false;
+    QTest::newRow("nothing to install") << "none"
+                                        << "missing" << 1 << false;
+    QTest::newRow("no catalogue readable here") << "damaged"
+                                                << "unreadable" << 1 << false;
 }
 
 void TestStartup::startsOnlyWithAUsableCatalogue()
 {
     QFETCH(QString, situation);
-    QFETCH(bool, pristineInstalled);
+    QFETCH(QString, pristine);
     QFETCH(int, exitCode);
     QFETCH(bool, windowShown);
 
@@ -323,8 +385,13 @@ void TestStartup::startsOnlyWithAUsableCatalogue()
         QVERIFY(writeFile(database, "damaged"));
     else if (situation == "dangling")
         QVERIFY(QFile::link(appData.root() + "/gone.db", database));
-    const QString pristine = pristineInstalled ? QStringLiteral(PRISTINE_DATABASE)
-                                               : appData.root() + "/not installed.db";
+    QString pristinePath = QStringLiteral(PRISTINE_DATABASE);
+    if (pristine == "missing")
+        pristinePath = appData.root() + "/not installed.db";
+    if (pristine == "unreadable") {
+        pristinePath = appData.root() + "/unreadable.db";
+        QVERIFY(writeFile(pristinePath, "not a catalogue"));
+    }
 
     MessageBoxAnswerer answerer;
     bool shown = false;
@@ -346,12 +413,14 @@ void TestStartup::startsOnlyWithAUsableCatalogue()
         for (QWidget *widget : QApplication::topLevelWidgets())
             widget->close();
     });
-    QCOMPARE(runMivora(*qApp, {"mivora"}, pristine), exitCode);
+    QCOMPARE(runMivora(*qApp, {"mivora"}, pristinePath), exitCode);
     QCOMPARE(shown, windowShown);
     QCOMPARE(answerer.seen().size(), 1);
-    if (situation == "damaged") {
+    if (situation == "damaged" && windowShown) {
         QCOMPARE(contentOf(database + ".broken"), QByteArray("damaged"));
         QCOMPARE(contentOf(database), contentOf(QStringLiteral(PRISTINE_DATABASE)));
+    } else if (situation == "damaged") {
+        QCOMPARE(contentOf(database), QByteArray("damaged"));
     }
 }
 
@@ -361,13 +430,17 @@ void TestStartup::startsOnlyWithAUsableCatalogue()
 void TestStartup::installedCommandPreparesTheCatalogue_data()
 {
     QTest::addColumn<QByteArray>("before"); // data.db's content; empty for none
-    QTest::newRow("first start") << QByteArray();
-    QTest::newRow("damaged") << QByteArray("damaged");
+    QTest::addColumn<int>("starts");        // at once, as a double click may
+    QTest::newRow("first start") << QByteArray() << 1;
+    QTest::newRow("damaged") << QByteArray("damaged") << 1;
+    QTest::newRow("first start, twice at once") << QByteArray() << 2;
+    QTest::newRow("damaged, twice at once") << QByteArray("damaged") << 2;
 }
 
 void TestStartup::installedCommandPreparesTheCatalogue()
 {
     QFETCH(QByteArray, before);
+    QFETCH(int, starts);
 
     QTemporaryDir prefix;
     const auto place = [&](const QString &from, const QString &relative) {
@@ -386,16 +459,24 @@ void TestStartup::installedCommandPreparesTheCatalogue()
         QVERIFY(writeFile(database, before));
     }
 
-    QProcess command;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("APPDATA", root.path());
-    command.setProcessEnvironment(environment);
-    command.start(prefix.filePath(BIN_DIR "/mivora"), {"--list-presets"});
-    QVERIFY(command.waitForFinished(60000));
-    QCOMPARE(command.exitCode(), 0);
-    QVERIFY(command.readAllStandardOutput().count('\n') > 50);
+    std::vector<std::unique_ptr<QProcess>> commands;
+    for (int start = 0; start < starts; ++start) {
+        commands.push_back(std::make_unique<QProcess>());
+        commands.back()->setProcessEnvironment(environment);
+        commands.back()->start(prefix.filePath(BIN_DIR "/mivora"), {"--list-presets"});
+    }
+    for (const auto &command : commands) {
+        QVERIFY(command->waitForFinished(60000));
+        QCOMPARE(command->exitCode(), 0);
+        QVERIFY(command->readAllStandardOutput().count('\n') > 50);
+    }
     QCOMPARE(contentOf(database), contentOf(QStringLiteral(PRISTINE_DATABASE)));
+    // One of them restored it, the other found it readable: the damaged file is kept once.
     QCOMPARE(contentOf(database + ".broken"), before);
+    QVERIFY(!QFileInfo::exists(database + ".broken-1"));
+    QVERIFY(!QFileInfo::exists(database + ".new"));
 }
 
 void TestStartup::startsWithDressedWindowAndCommandLineFiles()
