@@ -28,10 +28,13 @@ QString nameIn(const QRegularExpressionMatch &match)
 
 } // namespace
 
-bool isImageSheet(const QString &path)
+SheetKind sheetKind(const QString &path)
 {
-    return path.endsWith(QLatin1String(".cue"), Qt::CaseInsensitive) ||
-           path.endsWith(QLatin1String(".toc"), Qt::CaseInsensitive);
+    if (path.endsWith(QLatin1String(".cue"), Qt::CaseInsensitive))
+        return SheetKind::Cue;
+    if (path.endsWith(QLatin1String(".toc"), Qt::CaseInsensitive))
+        return SheetKind::Toc;
+    return SheetKind::None;
 }
 
 QStringList sheetDataFiles(const QByteArray &sheet, const QString &folder)
@@ -47,44 +50,47 @@ QStringList sheetDataFiles(const QByteArray &sheet, const QString &folder)
     return files;
 }
 
-bool cueHoldsRawSectors(const QByteArray &cue)
+bool cueReadsOneRawFile(const QByteArray &cue)
 {
     static const QRegularExpression fileType(
         QStringLiteral(R"(^[ \t]*FILE[ \t]+(?:"[^"]*"|[^\s"]+)[ \t]*(\S*))"),
         QRegularExpression::MultilineOption);
     QRegularExpressionMatchIterator lines = fileType.globalMatch(QString::fromLatin1(cue));
-    bool any = false;
-    while (lines.hasNext()) {
-        if (lines.next().captured(1).compare(QLatin1String("BINARY"), Qt::CaseInsensitive) != 0)
-            return false;
-        any = true;
-    }
-    return any;
+    return lines.hasNext() &&
+           lines.next().captured(1).compare(QLatin1String("BINARY"), Qt::CaseInsensitive) == 0 &&
+           !lines.hasNext();
 }
 
-QByteArray tocWithAbsoluteFiles(const QByteArray &toc, const QString &folder)
+LinkedToc tocOverLinks(const QByteArray &toc, const QString &folder, const QString &linkFolder)
 {
-    // Byte for byte: the folder as the file system spells it, the name as the TOC does.
+    // Byte for byte: the folders as the file system spells them, the names as the TOC does.
     const QString text = QString::fromLatin1(toc);
-    // Never two slashes in a row: libcdio takes them for the start of a comment.
-    QString prefix = QString::fromLatin1(QFile::encodeName(folder));
-    if (!prefix.endsWith(QLatin1Char('/')))
-        prefix += QLatin1Char('/');
+    const QByteArray tocFolder = QFile::encodeName(folder) + '/';
+    const QString links = QString::fromLatin1(QFile::encodeName(linkFolder)) + QLatin1Char('/');
+    LinkedToc linked;
     QString rewritten;
     qsizetype copied = 0;
     QRegularExpressionMatchIterator lines = fileLine().globalMatch(text);
     while (lines.hasNext()) {
         const QRegularExpressionMatch line = lines.next();
         // libcdio reads a TOC's names only in quotes.
-        const QString name = line.captured(2);
-        if (name.isEmpty() || name.startsWith(QLatin1Char('/')))
+        const QByteArray name = line.captured(2).toLatin1();
+        if (name.isEmpty())
             continue;
+        const QByteArray target = name.startsWith('/') ? name : tocFolder + name;
+        // Every track of a disc copied whole names the same file: it gets one link.
+        qsizetype link = 0;
+        while (link < linked.links.size() && linked.links.at(link).target != target)
+            ++link;
+        if (link == linked.links.size())
+            linked.links.append({QStringLiteral("file%1.bin").arg(link + 1), target});
         rewritten += QStringView(text).mid(copied, line.capturedEnd(1) - copied);
-        rewritten += QLatin1Char('"') + prefix + name + QLatin1Char('"');
+        rewritten += QLatin1Char('"') + links + linked.links.at(link).name + QLatin1Char('"');
         copied = line.capturedEnd(0);
     }
     rewritten += QStringView(text).mid(copied);
-    return rewritten.toLatin1();
+    linked.toc = rewritten.toLatin1();
+    return linked;
 }
 
 } // namespace CdRip

@@ -394,6 +394,10 @@ eine Double-Layer-Disc 3,5 Stunden.</translation>
         <translation>Das Abbild %1 kann nicht gelesen werden: Die Datei, auf die es verweist, %2, fehlt.</translation>
     </message>
     <message>
+        <source>The CUE sheet %1 cannot be read: Mivora reads a CUE sheet over one raw BIN file only, not over several files or over WAVE or MP3 files.</source>
+        <translation>Die CUE-Datei %1 kann nicht gelesen werden: Mivora liest nur CUE-Dateien, die auf eine einzige rohe BIN-Datei verweisen, nicht auf mehrere Dateien oder auf WAVE- oder MP3-Dateien.</translation>
+    </message>
+    <message>
         <source>%1 is not an audio CD image that can be read. A CUE, TOC or NRG file with its data file is needed; a DVD image holds no CD audio.</source>
         <translation>%1 ist kein lesbares Audio-CD-Abbild. Nötig ist eine CUE-, TOC- oder NRG-Datei mit ihrer Datendatei; ein DVD-Abbild enthält keine CD-Audiodaten.</translation>
     </message>

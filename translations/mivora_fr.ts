@@ -394,6 +394,10 @@ un disque double couche 3,5 heures.</translation>
         <translation>L’image disque %1 ne peut pas être lue : le fichier auquel elle renvoie, %2, est manquant.</translation>
     </message>
     <message>
+        <source>The CUE sheet %1 cannot be read: Mivora reads a CUE sheet over one raw BIN file only, not over several files or over WAVE or MP3 files.</source>
+        <translation>Le fichier CUE %1 ne peut pas être lu : Mivora ne lit que les fichiers CUE qui renvoient à un seul fichier BIN brut, pas à plusieurs fichiers ni à des fichiers WAVE ou MP3.</translation>
+    </message>
+    <message>
         <source>%1 is not an audio CD image that can be read. A CUE, TOC or NRG file with its data file is needed; a DVD image holds no CD audio.</source>
         <translation>%1 n’est pas une image de CD audio lisible. Il faut un fichier CUE, TOC ou NRG avec son fichier de données ; une image de DVD ne contient pas d’audio de CD.</translation>
     </message>

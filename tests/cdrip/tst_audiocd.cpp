@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -215,35 +216,60 @@ void TestAudioCD::dataTrackIsToldAndNeverExtracted()
     QVERIFY(readAll(wav) == expectedWav(45, 40));
 }
 
-// cdrdao writes its FILE names relative to the TOC, and a CUE sheet's BIN may be named unlike
-// the sheet. The test runs in another folder, which it leaves as it was.
+// cdrdao writes its FILE names relative to the TOC, a CUE sheet's BIN may be named unlike the
+// sheet, a sheet's suffix may be in capitals and its folder too deep for a TOC line to name:
+// libcdio opens none of these as they are. The test runs in another folder, which it leaves as it
+// was.
 void TestAudioCD::imagesOpenWhateverTheirDataFileIsCalled_data()
 {
     QTest::addColumn<Sheet>("sheet");
-    QTest::newRow("TOC naming its BIN relative to itself") << Sheet::Toc;
-    QTest::newRow("CUE whose BIN has a name of its own") << Sheet::Cue;
+    QTest::addColumn<QString>("folder"); // within the test's own
+    QTest::addColumn<QString>("sheetName");
+    QTest::addColumn<QString>("named"); // the BIN as the sheet names it; %1 is the sheet's folder
+    const QString deep =
+        QString(240, QLatin1Char('d')) + QLatin1Char('/') + QString(240, QLatin1Char('e'));
+    QTest::newRow("TOC naming its BIN relative to itself") << Sheet::Toc << QString() << "disc.toc"
+                                                           << "disc.bin";
+    QTest::newRow("TOC in a folder deeper than a TOC line can name")
+        << Sheet::Toc << deep << "disc.toc"
+        << "disc.bin";
+    QTest::newRow("TOC of a mixed-case suffix naming its BIN in full")
+        << Sheet::Toc << QString() << "disc.Toc"
+        << "%1/disc.bin";
+    QTest::newRow("CUE whose BIN has a name of its own") << Sheet::Cue << QString() << "disc.cue"
+                                                         << "Disc One (2009).bin";
+    QTest::newRow("upper-case CUE over a lower-case BIN") << Sheet::Cue << QString() << "Album.CUE"
+                                                          << "Album.bin";
+    QTest::newRow("CUE of a mixed-case suffix") << Sheet::Cue << QString() << "Album.Cue"
+                                                << "Album.bin";
 }
 
 void TestAudioCD::imagesOpenWhateverTheirDataFileIsCalled()
 {
     QFETCH(Sheet, sheet);
+    QFETCH(QString, folder);
+    QFETCH(QString, sheetName);
+    QFETCH(QString, named);
     const QString workingFolder = QDir::currentPath();
     QVERIFY(workingFolder != m_folder->path());
-    QString image;
-    if (sheet == Sheet::Toc) {
-        image = writeTocImage(m_folder->path(), QStringLiteral("disc"), {45, 40, 7});
-    } else {
-        image = writeAudioImage(m_folder->path(), QStringLiteral("disc"), {45, 40, 7});
-        const QString bin = QStringLiteral("Disc One (2009).bin");
-        QVERIFY(
-            QFile::rename(m_folder->filePath(QStringLiteral("disc.bin")), m_folder->filePath(bin)));
-        QFile cue(image);
-        QVERIFY(cue.open(QIODevice::ReadOnly));
-        const QByteArray text = cue.readAll().replace("disc.bin", bin.toUtf8());
-        cue.close();
-        QVERIFY(cue.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        cue.write(text);
-    }
+    const QDir images(m_folder->filePath(folder));
+    QVERIFY(images.mkpath(QStringLiteral(".")));
+    const QString written =
+        sheet == Sheet::Toc ? writeTocImage(images.path(), QStringLiteral("disc"), {45, 40, 7})
+                            : writeAudioImage(images.path(), QStringLiteral("disc"), {45, 40, 7});
+    const QString bin = named.contains(QLatin1String("%1")) ? named.arg(images.path()) : named;
+    const QString binFile = images.filePath(QFileInfo(bin).fileName());
+    QVERIFY(binFile == images.filePath(QStringLiteral("disc.bin")) ||
+            QFile::rename(images.filePath(QStringLiteral("disc.bin")), binFile));
+    const QByteArray text =
+        readAll(written).replace("\"disc.bin\"", '"' + QFile::encodeName(bin) + '"');
+    QVERIFY(QFile::remove(written));
+    const QString image = images.filePath(sheetName);
+    QFile renamed(image);
+    QVERIFY(renamed.open(QIODevice::WriteOnly));
+    QCOMPARE(renamed.write(text), text.size());
+    renamed.close();
+
     CAudioCD cd;
     QVERIFY(cd.openDrive(image));
     QCOMPARE(cd.trackCount(), 3);
