@@ -30,6 +30,8 @@ SelectCD::SelectCD(QWidget *parent, CdRip::DiscSources sources)
     m_noDriveLabel->hide();
     addDriveNote(m_noDriveLabel);
     m_discLabel->setObjectName(QStringLiteral("discLabel"));
+    // CD-Text shows as written even when it looks like markup.
+    m_discLabel->setTextFormat(Qt::PlainText);
     m_discLabel->setWordWrap(true);
     m_discLabel->hide();
     addDriveNote(m_discLabel);

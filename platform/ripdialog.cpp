@@ -81,6 +81,8 @@ RipDialog::RipDialog(const QString &windowTitle, const QString &listTitle,
     m_itemTree->setColumnWidth(0, 20);
     m_itemTree->setRootIsDecorated(false);
     m_itemTree->setSelectionMode(QAbstractItemView::NoSelection);
+    // Statuses name files and discs, which show as written even when they look like markup.
+    m_statusLabel->setTextFormat(Qt::PlainText);
     m_statusLabel->setWordWrap(true);
     m_progressBar->setRange(0, 100);
     m_progressBar->setValue(0);
@@ -153,9 +155,13 @@ void RipDialog::runRip(Jobs::Job *job)
             break;
         case Jobs::Outcome::Cancelled:
             break;
-        default:
-            QMessageBox::warning(this, tr("Rip failed"), result.message);
+        default: {
+            QMessageBox box(QMessageBox::Warning, tr("Rip failed"), result.message, QMessageBox::Ok,
+                            this);
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
             break;
+        }
         }
     });
 }

@@ -46,6 +46,7 @@ private slots:
     void chosenImageThatCannotBeReadSaysWhy();
     void tocImageListsWhereverMivoraWasStarted();
     void cdTextNamesTheAlbumTracksAndFiles();
+    void outsideTextShowsAsWritten();
     void cancelledChooserReturnsToTheDrive();
     void minimisingIsRelayed();
 
@@ -262,6 +263,8 @@ void TestSelectCD::ripFailureWarnsAndKeepsTheTracksBefore()
     QVERIFY(answerer.seen().first().title != QStringLiteral("Error"));
     QVERIFY2(answerer.seen().first().text.contains(QStringLiteral("Track 2")),
              qPrintable(answerer.seen().first().text));
+    // Its text may name files, which show as written even when they look like markup.
+    QCOMPARE(answerer.seen().first().textFormat, Qt::PlainText);
     QTRY_VERIFY(!dialog.isBusy());
     QVERIFY(dialog.isVisible());
     QVERIFY(child<QPushButton>(dialog, "okButton")->isEnabled());
@@ -463,8 +466,12 @@ void TestSelectCD::cdTextNamesTheAlbumTracksAndFiles()
                         QStringLiteral("Miles Davis"),
                         {QStringLiteral("So What"), QString()},
                         {}};
-    SelectCD dialog(nullptr, imageSources(writeCueImage(images.path(), QStringLiteral("album"),
-                                                        {{45}, {40}}, text)));
+    // The chooser gives this disc first, then one without CD-Text.
+    QStringList chosen{writeCueImage(images.path(), QStringLiteral("album"), {{45}, {40}}, text),
+                       writeAudioImage(images.path(), QStringLiteral("plain"), {45})};
+    DiscSources sources = imageSources({});
+    sources.chooseImage = [&chosen](QWidget *) { return chosen.takeFirst(); };
+    SelectCD dialog(nullptr, sources);
     QSignalSpy added(&dialog, &SelectCD::addAudioCD);
     dialog.show();
     QVERIFY(pickedImage(dialog));
@@ -486,9 +493,35 @@ void TestSelectCD::cdTextNamesTheAlbumTracksAndFiles()
         QStringLiteral("/Miles Davis - Kind of Blue/Track 2.wav")));
 
     // A disc without CD-Text shows no album line.
-    child<QComboBox>(dialog, "driveCombo")->setCurrentIndex(0);
-    QTRY_VERIFY(!dialog.isBusy());
+    QVERIFY(pickedImage(dialog));
+    QCOMPARE(trackRows(dialog).size(), 1);
     QVERIFY(!album->isVisibleTo(&dialog));
+}
+
+// CD-Text and file names come from outside: they show as written even when they look like markup.
+void TestSelectCD::outsideTextShowsAsWritten()
+{
+    QTemporaryDir images;
+    DiscText text;
+    text.title = QStringLiteral("<b>Blue</b>");
+    text.performer = QStringLiteral("<img src=cover.png>");
+    const QString cue = writeCueImage(images.path(), QStringLiteral("<i>album"), {{45}}, text);
+    SelectCD dialog(nullptr, imageSources(cue));
+    dialog.show();
+    QVERIFY(pickedImage(dialog));
+    auto *album = child<QLabel>(dialog, "discLabel");
+    QVERIFY2(album->text().contains(text.title) && album->text().contains(text.performer),
+             qPrintable(album->text()));
+    QCOMPARE(album->textFormat(), Qt::PlainText);
+
+    // Read again without its BIN, the image says which file is missing.
+    const QString bin = images.filePath(QStringLiteral("<i>album.bin"));
+    QVERIFY(QFile::remove(bin));
+    dialog.hide();
+    dialog.show();
+    auto *status = child<QLabel>(dialog, "statusLabel");
+    QTRY_VERIFY2(!dialog.isBusy() && status->text().contains(bin), qPrintable(status->text()));
+    QCOMPARE(status->textFormat(), Qt::PlainText);
 }
 
 void TestSelectCD::cancelledChooserReturnsToTheDrive()
