@@ -406,7 +406,7 @@ eine Double-Layer-Disc 3,5 Stunden.</translation>
     <name>CdRipJob</name>
     <message>
         <source>Track %1 is a data track: it holds no sound to rip.</source>
-        <translation>Titel %1 ist ein Datentitel: Er enthält keinen Ton zum Auslesen.</translation>
+        <translation>Titel %1 ist eine Datenspur: Sie enthält keinen Ton zum Auslesen.</translation>
     </message>
     <message>
         <source>No folder for the ripped tracks could be made in %1.</source>
@@ -1438,7 +1438,7 @@ Die konvertierten Dateien bleiben erhalten: Legen Sie einen Rohling ein und wäh
     </message>
     <message>
         <source>This disc holds only data tracks: there is no audio to rip.</source>
-        <translation>Diese CD enthält nur Datentitel: Es gibt keinen Ton zum Auslesen.</translation>
+        <translation>Diese CD enthält nur Datenspuren: Es gibt keinen Ton zum Auslesen.</translation>
     </message>
     <message>
         <source>No optical drive was found on this computer. To rip a CD image, choose “Disc image…” above.</source>
