@@ -14,6 +14,8 @@ namespace {
 
 constexpr qint64 copyBlock = cdSectorBytes * 64;
 const QString partSuffix = QStringLiteral(".part");
+// Names are short; a larger list is something else, skipped unread.
+constexpr qint64 largestTextList = 64 * 1024;
 
 quint32 le32(const QByteArray &bytes, qsizetype at)
 {
@@ -79,6 +81,7 @@ WavPcm findWavPcm(const QString &path)
     if (riff.size() < 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
         return {0, 0, notCdAudio(path)};
     bool formatFits = false;
+    TrackText text;
     while (true) {
         const QByteArray header = file.read(8);
         if (header.size() < 8)
@@ -89,11 +92,13 @@ WavPcm findWavPcm(const QString &path)
             const QByteArray format = file.read(16);
             formatFits = format.size() == 16 && le16(format, 0) == 1 && le16(format, 2) == 2 &&
                          le32(format, 4) == 44100 && le16(format, 14) == 16;
+        } else if (header.startsWith("LIST") && size <= largestTextList) {
+            text = infoListText(file.read(size));
         } else if (header.startsWith("data")) {
             if (!formatFits)
                 return {0, 0, notCdAudio(path)};
             // A writer that never went back to fill in the size leaves the rest of the file.
-            return {body, qMin(size, file.size() - body), {}};
+            return {body, qMin(size, file.size() - body), {}, text};
         }
         // Chunks are padded to an even size.
         if (!file.seek(body + size + (size & 1)))
@@ -110,12 +115,14 @@ QString cueTime(qint64 sector)
         .arg(sector % 75, 2, 10, QLatin1Char('0'));
 }
 
-QString cueSheet(const QString &binFileName, const QList<qint64> &trackSectors)
+QString cueSheet(const QString &binFileName, const QList<qint64> &trackSectors,
+                 const QList<TrackText> &texts)
 {
-    QString text = QStringLiteral("FILE \"%1\" BINARY\n").arg(binFileName);
+    QString text = cueDiscText(texts) + QStringLiteral("FILE \"%1\" BINARY\n").arg(binFileName);
     qint64 start = 0;
     for (int i = 0; i < trackSectors.size(); ++i) {
         text += QStringLiteral("  TRACK %1 AUDIO\n").arg(i + 1, 2, 10, QLatin1Char('0'));
+        text += cueTrackText(texts.value(i));
         text += QStringLiteral("    INDEX 01 %1\n").arg(cueTime(start));
         start += trackSectors[i];
     }
@@ -164,7 +171,10 @@ QString writeAudioImage(const QStringList &wavPaths, const QString &cuePath,
     if (failure.isEmpty() && check)
         failure = check(bin.fileName(), sectors);
     const QString cuePart = cuePath + partSuffix;
-    if (failure.isEmpty() && !writeText(cuePart, cueSheet(binName, sectors)))
+    QList<TrackText> texts;
+    for (const WavPcm &track : tracks)
+        texts << track.text;
+    if (failure.isEmpty() && !writeText(cuePart, cueSheet(binName, sectors, texts)))
         failure = QStringLiteral("%1 could not be written.").arg(cuePart);
     // rename() never replaces a file that appeared meanwhile.
     if (failure.isEmpty() && !QFile::rename(bin.fileName(), binPath))

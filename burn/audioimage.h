@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "burn/cuetext.h"
+
 #include <functional>
 #include <QList>
 #include <QString>
@@ -12,18 +14,21 @@ namespace Burn {
 
 constexpr qint64 cdSectorBytes = 2352;
 
-// Where a WAV file's PCM lies, or why it cannot go on an audio CD.
+// Where a WAV file's PCM lies, or why it cannot go on an audio CD, and the names it carries.
 struct WavPcm {
     qint64 offset = 0;
     qint64 size = 0;
     QString error;
+    TrackText text = {};
 };
 WavPcm findWavPcm(const QString &path);
 
 // A disc position in sectors as a cue sheet writes it: minutes, seconds, frames (75 a second).
 QString cueTime(qint64 sector);
-// One FILE line for the BIN, then TRACK nn AUDIO and INDEX 01 at each track's first sector.
-QString cueSheet(const QString &binFileName, const QList<qint64> &trackSectors);
+// One FILE line for the BIN, then TRACK nn AUDIO and INDEX 01 at each track's first sector;
+// with the tracks' texts, the CD-Text lines of the disc before and of each track under it.
+QString cueSheet(const QString &binFileName, const QList<qint64> &trackSectors,
+                 const QList<TrackText> &texts = {});
 
 // Track (from 1), bytes written of that track's bytes.
 using ImageProgress = std::function<void(int track, qint64 written, qint64 total)>;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "burn/audioimage.h"
 #include "burn/burnjob.h"
 #include "burn/cdverify.h"
 #include "burn/dvdverify.h"
@@ -75,6 +76,9 @@ private slots:
     void existingImageIsNeverReplaced_data();
     void existingImageIsNeverReplaced();
     void audioCdBecomesBinCue();
+    void audioCdCarriesTheSourcesNames();
+    void cueTextIsQuotedSafely_data();
+    void cueTextIsQuotedSafely();
     void wavThatIsNotCdAudioIsRefused();
     void verifyNamesWhatDiffers_data();
     void verifyNamesWhatDiffers();
@@ -237,6 +241,65 @@ void TestBurnImage::audioCdBecomesBinCue()
         const QString wav = m_images.filePath(QString("track%1.wav").arg(track));
         QVERIFY(disc.extractTrack(unsigned(track), wav));
         QCOMPARE(readAll(wav).mid(44), paddedToSectors(tracks[track]));
+    }
+}
+
+// Tagged FLACs converted to the disc's WAVs as a run does, written as an image and ripped back
+// through libcdio: the album, its performer and each title come back as CD-Text, a quote in a
+// title as a single one.
+void TestBurnImage::audioCdCarriesTheSourcesNames()
+{
+    const QStringList titles{"Ouverture", "Say \"Hi\""};
+    QStringList wavs;
+    for (int track = 0; track < 2; ++track) {
+        const QString flac = m_clips.filePath(QString("source%1.flac").arg(track));
+        QVERIFY(MediaFixtures::runFfmpeg(
+                    {"-f", "lavfi", "-i", "sine=frequency=440:duration=0.3", "-metadata",
+                     "title=" + titles[track], "-metadata", "artist=Ensemble Müller", "-metadata",
+                     "album=Déjà vu", "-y", flac}) == 0);
+        wavs << m_clips.filePath(QString("track%1.wav").arg(track));
+        QVERIFY(MediaFixtures::runFfmpeg({"-i", flac, "-ac", "2", "-ar", "44100", "-c:a",
+                                          "pcm_s16le", "-y", wavs.last()}) == 0);
+    }
+    QVERIFY(copyInOrder(wavs, {jobFile("b.wav"), jobFile("a.wav")}));
+
+    const QString cue = m_images.filePath("named.cue");
+    BurnJob burn({DiscKind::AudioCd, "image:" + cue, m_job->path()});
+    Report report(burn);
+    burn.start();
+    QVERIFY(report.waitForEnd(60000));
+    QCOMPARE(report.result().outcome, Outcome::Succeeded);
+
+    CAudioCD disc;
+    QVERIFY(disc.openDrive(cue));
+    QCOMPARE(disc.discText().title, QString("Déjà vu"));
+    QCOMPARE(disc.discText().performer, QString("Ensemble Müller"));
+    QCOMPARE(disc.discText().trackTitles, (QStringList{"Ouverture", "Say 'Hi'"}));
+}
+
+void TestBurnImage::cueTextIsQuotedSafely_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("double quotes") << "The \"Best\" Of" << "The 'Best' Of";
+    QTest::newRow("line breaks that would end the line")
+        << "One\r\nTRACK 99 AUDIO\nTwo" << "One TRACK 99 AUDIO Two";
+    QTest::newRow("tabs and spaces at the ends") << "\t Live\tat Home \n" << "Live at Home";
+    QTest::newRow("nothing but breaks") << "\r\n" << "";
+    QTest::newRow("longer than CD-Text holds") << QString(200, 'x') << QString(160, 'x');
+}
+
+void TestBurnImage::cueTextIsQuotedSafely()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, quoted);
+    QCOMPARE(Burn::cueQuoted(value), quoted);
+    // A sheet of that value as every title keeps one line per statement, in quotes.
+    const QString sheet =
+        Burn::cueSheet("a.bin", {75}, {Burn::TrackText{value, value, value}});
+    for (const QString &line : sheet.split('\n', Qt::SkipEmptyParts)) {
+        if (line.contains("TITLE") || line.contains("PERFORMER"))
+            QCOMPARE(line.count('"'), 2);
     }
 }
 
