@@ -34,16 +34,17 @@ QList<PresetRow> readRows(QTextStream &errors)
 {
     const QFileInfo database(AppFolders::database());
     if (!database.exists()) {
-        badUsage(errors, QStringLiteral("the preset catalogue %1 was not found. Start Mivora "
-                                        "once with the mivora command, or re-install it.")
+        badUsage(errors, QStringLiteral("the preset catalogue %1 was not found, and the one "
+                                        "installed with Mivora could not be put in its place "
+                                        "(the reason is given above).")
                              .arg(QDir::toNativeSeparators(database.filePath())));
         return {};
     }
     const PresetCatalogue catalogue(database.filePath());
     if (!catalogue.isUsable()) {
-        badUsage(errors, QStringLiteral("the preset catalogue %1 is damaged and cannot be read. "
-                                        "Start Mivora with the mivora command to restore the "
-                                        "original presets.")
+        badUsage(errors, QStringLiteral("the preset catalogue %1 cannot be read, and the "
+                                        "original presets could not be restored (the reason is "
+                                        "given above).")
                              .arg(QDir::toNativeSeparators(database.filePath())));
         return {};
     }

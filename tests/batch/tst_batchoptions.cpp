@@ -133,9 +133,9 @@ void TestBatchOptions::batchOptionsAreKnownWithTheirValues()
     for (const char *option : {"--preset", "--preset=MP4/HD (720p)", "--list-presets", "--help",
                                "--version", "--jobs=2", "--output-folder", "--progress=plain"})
         QVERIFY2(Batch::isBatchOption(option), qPrintable(option));
-    // What the window takes: files, and the launcher's own words.
-    for (const char *argument :
-         {"a.mp4", "--presets", "--launcher-error", "--catalogue-restored", "-", "--"})
+    // What the window takes: files, even those named like a batch option, and what stands
+    // for the standard input or the end of the options.
+    for (const char *argument : {"a.mp4", "--presets", "--list-presets.mp4", "-", "--"})
         QVERIFY2(!Batch::isBatchOption(argument), qPrintable(argument));
 }
 
