@@ -16,6 +16,7 @@
 #include "platform/logfile.h"
 #include "platform/toolrun.h"
 
+#include <algorithm>
 #include <atomic>
 #include <QDir>
 #include <QFile>
@@ -234,6 +235,14 @@ Result BurnJob::burnAudioCd()
     const QStringList arguments =
         cdBurnArguments(m_request.address, jobPath(QStringLiteral("*.wav")), m_request.options);
     writeLog(QStringLiteral("Burning: burncd ") + arguments.join(QLatin1Char(' ')));
+    // burncd hands wodim the WAVs as track files, and wodim takes CD-Text only from a cue sheet,
+    // which allows no track files, or from icedax's .inf files beside them: the names the
+    // tracks carry stay off the disc, as the log tells whoever wonders where they went.
+    const QStringList tracks = cdTracks();
+    if (std::any_of(tracks.cbegin(), tracks.cend(),
+                    [](const QString &track) { return !findWavPcm(track).text.isEmpty(); }))
+        writeLog(QStringLiteral("The disc is burned without CD-Text: the tracks' names are not "
+                                "written to it; an audio CD image carries them."));
     int trackCount = 0;
     Platform::ToolRun burning(QStringLiteral("burncd"), arguments);
     burning.setSilenceLimit(m_limits.burningMs);

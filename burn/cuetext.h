@@ -13,6 +13,8 @@ struct TrackText {
     QString title;
     QString performer;
     QString album;
+
+    bool isEmpty() const { return title.isEmpty() && performer.isEmpty() && album.isEmpty(); }
 };
 
 // The names in the body of a WAV's LIST chunk; none when it is no INFO list.

@@ -3,6 +3,7 @@
 #include "burnfixtures.h"
 #include "platform/appfolders.h"
 #include "support/faketools.h"
+#include "support/mediafixtures.h"
 #include "support/testenvironment.h"
 
 #include <QDir>
@@ -64,6 +65,7 @@ private slots:
     void soundOnlyFilesAreRefused();
     void audioCdBurnsInCreationOrder_data();
     void audioCdBurnsInCreationOrder();
+    void namedTracksBurnWithoutTheirNames();
 
 private:
     QString jobFile(const QString &name) const { return m_job->filePath(name); }
@@ -457,6 +459,24 @@ void TestBurnJob::audioCdBurnsInCreationOrder()
                          jobFile("*.wav")));
     QCOMPARE(finishedLines(log),
              QStringList({burned ? "Finished: exitCode=false" : "Finished: exitCode=true"}));
+    // Tracks without names lose none on the disc.
+    QCOMPARE(log.filter("CD-Text"), QStringList());
+}
+
+// wodim gets the WAVs as track files, which carry no CD-Text to the disc: the log says that
+// the names of a named track stay off it.
+void TestBurnJob::namedTracksBurnWithoutTheirNames()
+{
+    m_tools->add("burncd", {"exit 0"});
+    QVERIFY(MediaFixtures::runFfmpeg({"-f", "lavfi", "-i", "sine=duration=0.2", "-ac", "2", "-ar",
+                                      "44100", "-c:a", "pcm_s16le", "-metadata", "title=Ouverture",
+                                      "-y", jobFile("a.wav")}) == 0);
+    BurnJob burn({DiscKind::AudioCd, "1,0,0", m_job->path()});
+    Report report(burn);
+    burn.start();
+    QVERIFY(report.waitForEnd(60000));
+    QCOMPARE(report.result().outcome, Outcome::Succeeded);
+    QCOMPARE(threadLog().filter("CD-Text").size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestBurnJob)
