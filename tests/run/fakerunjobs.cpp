@@ -147,6 +147,7 @@ ConversionJob *FakeRunJobs::convert(const Conversion::Request &request)
 {
     auto hold = std::make_shared<Hold>();
     hold->what = request.outputBase;
+    hold->tags = request.tags;
     auto *job = new FakeConversion(request, hold);
     hold->job = job;
     held << hold;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ffmpeg/audiotags.h"
 #include "run/runjobs.h"
 
 #include <QHash>
@@ -23,7 +24,8 @@ public:
     {
     public:
         virtual ~Held() = default;
-        QString what; // the conversion's output base, or the burn's job folder
+        QString what;           // the conversion's output base, or the burn's job folder
+        Ffmpeg::AudioTags tags; // a conversion's tags
         Jobs::Job *job = nullptr;
         std::atomic<bool> running{false};
         std::atomic<bool> stopped{false}; // it saw the cancel

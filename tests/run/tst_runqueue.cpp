@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cdrip/riptags.h"
 #include "platform/appfolders.h"
 #include "run/outputplace.h"
 #include "run/queuefixture.h"
@@ -306,7 +307,8 @@ void TestRunQueue::outputPaths()
 }
 
 // A rip whose disc named its album converts into a folder named alike, a new one when an earlier
-// rip of the album has it; any other rip into a dated one. Music is the test's own folder.
+// rip of the album has it; any other rip into a dated one; a track's conversion gets the tags
+// the rip left beside it. Music is the test's own folder.
 void TestRunQueue::rippedTracksConvertIntoTheirAlbumsFolder()
 {
     const QByteArray home = qgetenv("HOME");
@@ -322,6 +324,11 @@ void TestRunQueue::rippedTracksConvertIntoTheirAlbumsFolder()
     QVERIFY(QDir().mkpath(music + "/Miles Davis - Kind of Blue"));
     const QString named = m_appData->temp() + "/1700000001/Miles Davis - Kind of Blue";
     const QString dated = m_appData->temp() + "/1700000002";
+    QVERIFY(QDir().mkpath(named));
+    Ffmpeg::AudioTags tags;
+    tags.title = "So What";
+    tags.artist = "Miles Davis";
+    QVERIFY(CdRip::writeTrackTags(named + "/01 So What.wav", tags));
     Fixture f;
     QVERIFY(f.addReady({named + "/01 So What.wav", named + "/Track 2.wav", dated + "/Track 1.wav"},
                        Kind::CdTrack));
@@ -335,6 +342,9 @@ void TestRunQueue::rippedTracksConvertIntoTheirAlbumsFolder()
     QVERIFY2(f.jobs->held.at(2)->what.startsWith(music + "/Album "),
              qPrintable(f.jobs->held.at(2)->what));
     QVERIFY(QDir(music + "/Miles Davis - Kind of Blue").isEmpty());
+    QCOMPARE(f.jobs->held.at(0)->tags.title, QString("So What"));
+    QCOMPARE(f.jobs->held.at(0)->tags.artist, QString("Miles Davis"));
+    QVERIFY(f.jobs->held.at(1)->tags.title.isEmpty());
 }
 
 void TestRunQueue::removingRows_data()
