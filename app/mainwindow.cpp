@@ -60,9 +60,6 @@ MainWindow::MainWindow(std::unique_ptr<RunJobs> jobs)
     setSource(QUrl(QStringLiteral("qrc:/qml/main.qml")));
 
     m_dropTarget = new DroppableWidget(this);
-    m_selectCd = new SelectCD(this);
-    m_selectDvd = new SelectDVD(this);
-    m_selectDrive = new SelectDrive(this);
     m_help =
         new HelpActions(WebAddresses::configured(), QCoreApplication::applicationVersion(), this);
 
@@ -90,16 +87,40 @@ MainWindow::MainWindow(std::unique_ptr<RunJobs> jobs)
     connect(m_queue, &RunQueue::runRefused, this, &MainWindow::warning);
     connect(m_queue, &RunQueue::burnFailed, this, &MainWindow::warning);
     connect(m_dropTarget, &DroppableWidget::openCDRipDialog, this, &MainWindow::openCDRipper);
-    connect(m_selectCd, &SelectCD::addAudioCD, m_queue, [this](const QStringList &tracks) {
-        m_queue->addFiles(tracks, RunQueue::Kind::CdTrack);
-    });
-    connect(m_selectCd, &SelectCD::minimize, this, &MainWindow::minimize);
-    connect(m_selectDvd, &SelectDVD::addDVD, m_queue,
-            [this](const QStringList &titles, const QString &length) {
-                for (const QString &title : titles)
-                    m_queue->addDvdTitle(title, length);
-            });
-    connect(m_selectDvd, &SelectDVD::minimize, this, &MainWindow::minimize);
+}
+
+// The dialogs are made when first needed, so that none of them delays the first frame.
+SelectCD *MainWindow::cdDialog()
+{
+    if (!m_selectCd) {
+        m_selectCd = new SelectCD(this);
+        connect(m_selectCd, &SelectCD::addAudioCD, m_queue, [this](const QStringList &tracks) {
+            m_queue->addFiles(tracks, RunQueue::Kind::CdTrack);
+        });
+        connect(m_selectCd, &SelectCD::minimize, this, &MainWindow::minimize);
+    }
+    return m_selectCd;
+}
+
+SelectDVD *MainWindow::dvdDialog()
+{
+    if (!m_selectDvd) {
+        m_selectDvd = new SelectDVD(this);
+        connect(m_selectDvd, &SelectDVD::addDVD, m_queue,
+                [this](const QStringList &titles, const QString &length) {
+                    for (const QString &title : titles)
+                        m_queue->addDvdTitle(title, length);
+                });
+        connect(m_selectDvd, &SelectDVD::minimize, this, &MainWindow::minimize);
+    }
+    return m_selectDvd;
+}
+
+SelectDrive *MainWindow::driveDialog()
+{
+    if (!m_selectDrive)
+        m_selectDrive = new SelectDrive(this);
+    return m_selectDrive;
 }
 
 MainWindow::~MainWindow()
@@ -256,21 +277,21 @@ void MainWindow::setSetting(const QString &key, const QString &value)
 
 QString MainWindow::selectCd()
 {
-    m_selectCd->execWithDriveList();
+    cdDialog()->execWithDriveList();
     return QStringLiteral("1");
 }
 
 void MainWindow::openCDRipper()
 {
-    m_selectCd->show();
+    cdDialog()->show();
 }
 
 void MainWindow::ripDisc(const Intake::InsertedDisc &disc)
 {
     if (disc.kind == Intake::InsertedDisc::Kind::AudioCd)
-        m_selectCd->execWithDisc(disc.devicePath);
+        cdDialog()->execWithDisc(disc.devicePath);
     else if (disc.kind == Intake::InsertedDisc::Kind::VideoDvd)
-        m_selectDvd->execWithDisc(disc.devicePath, disc.folder);
+        dvdDialog()->execWithDisc(disc.devicePath, disc.folder);
 }
 
 void MainWindow::addFilesFromChooser()
@@ -287,7 +308,7 @@ void MainWindow::addFilesFromChooser()
 
 QString MainWindow::selectDvd()
 {
-    m_selectDvd->exec();
+    dvdDialog()->exec();
     return QStringLiteral("1");
 }
 
@@ -306,8 +327,8 @@ void MainWindow::startRun(const QString &ffmpegArgs, const QString &outExt,
     if (!burnDrive.isEmpty())
         plan.burn = Run::BurnTarget{kind, burnDrive,
                                     Burn::isImageAddress(burnDrive) ? QString()
-                                                                    : m_selectDrive->driveRoot(),
-                                    m_selectDrive->layers(), m_selectDrive->burnerOptions()};
+                                                                    : driveDialog()->driveRoot(),
+                                    driveDialog()->layers(), driveDialog()->burnerOptions()};
     m_queue->start(plan);
 }
 
@@ -334,8 +355,10 @@ bool MainWindow::agreeToClose()
     }
     // Every tool is stopped and waited for: none outlives Mivora or holds files in temp. A rip
     // in the dialogs writes into temp too.
-    m_selectCd->stopJobs();
-    m_selectDvd->stopJobs();
+    if (m_selectCd)
+        m_selectCd->stopJobs();
+    if (m_selectDvd)
+        m_selectDvd->stopJobs();
     m_queue->stopAll();
     Platform::emptyFolder(AppFolders::temp());
     if (AppFolders::tempIsRunFolder())
@@ -406,8 +429,8 @@ void MainWindow::followMediaList()
 QString MainWindow::selectBurnDisc(Burn::DiscKind kind, int seconds)
 {
     const QString firstInput = m_queue->data(m_queue->index(0), RunQueue::InputRole).toString();
-    m_selectDrive->suggestDiscLabel(QFileInfo(firstInput).completeBaseName());
-    return m_selectDrive->selectBurnDisc(kind, seconds);
+    driveDialog()->suggestDiscLabel(QFileInfo(firstInput).completeBaseName());
+    return driveDialog()->selectBurnDisc(kind, seconds);
 }
 
 bool MainWindow::isCurrentDiscBlank(const QString &drive)
@@ -420,7 +443,7 @@ bool MainWindow::isCurrentDiscBlank(const QString &drive)
 void MainWindow::playDisc(const QString &)
 {
     // The burn item names the tools' address; the player wants the drive chosen with it.
-    Burn::playDisc(m_selectDrive->driveRoot(), m_selectDrive->discKind());
+    Burn::playDisc(driveDialog()->driveRoot(), driveDialog()->discKind());
 }
 
 void MainWindow::changeDroppableSize()

@@ -37,8 +37,10 @@ public:
     RunQueue *queue() const { return m_queue; }
     DroppableWidget *dropTarget() const { return m_dropTarget; }
     HelpActions *helpActions() const { return m_help; }
-    SelectCD *cdDialog() const { return m_selectCd; }
-    SelectDVD *dvdDialog() const { return m_selectDvd; }
+    // The rip and burn dialogs, made on first use.
+    SelectCD *cdDialog();
+    SelectDVD *dvdDialog();
+    SelectDrive *driveDialog();
     // Whether the preset catalogue the window reads from could be read.
     bool hasUsablePresets() const { return m_presets.isUsable(); }
 

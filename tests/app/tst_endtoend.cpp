@@ -423,8 +423,7 @@ void TestEndToEnd::dvdRunEndsWithADiscImage()
     QVERIFY(waitForRowsLoaded(2));
     chooseOutput("DVD", "PAL 16:9");
 
-    auto *drives = m_window->findChild<SelectDrive *>();
-    QVERIFY(drives);
+    SelectDrive *drives = m_window->driveDialog();
     const QString image = m_appData->root() + "/Holiday DVD";
     drives->setImageChooser([&](QWidget *, Burn::DiscKind kind) {
         return kind == Burn::DiscKind::VideoDvd ? image : QString();
