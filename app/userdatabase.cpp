@@ -154,6 +154,9 @@ Preparation prepare(const QString &database, const QString &pristine)
             return failure(QCoreApplication::translate(
                 "Startup", "Another start of Mivora is still making the preset catalogue ready. "
                            "Please start Mivora again in a moment."));
+        // A folder the user may only read still holds a catalogue that needs nothing done.
+        if (PresetCatalogue(database).isUsable())
+            return {Outcome::Kept, {}, {}};
         return failure(cannotWriteInto(folder));
     }
     return prepareLocked(database, pristine);

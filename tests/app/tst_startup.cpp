@@ -259,6 +259,9 @@ void TestStartup::preparesTheUserDatabase_data()
     QTest::newRow("damaged, and it cannot be moved aside")
         << QByteArray("<name too long>") << "installed" << Outcome::Failed << "as before"
         << "";
+    QTest::newRow("readable, where no lock can be made: kept")
+        << QByteArray("<counted, no lock>") << "installed" << Outcome::Kept << "as before"
+        << "";
     QTest::newRow("damaged, while another start is making it ready")
         << QByteArray("<locked>") << "installed" << Outcome::Failed << "as before"
         << "";
@@ -277,10 +280,13 @@ void TestStartup::preparesTheUserDatabase()
 
     QTemporaryDir root;
     const QString folder = root.filePath("Mivora");
-    // Room for the lock's suffix and none for the damaged one's.
-    const QString database =
-        folder + '/' +
-        (before == "<name too long>" ? QString(250 - 3, 'x') + ".db" : QStringLiteral("data.db"));
+    // Room for the lock's suffix and none for the damaged one's; or no room for the lock's.
+    QString name = QStringLiteral("data.db");
+    if (before == "<name too long>")
+        name = QString(250 - 3, 'x') + ".db";
+    if (before == "<counted, no lock>")
+        name = QString(251 - 3, 'x') + ".db";
+    const QString database = folder + '/' + name;
     const QString broken = database + ".broken";
     if (before == "<file for folder>")
         QVERIFY(writeFile(folder, "not a folder"));
@@ -289,6 +295,10 @@ void TestStartup::preparesTheUserDatabase()
     std::unique_ptr<QLockFile> otherStart;
     if (before == "<counted>") {
         QVERIFY(writeCountedCatalogue(database));
+    } else if (before == "<counted, no lock>") {
+        // Written under a short name: the long one leaves SQLite no room for its journal either.
+        QVERIFY(writeCountedCatalogue(folder + "/short.db"));
+        QVERIFY(QFile::rename(folder + "/short.db", database));
     } else if (before == "<folder>") {
         QVERIFY(QDir().mkpath(database + "/inside"));
     } else if (before == "<dangling>") {
