@@ -21,7 +21,7 @@ private slots:
 // Each case starts from a program that speaks no catalogue yet.
 void TestUiLanguage::cleanup()
 {
-    for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+    for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
