@@ -12,6 +12,7 @@
 #include "support/testenvironment.h"
 
 #include <memory>
+#include <optional>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -74,6 +75,40 @@ void closeRipDialogWhenRead(QObject *context, RipDialogSeen *seen)
         watch->deleteLater();
     });
     watch->start(20);
+}
+
+// The window runMivora shows, once it is on screen.
+MainWindow *shownWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *window = qobject_cast<MainWindow *>(widget);
+        if (window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+// The inputs the list holds, or nothing while a row still waits for its probe.
+std::optional<QStringList> settledInputs(const RunQueue &queue)
+{
+    QStringList inputs;
+    for (int row = 0; row < queue.rowCount(); ++row) {
+        if (queue.index(row).data(RunQueue::StateRole).value<RunQueue::State>() ==
+            RunQueue::State::Loading)
+            return std::nullopt;
+        inputs << queue.index(row).data(RunQueue::InputRole).toString();
+    }
+    return inputs;
+}
+
+// A window whose cue never comes would keep runMivora going: everything is closed after a
+// minute, and the test's checks then fail.
+void closeEverythingLater(QObject *context)
+{
+    QTimer::singleShot(60000, context, [] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            widget->close();
+    });
 }
 
 QByteArray contentOf(const QString &path)
@@ -167,29 +202,18 @@ void TestStartup::commandLineAddEndsWithOneBox()
     QTimer watch;
     watch.setInterval(20);
     connect(&watch, &QTimer::timeout, this, [&] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *window = qobject_cast<MainWindow *>(widget);
-            if (!window || !window->isVisible() || answerer.seen().isEmpty())
-                continue;
-            RunQueue *queue = window->queue();
-            for (int row = 0; row < queue->rowCount(); ++row) {
-                if (queue->index(row).data(RunQueue::StateRole).value<RunQueue::State>() ==
-                    RunQueue::State::Loading)
-                    return;
-                listed << queue->index(row).data(RunQueue::InputRole).toString();
-            }
-            watch.stop();
-            window->close();
-        }
+        MainWindow *window = shownWindow();
+        if (!window || answerer.seen().isEmpty())
+            return;
+        const std::optional<QStringList> inputs = settledInputs(*window->queue());
+        if (!inputs)
+            return;
+        listed = *inputs;
+        watch.stop();
+        window->close();
     });
     watch.start();
-    // Without a box the window would stay open: it is closed then, and the checks below fail.
-    QTimer::singleShot(60000, this, [] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *window = qobject_cast<MainWindow *>(widget))
-                window->close();
-        }
-    });
+    closeEverythingLater(this);
     QCOMPARE(runMivora(*qApp, {"mivora", garbage, text, clip}), 0);
     QCOMPARE(listed, QStringList{clip});
     QCOMPARE(answerer.seen().size(), 1);
@@ -408,21 +432,15 @@ void TestStartup::startsOnlyWithAUsableCatalogue()
     QTimer probe;
     probe.setInterval(20);
     connect(&probe, &QTimer::timeout, this, [&] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *window = qobject_cast<MainWindow *>(widget);
-            if (!window || !window->isVisible())
-                continue;
-            shown = true;
-            if (!answerer.seen().isEmpty())
-                window->close();
-        }
+        MainWindow *window = shownWindow();
+        if (!window)
+            return;
+        shown = true;
+        if (!answerer.seen().isEmpty())
+            window->close();
     });
     probe.start();
-    // Without a box the window would stay open: it is closed then, and the checks below fail.
-    QTimer::singleShot(60000, this, [] {
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            widget->close();
-    });
+    closeEverythingLater(this);
     QCOMPARE(runMivora(*qApp, {"mivora"}, pristinePath), exitCode);
     QCOMPARE(shown, windowShown);
     QCOMPARE(answerer.seen().size(), 1);
@@ -499,10 +517,7 @@ void TestStartup::startsWithDressedWindowAndCommandLineFiles()
     QTimer probe;
     probe.setInterval(20);
     connect(&probe, &QTimer::timeout, this, [&] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *window = qobject_cast<MainWindow *>(widget);
-            if (!window || !window->isVisible())
-                continue;
+        if (MainWindow *window = shownWindow()) {
             probe.stop();
             checked = window->windowFlags().testFlag(Qt::FramelessWindowHint) &&
                       window->testAttribute(Qt::WA_TranslucentBackground) &&
@@ -561,28 +576,18 @@ void TestStartup::insertedDiscOpensItsRipDialog()
     connect(&watch, &QTimer::timeout, this, [&] {
         if (seen.rows < 0 || QApplication::activeModalWidget())
             return;
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *window = qobject_cast<MainWindow *>(widget);
-            if (!window || !window->isVisible())
-                continue;
-            RunQueue *queue = window->queue();
-            for (int row = 0; row < queue->rowCount(); ++row) {
-                if (queue->index(row).data(RunQueue::StateRole).value<RunQueue::State>() ==
-                    RunQueue::State::Loading)
-                    return;
-                listed << queue->index(row).data(RunQueue::InputRole).toString();
-            }
-            watch.stop();
-            window->close();
-        }
+        MainWindow *window = shownWindow();
+        if (!window)
+            return;
+        const std::optional<QStringList> inputs = settledInputs(*window->queue());
+        if (!inputs)
+            return;
+        listed = *inputs;
+        watch.stop();
+        window->close();
     });
     watch.start();
-    // Without a dialog the window would stay open: everything is closed then, and the checks
-    // below fail.
-    QTimer::singleShot(60000, this, [] {
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            widget->close();
-    });
+    closeEverythingLater(this);
     QCOMPARE(runMivora(*qApp, {"mivora", inPlace(disc), clip}), 0);
     QCOMPARE(seen.dialogClass, dialogClass);
     QCOMPARE(seen.source, inPlace(source));
