@@ -217,19 +217,13 @@ Rectangle {
             tabName: qsTr("Format")
             tabImage: "images/formatTab.png"
             tabImageSelected: "images/formatTabSelected.png"
-            function takeFocus() {
-                var tab = formatPage.made as FormatTab
-                if (tab)
-                    tab.takeFocus()
-            }
-            FormatTab {
-                objectName: "formatTab"
-                anchors.fill: parent
-                page: mainPage
-                onTouched: mediaList.clearSelections()
-                onTabRequested: function(index) {
+            source: "FormatTab.qml"
+            initialProperties: ({objectName: "formatTab", page: mainPage})
+            onPageMade: function(tab) {
+                tab.touched.connect(mediaList.clearSelections)
+                tab.tabRequested.connect(function(index) {
                     idTabs.current = index
-                }
+                })
             }
         }
         TabPage {
@@ -237,19 +231,12 @@ Rectangle {
             tabName: qsTr("Convert")
             tabImage: "images/convertTab.png"
             tabImageSelected: "images/convertTabSelected.png"
-            function takeFocus() {
-                var tab = convertPage.made as ConvertTab
-                if (tab)
-                    tab.takeFocus()
-            }
-            ConvertTab {
-                objectName: "convertTab"
-                anchors.fill: parent
-                page: mainPage
-                queue: mediaList
-                onTabRequested: function(index) {
+            source: "ConvertTab.qml"
+            initialProperties: ({objectName: "convertTab", page: mainPage, queue: mediaList})
+            onPageMade: function(tab) {
+                tab.tabRequested.connect(function(index) {
                     idTabs.current = index
-                }
+                })
             }
         }
     }
