@@ -139,6 +139,13 @@ Preparation prepare(const QString &database, const QString &pristine)
                            "Please remove the link or restore its target, then start Mivora "
                            "again.")
                            .arg(QDir::toNativeSeparators(database)));
+    // A readable catalogue needs nothing done, and reading it needs no lock: a start that
+    // repairs one renames each file into place whole, so a reader finds the old file or the new
+    // one, never half of one. Most starts so make no lock file, whose creation waits for the
+    // disk (it is synced), and a folder the user may only read keeps working; a repair takes the
+    // lock and looks again under it.
+    if (existing.isFile() && PresetCatalogue(database).isUsable())
+        return {Outcome::Kept, {}, {}};
     const QString folder = existing.absolutePath();
     if (!QDir().mkpath(folder))
         return failure(QCoreApplication::translate("Startup",
@@ -154,9 +161,6 @@ Preparation prepare(const QString &database, const QString &pristine)
             return failure(QCoreApplication::translate(
                 "Startup", "Another start of Mivora is still making the preset catalogue ready. "
                            "Please start Mivora again in a moment."));
-        // A folder the user may only read still holds a catalogue that needs nothing done.
-        if (PresetCatalogue(database).isUsable())
-            return {Outcome::Kept, {}, {}};
         return failure(cannotWriteInto(folder));
     }
     return prepareLocked(database, pristine);

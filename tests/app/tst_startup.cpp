@@ -286,6 +286,9 @@ void TestStartup::preparesTheUserDatabase_data()
     QTest::newRow("readable, where no lock can be made: kept")
         << QByteArray("<counted, no lock>") << "installed" << Outcome::Kept << "as before"
         << "";
+    QTest::newRow("readable, while another start holds the lock: kept without waiting")
+        << QByteArray("<counted, locked>") << "installed" << Outcome::Kept << "as before"
+        << "";
     QTest::newRow("damaged, while another start is making it ready")
         << QByteArray("<locked>") << "installed" << Outcome::Failed << "as before"
         << "";
@@ -317,7 +320,7 @@ void TestStartup::preparesTheUserDatabase()
     else if (before != "<no folder>")
         QVERIFY(QDir().mkpath(folder));
     std::unique_ptr<QLockFile> otherStart;
-    if (before == "<counted>") {
+    if (before == "<counted>" || before == "<counted, locked>") {
         QVERIFY(writeCountedCatalogue(database));
     } else if (before == "<counted, no lock>") {
         // Written under a short name: the long one leaves SQLite no room for its journal either.
@@ -343,6 +346,10 @@ void TestStartup::preparesTheUserDatabase()
         }
     } else if (!before.startsWith('<')) {
         QVERIFY(writeFile(database, before));
+    }
+    if (before == "<counted, locked>") {
+        otherStart = std::make_unique<QLockFile>(database + ".lock");
+        QVERIFY(otherStart->lock());
     }
     const QByteArray held = contentOf(database);
     QString pristinePath = QStringLiteral(PRISTINE_DATABASE);
@@ -384,7 +391,7 @@ void TestStartup::preparesTheUserDatabase()
     }
     if (!before.contains("copy blocked"))
         QVERIFY(!QFileInfo::exists(database + ".new"));
-    QCOMPARE(QFileInfo::exists(database + ".lock"), before == "<locked>");
+    QCOMPARE(QFileInfo::exists(database + ".lock"), otherStart != nullptr);
 }
 
 // The window opens only on a usable catalogue: one restored is told in a box once the window is
