@@ -76,10 +76,7 @@ MainWindow::MainWindow(std::unique_ptr<RunJobs> jobs)
     connect(m_dropTarget, &DroppableWidget::fileDropped, this, &MainWindow::fileDropped);
     connect(this, &MainWindow::fileDropped, m_queue,
             [this](const QStringList &files) { m_queue->addFiles(files); });
-    auto *announcer = new Session::RunAnnouncer(
-        m_queue, [this] { return isActiveWindow() && !isMinimized(); }, this);
-    connect(announcer, &Session::RunAnnouncer::openFolderRequested, this,
-            &DesktopActions::openFolder);
+    connect(m_queue, &RunQueue::runningChanged, this, &MainWindow::announceRuns);
     connect(m_queue, &RunQueue::ffmpegMissing, this, &MainWindow::warnFfmpegMissing);
     connect(m_queue, &RunQueue::addRefused, this, [this](const QList<Intake::Refusal> &refusals) {
         warning(Intake::refusalMessage(refusals));
@@ -87,6 +84,16 @@ MainWindow::MainWindow(std::unique_ptr<RunJobs> jobs)
     connect(m_queue, &RunQueue::runRefused, this, &MainWindow::warning);
     connect(m_queue, &RunQueue::burnFailed, this, &MainWindow::warning);
     connect(m_dropTarget, &DroppableWidget::openCDRipDialog, this, &MainWindow::openCDRipper);
+}
+
+void MainWindow::announceRuns()
+{
+    if (m_announcer || !m_queue->isRunning())
+        return;
+    m_announcer = new Session::RunAnnouncer(
+        m_queue, [this] { return isActiveWindow() && !isMinimized(); }, this);
+    connect(m_announcer, &Session::RunAnnouncer::openFolderRequested, this,
+            &DesktopActions::openFolder);
 }
 
 // The dialogs are made when first needed, so that none of them delays the first frame.

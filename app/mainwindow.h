@@ -18,6 +18,9 @@ class QAction;
 class QMenu;
 class QQuickItem;
 class WindowBridge;
+namespace Session {
+class RunAnnouncer;
+}
 namespace Intake {
 struct InsertedDisc;
 }
@@ -118,6 +121,9 @@ private:
     void warnFfmpegMissing();
     // The drop target lies exactly over the page's media list, wherever the page puts it.
     void followMediaList();
+    // Notices and the sleep lock go by the desktop's buses, which are first spoken to when a run
+    // starts: a start that converts nothing connects to neither.
+    void announceRuns();
 
     RunQueue *m_queue = nullptr;
     WindowBridge *m_bridge = nullptr;
@@ -126,6 +132,7 @@ private:
     SelectCD *m_selectCd = nullptr;
     SelectDVD *m_selectDvd = nullptr;
     SelectDrive *m_selectDrive = nullptr;
+    Session::RunAnnouncer *m_announcer = nullptr;
     QQuickItem *m_mediaList = nullptr;
     QPoint m_pressPosition;
     bool m_dragging = false;
