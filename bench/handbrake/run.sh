@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The MP4 1080p and 720p rows against HandBrake's matching "Fast" presets on the same detailed,
-# progressive 1080p source, in alternating runs so that both see the same machine load: wall and
-# CPU time, size, and SSIM and PSNR against the source. Video only: both sides drop the sound.
-# Goal for each row: SSIM and PSNR at least HandBrake's, size and time at most HandBrake's.
-# Usage: bench/handbrake/run.sh BUILD_DIR [PAIRS]
+# The video rows against HandBrake's matching presets on a set of 1080p30 sources (footage cut
+# from photographs, and a moving test pattern; see sources.sh), in alternating runs so that both
+# sides see the same machine load: CPU time, size, and SSIM and PSNR against the source. Video
+# only: both sides drop the sound. HandBrake is held to the row's frame size, so that both sides
+# code the same pixels.
+# Goal for each row, on every source: SSIM and PSNR at least HandBrake's, at most 0.95 of its
+# size and at most its CPU time. Prints one table per source, then a verdict per row.
+# Usage: bench/handbrake/run.sh BUILD_DIR [PAIRS] [ROW_ID...]
 set -euo pipefail
+here=$(dirname "${BASH_SOURCE[0]}")
 # shellcheck source=SCRIPTDIR/../support/summary.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../support/summary.sh"
+source "$here/../support/summary.sh"
+# shellcheck source=SCRIPTDIR/sources.sh
+source "$here/sources.sh"
 build=$(cd "${1:?build folder}" && pwd)
 pairs=${2:-3}
+shift $(($# < 2 ? $# : 2))
 database="$build/presets/data.db"
 [[ -f $database ]] || {
     echo "no $database: build the pristine_database target first" >&2
@@ -25,28 +32,52 @@ if ! command -v HandBrakeCLI >/dev/null; then
     "${sudo[@]}" apt-get install -y handbrake-cli >/dev/null
 fi
 
-# Moving test patterns under fine, changing grain: detail both encoders must pay for, at a rate
-# (about 7 Mbit/s at 1080p) where the quality setting decides. Much stronger grain drives both
-# sides into their bit-rate ceilings, where the ceiling and x264's thread timing decide instead
-# (HandBrake's own repeated runs then differ by 3 % in size). The near-lossless source is made
-# once and kept.
-media="$build/bench/handbrake/media"
-source="$media/detail-1080p30.mkv"
-if [[ ! -f $source ]]; then
-    mkdir -p "$media"
-    ffmpeg -v error -nostdin -y -f lavfi -i "testsrc2=s=1920x1080:r=30:d=10,noise=alls=4:allf=t+u" \
-        -c:v libx264 -preset veryfast -crf 4 -pix_fmt yuv420p "$source.part.mkv"
-    mv "$source.part.mkv" "$source"
+# "ROW_IDS|HANDBRAKE PRESET": rows whose words differ only in level, ceilings or landscape box
+# code these sources alike and are measured once, by the first id. Rows without a HandBrake
+# counterpart are left out: upright boxes, 360p (HandBrake's only 360p preset is held to a file
+# size), and rows held to a file size, whose size is the limit rather than a choice.
+comparisons=(
+    "101|Fast 1080p30"
+    "102|Fast 720p30"
+    "103|Fast 480p30"
+    "201|H.264 MKV 1080p30"
+    "202|H.264 MKV 720p30"
+    "203|H.264 MKV 480p30"
+    "401 10103 10501 10502 10601 10602|Apple 1080p30 Surround"
+    "402|Apple 720p30 Surround"
+    "403|Apple 540p30 Surround"
+    "10101 10102 10201 10202 10301 10302|Android 1080p30"
+    "10303 10701 10703 10704|Roku 1080p30 Surround"
+    "10401|Android 720p30"
+    "10402|Android 1080p30"
+    "10801 10802|Creator 1080p60"
+    "10806|Creator 1440p60 2.5K"
+    "10807|Creator 2160p60 4K"
+    "901|H.265 MKV 1080p30"
+    "902|H.265 MKV 720p30"
+    "903 10104 10702|Fast 2160p60 4K HEVC"
+    "105 605|AV1 MKV 2160p60 4K"
+)
+if (($# > 0)); then
+    wanted=" $* "
+    chosen=()
+    for comparison in "${comparisons[@]}"; do
+        ids=${comparison%%|*}
+        [[ $wanted == *" ${ids%% *} "* ]] && chosen+=("$comparison")
+    done
+    comparisons=("${chosen[@]}")
 fi
 
-timed() { # FILE COMMAND... -> appends "wall cpu" seconds to FILE
+mapfile -t sources < <(make_sources "$build/bench/handbrake/media")
+
+timed() { # FILE COMMAND... -> appends "cpu" seconds to FILE
     local file=$1
     shift
-    /usr/bin/time -o "$work/time" -f "%e %U %S" "$@" >/dev/null 2>"$work/log" || {
+    /usr/bin/time -o "$work/time" -f "%U %S" "$@" >/dev/null 2>"$work/log" || {
         cat "$work/log" >&2
         return 1
     }
-    awk '{ print $1, $2 + $3 }' "$work/time" >>"$file"
+    awk '{ print $1 + $2 }' "$work/time" >>"$file"
 }
 
 frames() { ffprobe -v error -count_frames -select_streams v:0 -show_entries stream=nb_read_frames \
@@ -54,77 +85,100 @@ frames() { ffprobe -v error -count_frames -select_streams v:0 -show_entries stre
 
 # Both outputs are judged as they would be watched: brought back to the source's size with the
 # same Lanczos scaler, so that neither side's own choice of scaler is also the yardstick, and
-# compared frame by frame with the source, timestamps restarting at zero on each side.
-quality() { # OUTPUT -> "ssim psnr"
-    ffmpeg -nostdin -hide_banner -i "$1" -i "$source" -lavfi \
-        "[0:v]scale=1920:1080:flags=lanczos,setpts=PTS-STARTPTS,split[o1][o2];[1:v]setpts=PTS-STARTPTS,split[r1][r2];[o1][r1]ssim;[o2][r2]psnr" \
+# compared frame by frame with the source. Frames are paired by their number: the source keeps
+# millisecond times and an MP4 exact thirtieths, and pairing by time would match every third
+# frame with its neighbour.
+quality() { # OUTPUT SOURCE -> "ssim psnr"
+    ffmpeg -nostdin -hide_banner -i "$1" -i "$2" -lavfi \
+        "[0:v]scale=1920:1080:flags=lanczos,settb=1/30,setpts=N,split[o1][o2];[1:v]settb=1/30,setpts=N,split[r1][r2];[o1][r1]ssim;[o2][r2]psnr" \
         -f null - 2>&1 | awk '/ SSIM / { sub("All:", "", $(NF - 1)); s = $(NF - 1) }
             / PSNR / { for (i = 1; i <= NF; i++) if ($i ~ /^average:/) { sub("average:", "", $i); p = $i } }
             END { print s, p }'
 }
 
-compare() { # ROW_ID WIDTH HEIGHT HANDBRAKE_PRESET
-    local id=$1 width=$2 height=$3 preset=$4 name args pair side
-    name=$(sqlite3 "$database" "select name from tbl_OutputCategories where id = $id")
-    args=$(sqlite3 "$database" "select args from tbl_OutputCategories where id = $id")
-    [[ $args == "-s ${width}x${height} "* ]] || {
-        echo "row $id does not start with -s ${width}x${height}: $args" >&2
-        exit 1
-    }
+row_field() { sqlite3 "$database" "select $2 from tbl_OutputCategories where id = $1"; }
+
+# Appends "cpu bytes ssim psnr frames" per pair to $work/mivora.txt and $work/handbrake.txt.
+measure() { # ROW_ID HANDBRAKE_PRESET SOURCE
+    local id=$1 preset=$2 source=$3 args box extension side
+    args=$(row_field "$id" args)
+    extension=$(row_field "$id" extension)
+    box=$(awk '{ for (i = 1; i < NF; i++) if ($i == "-s") print $(i + 1) }' <<<"$args")
     # The words a conversion of this source runs, from the program's own fitting.
-    local -a words
+    local -a words handbrake
     mapfile -t words < <("$build/bench/handbrake/bench_presetwords" "$args" 1920x1080)
     words+=(-an)
-    echo
-    echo "== MP4 row $id \"$name\" vs HandBrake \"$preset\""
-    echo "mivora: ffmpeg -nostdin -n -i SOURCE ${words[*]} OUT.mp4"
-    local -a handbrake=(HandBrakeCLI --preset "$preset" --no-comb-detect --no-deinterlace
-        --no-decomb --no-bwdif --crop-mode none -a none)
-    echo "handbrake: ${handbrake[*]} -i SOURCE -o OUT.mp4"
+    handbrake=(HandBrakeCLI --preset "$preset" --no-comb-detect --no-deinterlace --no-decomb
+        --no-bwdif --crop-mode none --maxWidth "${box%x*}" --maxHeight "${box#*x}" -a none)
     rm -f "$work"/*.txt
-    for pair in $(seq "$pairs"); do
-        rm -f "$work"/*.mp4
-        timed "$work/mivora-time.txt" ffmpeg -nostdin -n -i "$source" "${words[@]}" "$work/mivora.mp4"
-        timed "$work/handbrake-time.txt" "${handbrake[@]}" -i "$source" -o "$work/handbrake.mp4"
+    for _ in $(seq "$pairs"); do
+        rm -f "$work"/out.*
+        timed "$work/mivora-cpu.txt" ffmpeg -nostdin -n -i "$source" "${words[@]}" "$work/out.mivora.$extension"
+        timed "$work/handbrake-cpu.txt" "${handbrake[@]}" -i "$source" -o "$work/out.handbrake.$extension"
         for side in mivora handbrake; do
-            echo "$(stat -c %s "$work/$side.mp4") $(quality "$work/$side.mp4") $(frames "$work/$side.mp4")" \
-                >>"$work/$side-out.txt"
+            echo "$(stat -c %s "$work/out.$side.$extension") $(quality "$work/out.$side.$extension" "$source")" \
+                "$(frames "$work/out.$side.$extension")" >>"$work/$side-out.txt"
         done
-        echo "pair $pair: mivora $(tail -1 "$work/mivora-time.txt") $(tail -1 "$work/mivora-out.txt")," \
-            "handbrake $(tail -1 "$work/handbrake-time.txt") $(tail -1 "$work/handbrake-out.txt")" \
-            "(wall s, cpu s, bytes, ssim, psnr dB, frames)"
     done
-    local source_frames frame_counts
+    for side in mivora handbrake; do
+        paste -d ' ' "$work/$side-cpu.txt" "$work/$side-out.txt" >"$work/$side.txt"
+    done
+}
+
+# One table line: the per-pair ratios mivora / handbrake as "median (min-max)", and a verdict.
+judge() { # ROW_ID HANDBRAKE_PRESET SOURCE_FRAMES -> the line; appends a failure to $work/failed
+    paste -d ' ' "$work/mivora.txt" "$work/handbrake.txt" | awk -v id="$1" -v preset="$2" \
+        -v frames="$3" -v failed="$work/failed" '
+        function spread(c,    n, i, j, t, v) {
+            n = 0
+            for (i = 1; i <= NR; i++) v[++n] = r[i, c]
+            for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
+            m[c] = (v[int((n + 1) / 2)] + v[int(n / 2) + 1]) / 2
+            return sprintf("%.3f (%.3f-%.3f)", m[c], v[1], v[n])
+        }
+        { for (c = 1; c <= 4; c++) r[NR, c] = $c / $(c + 5); same = same && $5 == frames && $10 == frames }
+        BEGIN { same = 1 }
+        END {
+            size = spread(2); cpu = spread(1); ssim = spread(3); psnr = spread(4)
+            why = ""
+            if (m[2] > 0.95) why = why " size"
+            if (m[1] > 1.0) why = why " CPU"
+            if (m[3] < 1.0) why = why " SSIM"
+            if (m[4] < 1.0) why = why " PSNR"
+            if (!same) why = why " frames"
+            printf "%-6s %-30s %-22s %-22s %-22s %-22s %s\n", id, preset, size, cpu, ssim, psnr,
+                why == "" ? "met" : "NOT met:" why
+            if (why != "") print id, why >> failed
+        }'
+}
+
+header() { printf "%-6s %-30s %-22s %-22s %-22s %-22s %s\n" row HandBrake "size ratio" \
+    "CPU ratio" "SSIM ratio" "PSNR ratio" verdict; }
+
+: >"$work/failed"
+for entry in "${sources[@]}"; do
+    name=${entry%% *}
+    source=${entry#* }
     source_frames=$(frames "$source")
-    frame_counts=$(awk '{ print $4 }' "$work"/*-out.txt | sort -u | tr '\n' ' ')
-    if [[ $frame_counts == "$source_frames " ]]; then
-        echo "frames: $source_frames on both sides, as in the source"
-    else
-        echo "frames DIFFER: source $source_frames, outputs $frame_counts"
-    fi
-    paste -d ' ' "$work/mivora-time.txt" "$work/mivora-out.txt" >"$work/mivora.txt"
-    paste -d ' ' "$work/handbrake-time.txt" "$work/handbrake-out.txt" >"$work/handbrake.txt"
-    table "$work/mivora.txt" "$work/handbrake.txt"
-}
-
-# One line per figure: each side's spread and the per-pair ratio mivora / handbrake.
-table() { # MIVORA_FILE HANDBRAKE_FILE
-    local spec column label format scale
-    for spec in "1|wall s|%.2f|1" "2|CPU s|%.2f|1" "3|size MB|%.3f|1000000" "4|SSIM|%.5f|1" \
-        "5|PSNR dB|%.3f|1"; do
-        IFS='|' read -r column label format scale <<<"$spec"
-        printf '%-8s mivora    %s\n' "$label" \
-            "$(awk -v c="$column" -v s="$scale" '{ print $c / s }' "$1" | spread "$format")"
-        printf '%-8s handbrake %s\n' "$label" \
-            "$(awk -v c="$column" -v s="$scale" '{ print $c / s }' "$2" | spread "$format")"
-        printf '%-8s ratio     %s\n' "$label" \
-            "$(paste -d ' ' "$1" "$2" | awk -v c="$column" -v n="$(head -1 "$1" | wc -w)" \
-                '{ print $c / $(c + n) }' | spread %.4f)"
+    echo
+    echo "== source \"$name\" ($source_frames frames): mivora / handbrake, median (min-max) of $pairs alternating pairs"
+    header
+    for comparison in "${comparisons[@]}"; do
+        ids=${comparison%%|*}
+        preset=${comparison#*|}
+        measure "${ids%% *}" "$preset" "$source"
+        judge "${ids%% *}" "$preset" "$source_frames"
     done
-}
+done
 
-compare 101 1920 1080 "Fast 1080p30"
-compare 102 1280 720 "Fast 720p30"
 echo
-echo "video only (sound dropped on both sides); goal per row: SSIM and PSNR ratio >= 1," \
-    "size and time ratio <= 1"
+echo "== verdict per row, over all ${#sources[@]} sources (goal: size <= 0.95, CPU <= 1.0, SSIM and PSNR >= 1)"
+for comparison in "${comparisons[@]}"; do
+    ids=${comparison%%|*}
+    preset=${comparison#*|}
+    misses=$(awk -v id="${ids%% *}" '$1 == id { $1 = ""; print }' "$work/failed" | tr -s ' ' '\n' |
+        awk NF | sort | uniq -c | awk 'NF { printf " %s on %d", $2, $1 }')
+    verdict="met on every source"
+    [[ -z $misses ]] || verdict="NOT met:$misses source(s)"
+    printf "%-40s %-30s %s\n" "$ids" "$preset" "$verdict"
+done
