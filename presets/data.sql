@@ -245,16 +245,22 @@ INSERT INTO tbl_FormatCategories (id, name, device, image, default_pos, descript
 INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_pos, description, args) VALUES
 -- MP4 (H.264 + AAC). Main profile, so that old and cheap devices can play
 -- them too. The 1080p and 720p rows are the general-purpose ones and are
--- tuned against the best dedicated converters on detailed video (see
--- bench/handbrake): x264's fast preset with an uneven-hexagon motion search
--- and three reference frames gives a smaller file at higher SSIM and PSNR
--- than medium in less time; their ceilings are the Main-profile limits of
--- the classic 1080p30 and 720p30 levels, so the quality setting decides and
--- a ceiling only catches the worst moments.
+-- tuned against the best dedicated converters on footage (see
+-- bench/handbrake: pans, a zoom, cuts and fast motion over photographs
+-- with grain, and a test pattern). x264's fast preset with medium's
+-- sub-pixel refinement and three reference frames; without psycho-visual
+-- tuning, which spends bits on keeping grain's energy rather than on the
+-- picture, and with adaptive quantisation that leans towards dark areas at
+-- 0.8 strength, which leaves textured shots (water over rock, leaves) the
+-- detail psycho-visual tuning would have kept. The quality setting sits
+-- where the worst of those sources still matches the converters' SSIM and
+-- PSNR. Their ceilings are the Main-profile limits of the classic 1080p30
+-- and 720p30 levels, so the quality setting decides and a ceiling only
+-- catches the worst moments.
 (101, 'Full HD (1080p)', 1, 'images/icons/mp4-1080p.png', 'mp4', 1, 'H.264 Main, up to 1920x1080, AAC 192 kbps',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset fast -x264-params me=umh:ref=3 -profile:v main -level:v 4.2 -crf 22 -maxrate 20000k -bufsize 25000k -g 300 -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset fast -x264-params psy=0:aq-mode=3:aq-strength=0.8:subme=7:ref=3 -profile:v main -level:v 4.2 -crf 22.2 -maxrate 20000k -bufsize 25000k -g 300 -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 -ar 48000 -movflags +faststart'),
 (102, 'HD (720p)',       1, 'images/icons/mp4-720p.png',  'mp4', 2, 'H.264 Main, up to 1280x720, AAC 160 kbps',
- '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset fast -x264-params me=umh:ref=3 -profile:v main -level:v 3.2 -crf 21 -maxrate 14000k -bufsize 14000k -g 300 -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
+ '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset fast -x264-params psy=0:aq-mode=3:aq-strength=0.8:subme=7:ref=3 -profile:v main -level:v 3.2 -crf 21.2 -maxrate 14000k -bufsize 14000k -g 300 -pix_fmt yuv420p -c:a aac -b:a 160k -ac 2 -ar 48000 -movflags +faststart'),
 (103, 'SD (480p)',       1, 'images/icons/mp4-tv.png',    'mp4', 3, 'H.264 Main, up to 854x480, AAC 128 kbps',
  '-s 854x480 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v main -level:v 3.1 -crf 23 -maxrate 3000k -bufsize 6000k -pix_fmt yuv420p -c:a aac -b:a 128k -ac 2 -ar 48000 -movflags +faststart'),
 (104, 'Low (360p)',      1, 'images/icons/mp4-low.png',   'mp4', 4, 'H.264 Main, up to 640x360, AAC 96 kbps',
@@ -283,9 +289,12 @@ INSERT INTO tbl_OutputCategories (id, name, format, image, extension, default_po
 -- each source, folding 7.1 (which few players decode in AAC, and which
 -- would leave each channel too few bits) to 5.1 without ever spreading
 -- stereo over six channels. The bit rates are for 5.1 (about 64 kbps a
--- channel at 1080p); stereo simply gets plenty.
+-- channel at 1080p); stereo simply gets plenty. The 1080p row's picture is
+-- tuned like the MP4 rows' (see there), at medium's own searches: on the
+-- same footage it matches the dedicated converters' SSIM and PSNR in a
+-- smaller file and less time.
 (201, 'Full HD (1080p)', 2, 'images/icons/mkv-1080p.png', 'mkv', 1, 'H.264 High, up to 1920x1080, AAC 384 kbps up to 5.1',
- '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 4.2 -crf 20 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -af aformat=channel_layouts=mono|stereo|5.1 -c:a aac -b:a 384k -ar 48000'),
+ '-s 1920x1080 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -x264-params psy=0:aq-mode=3:aq-strength=0.8 -profile:v high -level:v 4.2 -crf 22.4 -maxrate 12000k -bufsize 24000k -pix_fmt yuv420p -af aformat=channel_layouts=mono|stereo|5.1 -c:a aac -b:a 384k -ar 48000'),
 (202, 'HD (720p)',       2, 'images/icons/mkv-720p.png',  'mkv', 2, 'H.264 High, up to 1280x720, AAC 320 kbps up to 5.1',
  '-s 1280x720 -map 0:V:0? -map 0:a:0? -c:v libx264 -preset medium -profile:v high -level:v 3.2 -crf 21 -maxrate 8000k -bufsize 16000k -pix_fmt yuv420p -af aformat=channel_layouts=mono|stereo|5.1 -c:a aac -b:a 320k -ar 48000'),
 (203, 'SD (480p)',       2, 'images/icons/mkv-tv.png',    'mkv', 3, 'H.264 High, up to 854x480, AAC 256 kbps up to 5.1',

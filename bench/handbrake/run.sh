@@ -129,30 +129,32 @@ measure() { # ROW_ID HANDBRAKE_PRESET SOURCE
 judge() { # ROW_ID HANDBRAKE_PRESET SOURCE_FRAMES -> the line; appends a failure to $work/failed
     paste -d ' ' "$work/mivora.txt" "$work/handbrake.txt" | awk -v id="$1" -v preset="$2" \
         -v frames="$3" -v failed="$work/failed" '
-        function spread(c,    n, i, j, t, v) {
+        function spread(c, f,    n, i, j, t, v) {
             n = 0
             for (i = 1; i <= NR; i++) v[++n] = r[i, c]
             for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
             m[c] = (v[int((n + 1) / 2)] + v[int(n / 2) + 1]) / 2
-            return sprintf("%.3f (%.3f-%.3f)", m[c], v[1], v[n])
+            return sprintf(f " (" f "-" f ")", m[c], v[1], v[n])
         }
         { for (c = 1; c <= 4; c++) r[NR, c] = $c / $(c + 5); same = same && $5 == frames && $10 == frames }
         BEGIN { same = 1 }
         END {
-            size = spread(2); cpu = spread(1); ssim = spread(3); psnr = spread(4)
+            # SSIM and PSNR ratios of equal pictures differ in the fourth or fifth place.
+            size = spread(2, "%.3f"); cpu = spread(1, "%.3f"); ssim = spread(3, "%.5f")
+            psnr = spread(4, "%.4f")
             why = ""
             if (m[2] > 0.95) why = why " size"
             if (m[1] > 1.0) why = why " CPU"
             if (m[3] < 1.0) why = why " SSIM"
             if (m[4] < 1.0) why = why " PSNR"
             if (!same) why = why " frames"
-            printf "%-6s %-30s %-22s %-22s %-22s %-22s %s\n", id, preset, size, cpu, ssim, psnr,
+            printf "%-6s %-30s %-22s %-22s %-26s %-24s %s\n", id, preset, size, cpu, ssim, psnr,
                 why == "" ? "met" : "NOT met:" why
             if (why != "") print id, why >> failed
         }'
 }
 
-header() { printf "%-6s %-30s %-22s %-22s %-22s %-22s %s\n" row HandBrake "size ratio" \
+header() { printf "%-6s %-30s %-22s %-22s %-26s %-24s %s\n" row HandBrake "size ratio" \
     "CPU ratio" "SSIM ratio" "PSNR ratio" verdict; }
 
 : >"$work/failed"
