@@ -33,7 +33,9 @@ if ! command -v HandBrakeCLI >/dev/null; then
 fi
 
 # "ROW_IDS|HANDBRAKE PRESET": rows whose words differ only in level, ceilings or landscape box
-# code these sources alike and are measured once, by the first id. Rows without a HandBrake
+# code these sources alike and are measured once, by the first id. HandBrake's device presets
+# differ from each other only in profile, so the 1080p device rows meet its Apple preset, which
+# shares their High profile. Rows without a HandBrake
 # counterpart are left out: upright boxes, 360p (HandBrake's only 360p preset is held to a file
 # size), and rows held to a file size, whose size is the limit rather than a choice.
 comparisons=(
@@ -43,14 +45,14 @@ comparisons=(
     "201|H.264 MKV 1080p30"
     "202|H.264 MKV 720p30"
     "203|H.264 MKV 480p30"
-    "401 10103 10501 10502 10601 10602|Apple 1080p30 Surround"
+    "401 10102 10103 10202 10302 10303 10501 10502 10601 10602 10701 10703 10704|Apple 1080p30 Surround"
+    "10101 10201 10301|Apple 1080p30 Surround"
     "402|Apple 720p30 Surround"
     "403|Apple 540p30 Surround"
-    "10101 10102 10201 10202 10301 10302|Android 1080p30"
-    "10303 10701 10703 10704|Roku 1080p30 Surround"
     "10401|Android 720p30"
     "10402|Android 1080p30"
-    "10801 10802|Creator 1080p60"
+    "10801|Creator 1080p60"
+    "10802|Creator 1080p60"
     "10806|Creator 1440p60 2.5K"
     "10807|Creator 2160p60 4K"
     "901|H.265 MKV 1080p30"
